@@ -1,0 +1,55 @@
+#include "platform/view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace pp {
+
+namespace {
+constexpr double kDegToRad = std::numbers::pi / 180.0;
+}
+
+int View::frame_w() const { return std::max(1, static_cast<int>(std::lround(w / res_div))); }
+int View::frame_h() const { return std::max(1, static_cast<int>(std::lround(h / res_div))); }
+
+Vec2 View::world_to_frame(double wx, double wy) const {
+  const double dx = wx - (x + w / 2), dy = wy - (y + h / 2);
+  const double c = std::cos(angle * kDegToRad), s = std::sin(angle * kDegToRad);
+  // y grows downwards, so this turns the picture clockwise by `angle`.
+  const double rx = dx * c - dy * s, ry = dx * s + dy * c;
+  return {(rx + w / 2) / res_div, (ry + h / 2) / res_div};
+}
+
+Vec2 View::screen_to_frame(double sx, double sy) const { return {sx / res_div, sy / res_div}; }
+
+Vec2 View::window_to_screen(double px, double py) const {
+  const Letterbox lb = letterbox();
+  return {(px - lb.x) * w / lb.w, (py - lb.y) * h / lb.h};
+}
+
+Vec2 View::screen_to_world(double sx, double sy) const {
+  const double rx = sx - w / 2, ry = sy - h / 2;
+  const double c = std::cos(angle * kDegToRad), s = std::sin(angle * kDegToRad);
+  // The inverse turn of world_to_frame.
+  const double dx = rx * c + ry * s, dy = -rx * s + ry * c;
+  return {dx + x + w / 2, dy + y + h / 2};
+}
+
+Vec2 View::window_to_world(double px, double py) const {
+  const Vec2 s = window_to_screen(px, py);
+  return screen_to_world(s.x, s.y);
+}
+
+Letterbox View::letterbox() const {
+  const double fw = frame_w(), fh = frame_h();
+  const double scale = std::min(window_w / fw, window_h / fh);
+  Letterbox lb;
+  lb.w = std::max(1, static_cast<int>(std::lround(fw * scale)));
+  lb.h = std::max(1, static_cast<int>(std::lround(fh * scale)));
+  lb.x = (window_w - lb.w) / 2;
+  lb.y = (window_h - lb.h) / 2;
+  return lb;
+}
+
+}  // namespace pp
