@@ -1,0 +1,16 @@
+#include "shell/rooms.h"
+
+#include "demo/demo_room.h"
+
+namespace pp {
+
+std::vector<Room> game_rooms() {
+  return {
+      // Start-up: o_init runs once, then moves on to the play room.
+      {"rm_init", [](World& w) { w.next_room(); }},
+      // The play room; until the level's entities exist it holds the demonstration.
+      {"rm_play", [](World& w) { create_demo_room(w); }},
+  };
+}
+
+}  // namespace pp
