@@ -267,21 +267,24 @@ void World::run_draw() {
   std::sort(draw_list_.begin(), draw_list_.end(), [](const Entity* a, const Entity* b) {
     return a->depth != b->depth ? a->depth > b->depth : a->seq_ < b->seq_;
   });
-  Draw& d = *ctx_.draw;
-  d.begin_world();
+  // Tests may run a world without drawing; the handlers still run.
+  Draw* d = ctx_.draw;
+  if (d) d->begin_world();
   for (Entity* e : draw_list_) {
     if (!(e->handlers_ & kOnDraw) || e->dead_ || e->frozen_) continue;
-    if (e->parallax && parallax_x && parallax_y)
-      d.set_offset(-e->depth * *parallax_x, -e->depth * *parallax_y);
-    else
-      d.set_offset(0, 0);
+    if (d) {
+      const bool shifted = e->parallax && parallax_x && parallax_y;
+      d->set_offset(shifted ? -e->depth * *parallax_x : 0, shifted ? -e->depth * *parallax_y : 0);
+    }
     e->run_draw();
   }
-  d.set_offset(0, 0);
-  d.begin_screen();
+  if (d) {
+    d->set_offset(0, 0);
+    d->begin_screen();
+  }
   for (Entity* e : draw_list_)
     if ((e->handlers_ & kOnDrawScreen) && !e->dead_ && !e->frozen_) e->run_draw_screen();
-  d.end_frame();
+  if (d) d->end_frame();
 }
 
 void World::frame(const FrameInput& in) {
