@@ -1,7 +1,179 @@
 #include "demo/demo_room.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/assets.h"
+#include "platform/audio.h"
+#include "platform/context.h"
+#include "platform/draw.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "platform/view.h"
+#include "shell/game_state.h"
+
 namespace pp {
 
-void create_demo_room(World&) {}
+namespace {
+
+// Tuning of the demonstration.
+constexpr double kScrollSpeed = 4;       // pixels per frame
+constexpr double kGroundY = 560;         // world pixels
+constexpr double kPipeSpacing = 330;     // pixels between pipe pairs
+constexpr double kGapHalf = 110;         // half the opening between a pair's pipes
+constexpr double kTiltParallax = 0.4;    // tilt of 1 gives this parallax factor
+constexpr double kScale = 4;             // pixel art is drawn at 4x
+constexpr int kTapPriority = 50;
+
+// The sky, the scroll and the tilt: one entity that owns the camera.
+struct o_demo_camera final : kind<o_demo_camera> {
+  static constexpr std::string_view kName = "o_demo_camera";
+  void on_create() { depth = 1000; }
+  void on_step() {
+    g().view_x += kScrollSpeed;
+    view().x = g().view_x;
+    view().y = g().view_y;
+    // Tilt drives the parallax factors, eased so that a shaky hand does not jitter.
+    g().doles_x += (input().tilt_x * kTiltParallax - g().doles_x) / 6;
+    g().doles += (input().tilt_y * kTiltParallax - g().doles) / 6;
+  }
+  void on_draw() {
+    const View& v = view();
+    const Color top{92, 148, 252}, bottom{188, 228, 252};
+    draw().quad({v.x, v.y, top, 1}, {v.x + v.w, v.y, top, 1}, {v.x + v.w, v.y + v.h, bottom, 1},
+                {v.x, v.y + v.h, bottom, 1});
+  }
+};
+
+// Something that scrolls past and comes back on the right once it has left on the left.
+struct o_demo_scenery : kind<o_demo_scenery> {
+  static constexpr std::string_view kName = "o_demo_scenery";
+  double wrap = 1400;   // distance it jumps when it wraps
+  bool wrapped = false;  // it wrapped in this frame's end step (derived kinds see it after)
+  void on_end_step() {
+    wrapped = x < view().x - 300;
+    if (wrapped) x += wrap;
+  }
+};
+
+struct o_demo_cloud final : kind<o_demo_cloud, o_demo_scenery> {
+  static constexpr std::string_view kName = "o_demo_cloud";
+  SpriteId sprite = kNoAsset;
+  void on_create() {
+    sprite = assets().sprite("s_cloud_2");
+    parallax = true;
+    wrap = 1800;
+  }
+  void on_step() { x += 1.5; }  // drifts against the scroll: looks far away
+  void on_draw() { draw().sprite(sprite, 0, x, y, kScale, kScale, 0, kWhite, 0.9); }
+};
+
+struct o_demo_pipes final : kind<o_demo_pipes, o_demo_scenery> {
+  static constexpr std::string_view kName = "o_demo_pipes";
+  SpriteId body = kNoAsset, head = kNoAsset;
+  double gap_y = 300;
+  void on_create() {
+    body = assets().sprite("s_pipe");
+    head = assets().sprite("s_pipe_head");
+    wrap = kPipeSpacing * 4;
+    parallax = true;
+  }
+  void on_end_step() {
+    if (wrapped) gap_y = 200 + rng().random(220);
+  }
+  void on_draw() {
+    if (body == kNoAsset) return;
+    const SpriteInfo& b = assets().sprite_info(body);
+    const double pipe_w = b.w * kScale;
+    // Lower pipe from the gap down to the ground, upper pipe from the top down to the gap.
+    draw().sprite_stretched(body, 0, x - pipe_w / 2, gap_y + kGapHalf, pipe_w, kGroundY - gap_y);
+    draw().sprite_stretched(body, 0, x - pipe_w / 2, -200, pipe_w, gap_y - kGapHalf + 200);
+    if (head == kNoAsset) return;
+    draw().sprite(head, 0, x, gap_y + kGapHalf, kScale, kScale);
+    draw().sprite(head, 0, x, gap_y - kGapHalf, kScale, -kScale);  // mirrored: opens downwards
+  }
+};
+
+struct o_demo_ground final : kind<o_demo_ground> {
+  static constexpr std::string_view kName = "o_demo_ground";
+  SpriteId sprite = kNoAsset;
+  void on_create() {
+    sprite = assets().sprite("s_ground");
+    depth = -10;
+  }
+  void on_draw() {
+    const View& v = view();
+    draw().rect(v.x, kGroundY, v.x + v.w, v.y + v.h, Color{222, 184, 112}, 1);
+    if (sprite == kNoAsset) return;
+    const double tile = assets().sprite_info(sprite).w * kScale;
+    for (double tx = std::floor(v.x / tile) * tile; tx < v.x + v.w; tx += tile)
+      draw().sprite(sprite, 0, tx, kGroundY, kScale, kScale);
+  }
+};
+
+// The bird: bobs at its station, flaps and chirps on a tap.
+struct o_demo_bird final : kind<o_demo_bird> {
+  static constexpr std::string_view kName = "o_demo_bird";
+  SpriteId body = kNoAsset, wing = kNoAsset, face = kNoAsset;
+  SoundId chirp = kNoAsset;
+  double time = 0, y_speed = 0, wing_frame = 0;
+  int flaps = 0;
+  void on_create() {
+    body = assets().sprite("s_ruvo_body");
+    wing = assets().sprite("s_ruvo_wing");
+    face = assets().sprite("s_ruvo_face");
+    chirp = assets().sound("snd_buttons");
+    depth = -5;
+  }
+  void on_pointer_pressed() {
+    y_speed = -9;
+    ++flaps;
+    if (chirp != kNoAsset) audio().play(chirp, kTapPriority, false);
+  }
+  void on_step() {
+    time += 1;
+    x = view().x + 372;
+    // Eases back towards a gentle bob around the middle of the sky.
+    const double rest = 300 + std::sin(time / 12) * 30;
+    y_speed += (rest - y) / 60 - y_speed * 0.08;
+    y += y_speed;
+    wing_frame += y_speed < 0 ? 0.6 : 0.25;
+  }
+  void on_draw() {
+    const double tilt = std::clamp(-y_speed * 3, -30.0, 30.0);
+    draw().sprite(body, 0, x, y, kScale, kScale, tilt);
+    draw().sprite(face, 0, x, y, kScale, kScale, tilt);
+    draw().sprite(wing, wing_frame, x, y, kScale, kScale, tilt);
+  }
+  void on_draw_screen() {
+    const FontId digits = assets().font("FONT_21");
+    draw().text(digits, view().w - 20, 16, std::to_string(flaps), HAlign::right, VAlign::top,
+                Color{255, 220, 80}, 1, 2, 2);
+  }
+};
+
+struct o_demo_title final : kind<o_demo_title> {
+  static constexpr std::string_view kName = "o_demo_title";
+  void on_draw_screen() {
+    const FontId font = assets().font("FONT_text");
+    draw().text(font, view().w / 2, view().h - 40, "POBBIN PUMMEL - TAP TO FLAP, TILT FOR DEPTH",
+                HAlign::center, VAlign::bottom, kWhite, 0.9, 2, 2);
+  }
+};
+
+}  // namespace
+
+void create_demo_room(World& w) {
+  w.create<o_demo_camera>();
+  for (int i = 0; i < 5; ++i) {
+    auto c = w.create<o_demo_cloud>(i * 360.0 + 80, 60 + (i % 3) * 55.0);
+    c->depth = 30 + i * 10;
+  }
+  for (int i = 0; i < 4; ++i) w.create<o_demo_pipes>(700 + i * kPipeSpacing, 0);
+  w.create<o_demo_ground>();
+  w.create<o_demo_bird>(372, 300);
+  w.create<o_demo_title>();
+}
 
 }  // namespace pp
