@@ -1,5 +1,7 @@
 #include "platform/store.h"
 
+#include <openssl/evp.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,8 +11,6 @@
 #include <sstream>
 #include <string_view>
 #include <utility>
-
-#include <openssl/evp.h>
 
 #ifdef _WIN32
 #include <io.h>
@@ -95,25 +95,39 @@ bool valid_name(const std::string& name) {
 
 // ---- Text values: quoted, with escapes, on one line ----
 
+// Characters written as a backslash and a letter: {character, letter}.
+constexpr std::pair<char, char> kEscapes[] = {
+    {'\\', '\\'}, {'"', '"'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}};
+
+char escape_letter(char c) {
+  for (const auto& [character, letter] : kEscapes) {
+    if (c == character) return letter;
+  }
+  return '\0';
+}
+
+// The character that a one-letter escape stands for; '\0' when there is none.
+char simple_escape(char letter) {
+  for (const auto& [character, l] : kEscapes) {
+    if (letter == l) return character;
+  }
+  return '\0';
+}
+
 std::string quote(const std::string& text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out = "\"";
   for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    switch (ch) {
-      case '\\': out += "\\\\"; break;
-      case '"': out += "\\\""; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20 || c == 0x7F) {
-          out += "\\x";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-        } else {
-          out += ch;
-        }
+    if (escape_letter(ch) != '\0') {
+      out += '\\';
+      out += escape_letter(ch);
+    } else if (c < 0x20 || c == 0x7F) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else {
+      out += ch;
     }
   }
   return out + "\"";
@@ -124,18 +138,6 @@ int hex_digit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// The character that a one-letter escape stands for; '\0' when there is none.
-char simple_escape(char e) {
-  switch (e) {
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    case '"': return '"';
-    case '\\': return '\\';
-    default: return '\0';
-  }
 }
 
 // Undoes quote(); an escape it does not know stays as written.
@@ -358,7 +360,8 @@ bool SaveStore::close() {
   return ok;
 }
 
-bool SaveStore::step(WriteStep which, const std::string& what, const std::function<bool()>& action) {
+bool SaveStore::step(WriteStep which, const std::string& what,
+                     const std::function<bool()>& action) {
   bool ok;
   if (injected_failure_ == which) {
     ok = false;
@@ -448,7 +451,9 @@ bool SaveStore::remove(const std::string& file) {
 
 // ---- Numbers ----
 
-std::string SaveStore::format_number(double v) { return pp::format_number(v); }
+std::string SaveStore::format_number(double v) {
+  return pp::format_number(v);
+}
 
 bool SaveStore::parse_number(const std::string& text, double& out) {
   return pp::parse_number(text, out);

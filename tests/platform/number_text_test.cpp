@@ -32,7 +32,8 @@ TEST(FormatNumber, WholeNumbersAsDigitsOthersShortest) {
 }
 
 TEST(FormatNumber, EveryFiniteTextParsesBackToTheSameDouble) {
-  for (double v : {0.1, 1.0 / 3, 1e-300, 5e-324, 1.7976931348623157e308, -46379.999999, 1e15 + 0.5}) {
+  for (double v :
+       {0.1, 1.0 / 3, 1e-300, 5e-324, 1.7976931348623157e308, -46379.999999, 1e15 + 0.5}) {
     double back = 0;
     ASSERT_TRUE(parse_number(format_number(v), back)) << format_number(v);
     EXPECT_EQ(back, v);
@@ -41,7 +42,8 @@ TEST(FormatNumber, EveryFiniteTextParsesBackToTheSameDouble) {
 
 TEST(ParseNumber, RefusesTextThatIsNotOneFiniteNumber) {
   double out = 123;
-  for (const char* bad : {"", " ", "12abc", "nan", "inf", "0x10", "1e999", "+", "++1", "1,5", "--1"}) {
+  for (const char* bad :
+       {"", " ", "12abc", "nan", "inf", "0x10", "1e999", "+", "++1", "1,5", "--1"}) {
     EXPECT_FALSE(parse_number(bad, out)) << bad;
   }
   EXPECT_EQ(out, 123) << "a refused text leaves the output alone";

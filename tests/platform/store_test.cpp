@@ -32,8 +32,8 @@ class SaveStoreTest : public ::testing::Test {
 // ---- Values round-trip ----
 
 TEST_F(SaveStoreTest, NumbersReadBackExactly) {
-  const std::vector<double> numbers = {0,         -1,   2.5,  0.1,   1e-7,   1234567890123,
-                                       9999999999999, 46379.5, 46379.43101851852, 1e300, -0.0};
+  const std::vector<double> numbers = {
+      0, -1, 2.5, 0.1, 1e-7, 1234567890123, 9999999999999, 46379.5, 46379.43101851852, 1e300, -0.0};
   store.open();
   for (size_t i = 0; i < numbers.size(); ++i) {
     store.write_real("Section", "n" + std::to_string(i), numbers[i]);
@@ -47,10 +47,20 @@ TEST_F(SaveStoreTest, NumbersReadBackExactly) {
 }
 
 TEST_F(SaveStoreTest, TextsReadBackExactly) {
-  const std::vector<std::string> texts = {
-      "",      "waiting", "you_are_a_cheater.:(", "two\nlines", "cr\rhere", "tab\there",
-      "say \"hi\"", "\"quoted\"", "back\\slash\\n", "bell\x07 del\x7f", "  spaced  ",
-      "ú and 💣", "a=b [c]", "\\x41 stays"};
+  const std::vector<std::string> texts = {"",
+                                          "waiting",
+                                          "you_are_a_cheater.:(",
+                                          "two\nlines",
+                                          "cr\rhere",
+                                          "tab\there",
+                                          "say \"hi\"",
+                                          "\"quoted\"",
+                                          "back\\slash\\n",
+                                          "bell\x07 del\x7f",
+                                          "  spaced  ",
+                                          "ú and 💣",
+                                          "a=b [c]",
+                                          "\\x41 stays"};
   store.open();
   for (size_t i = 0; i < texts.size(); ++i) {
     store.write_string("bonus_weapons", "t" + std::to_string(i), texts[i]);
@@ -82,10 +92,9 @@ TEST_F(SaveStoreTest, ReadRealTakesOnlyWholeNumbers) {
     double expected;  // -99 is the default
   };
   const std::vector<Case> cases = {
-      {"1e3", 1000},    {" 42 ", 42},    {"\"7\"", 7},     {"\" 8 \"", 8},  {"-0.5", -0.5},
-      {"+5", 5},        {"12abc", -99},  {"", -99},        {"\"\"", -99},   {"nan", -99},
-      {"inf", -99},     {"-inf", -99},   {"0x10", -99},    {"1e999", -99},  {"1 2", -99},
-      {"+-5", -99},     {"abc", -99},    {"\"5", -99},
+      {"1e3", 1000},  {" 42 ", 42},   {"\"7\"", 7},  {"\" 8 \"", 8}, {"-0.5", -0.5}, {"+5", 5},
+      {"12abc", -99}, {"", -99},      {"\"\"", -99}, {"nan", -99},   {"inf", -99},   {"-inf", -99},
+      {"0x10", -99},  {"1e999", -99}, {"1 2", -99},  {"+-5", -99},   {"abc", -99},   {"\"5", -99},
   };
   std::string text = "[s]\n";
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -218,7 +227,8 @@ TEST_F(SaveStoreTest, WritesWhileClosedOrWithBadNamesAreRefused) {
 TEST_F(SaveStoreTest, FailedWriteBackKeepsTheOldFile) {
   using Step = SaveStore::WriteStep;
   const std::string before = "[Section]\nsound=1\n";
-  for (Step step : {Step::create, Step::write, Step::flush, Step::sync, Step::close, Step::rename}) {
+  for (Step step :
+       {Step::create, Step::write, Step::flush, Step::sync, Step::close, Step::rename}) {
     SCOPED_TRACE(static_cast<int>(step));
     open_with(before);
     store.write_real("Section", "sound", 0);
@@ -289,7 +299,10 @@ TEST(Md5Utf16, MatchesIndependentDigests) {
       {"bomb 💣!", "8c255b46732a0c19ac3bb7080f440d72"},
       {"x\xffy", "cc856e7d6bb1fd51d4a9a8afdc0e5588"},
       // A cut-off sequence, then a surrogate encoded in UTF-8.
-      {"a\xe2\x82" "b\xed\xa0\x80" "c", "c12c04c374d0816d9598cc118188d22d"},
+      {"a\xe2\x82"
+       "b\xed\xa0\x80"
+       "c",
+       "c12c04c374d0816d9598cc118188d22d"},
   };
   for (const auto& c : cases) EXPECT_EQ(md5_utf16(c.utf8), c.digest) << c.utf8;
 }
