@@ -231,7 +231,10 @@ void SaveStore::open(const std::string& file) {
 }
 
 void SaveStore::parse(const std::string& text) {
-  std::istringstream in(text);
+  // A byte-order mark (editors on Windows add one) would hide the first header.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size())
+                                                         : text);
   std::string raw;
   Section* current = &sections_[0];
   while (std::getline(in, raw)) {

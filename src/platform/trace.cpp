@@ -54,6 +54,8 @@ void append_json(std::string& out, const Json& v) {
 // ---- JSON lines ----
 
 bool JsonLines::open(const std::filesystem::path& file) {
+  out_.close();
+  out_.clear();
   out_.open(file, std::ios::out | std::ios::trunc);
   return out_.is_open();
 }

@@ -159,6 +159,11 @@ TEST_F(SaveStoreTest, UnknownLinesAndKeysSurviveAWrite) {
             "note=\"new\"\n");
 }
 
+TEST_F(SaveStoreTest, ByteOrderMarkDoesNotHideTheFirstSection) {
+  open_with("\xEF\xBB\xBF[Section]\nsound=0\n");
+  EXPECT_EQ(store.read_real("Section", "sound", 1), 0);
+}
+
 TEST_F(SaveStoreTest, RepeatedSectionHeaderContinuesTheSection) {
   open_with("[s]\na=1\n[t]\nb=2\n[s]\nc=3\n");
   EXPECT_EQ(store.read_real("s", "a", 0), 1);
