@@ -2,11 +2,14 @@
 // The asset registry: every sprite, font, sound, path and shader by its manifest name.
 //
 // The asset folder holds `manifest` and one file per asset named after it: <name>.png for
-// sprites and fonts (frames side by side in one strip), <name>.wav or <name>.ogg for sounds.
-// Manifest lines (docs/ARCHITECTURE.md has the full list of keys):
-//   sprite s_gate frames=1 w=21 h=40 ox=10 oy=0
+// sprites and fonts (frames side by side in one horizontal strip, frames x w by h), and
+// <name>.wav, else <name>.ogg, for sounds and music. Manifest lines are `type name key=value
+// ...`; `#` starts a comment, blank lines are skipped, unknown keys are ignored:
+//   sprite s_gate frames=1 w=21 h=40 ox=10 oy=0      frames defaults to 1, ox and oy to 0
 //   font FONT_21 w=12 h=16 first=0 count=16 spacing=-1
-//   sound snd_loose
+//       first: a single character is that character, a longer number is a character code
+//       ("first=0" is the digit zero, "first=32" the space); spacing defaults to -1
+//   sound snd_loose                                  file=NAME.ogg picks the file
 //   music snd_music_theme1
 //   path path_plant_idle closed=1 smooth=1 points=0:0,10:5,20:0
 //   shader sh_blur taps=9 sigma=2.5
@@ -59,8 +62,10 @@ struct ShaderInfo {
 
 class Assets {
  public:
-  // Reads dir/manifest and checks every file it names. On failure returns false and error()
-  // names the asset and the file.
+  // Reads dir/manifest and checks every file it names: it must exist and be readable, PNGs
+  // must have the size the manifest gives, sound lengths come from the file headers (0 when
+  // an Ogg file's codec is neither Vorbis nor Opus). On failure returns false, keeps what was
+  // loaded before, and error() names the manifest line, or the asset and the file.
   bool load(const std::filesystem::path& dir);
   const std::string& error() const { return error_; }
   const std::filesystem::path& dir() const { return dir_; }
@@ -80,18 +85,27 @@ class Assets {
   int font_count() const { return static_cast<int>(fonts_.size()); }
   int sound_count() const { return static_cast<int>(sounds_.size()); }
 
-  // The point at position pos (0 to 1, by length along the path; wraps on closed paths).
+  // The point at position pos (0 to 1, by length along the path; wraps on closed paths and is
+  // held to 0-1 on open ones). Smooth paths run through their points on a Catmull-Rom curve.
+  // (0, 0) for an unknown path.
   Vec2 path_point(PathId id, double pos) const;
 
-  // Registers an asset without a file (tests and the no-draw backend).
+  // Registers an asset without a file (tests and the no-draw backend); a name given twice
+  // refers to the newer asset.
   SpriteId add_sprite(SpriteInfo info);
   FontId add_font(FontInfo info);
   SoundId add_sound(SoundInfo info);
   PathId add_path(PathInfo info);
 
  private:
-  bool fail(std::string message);
-  bool parse_line(const std::string& line, int line_number);
+  // A path as the polyline it is sampled on, with the length along it at each point.
+  struct PathLine {
+    std::vector<Vec2> points;
+    std::vector<double> lengths;
+  };
+  static PathLine make_path_line(const PathInfo& info);
+  bool parse_manifest(const std::filesystem::path& file);
+  bool check_files();
 
   std::filesystem::path dir_;
   std::string error_;
@@ -99,6 +113,7 @@ class Assets {
   std::vector<FontInfo> fonts_;
   std::vector<SoundInfo> sounds_;
   std::vector<PathInfo> paths_;
+  std::vector<PathLine> path_lines_;  // one per path
   std::vector<ShaderInfo> shaders_;
   std::unordered_map<std::string, int> sprite_ids_, font_ids_, sound_ids_, path_ids_, shader_ids_;
 };

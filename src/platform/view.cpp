@@ -8,24 +8,36 @@ namespace pp {
 
 namespace {
 constexpr double kDegToRad = std::numbers::pi / 180.0;
-}
 
-int View::frame_w() const { return std::max(1, static_cast<int>(std::lround(w / res_div))); }
-int View::frame_h() const { return std::max(1, static_cast<int>(std::lround(h / res_div))); }
+// Rounded up, so the frame never loses the view's last partial pixel; the small tolerance
+// keeps a size that is whole but for rounding noise from gaining a pixel.
+int frame_side(double view_side, double scale) {
+  return std::max(1, static_cast<int>(std::ceil(view_side * scale - 1e-9)));
+}
+}  // namespace
+
+double View::frame_scale() const { return 1.0 / std::max(1, res_div); }
+int View::frame_w() const { return frame_side(w, frame_scale()); }
+int View::frame_h() const { return frame_side(h, frame_scale()); }
 
 Vec2 View::world_to_frame(double wx, double wy) const {
   const double dx = wx - (x + w / 2), dy = wy - (y + h / 2);
   const double c = std::cos(angle * kDegToRad), s = std::sin(angle * kDegToRad);
   // y grows downwards, so this turns the picture clockwise by `angle`.
   const double rx = dx * c - dy * s, ry = dx * s + dy * c;
-  return {(rx + w / 2) / res_div, (ry + h / 2) / res_div};
+  return {(rx + w / 2) * frame_scale(), (ry + h / 2) * frame_scale()};
 }
 
-Vec2 View::screen_to_frame(double sx, double sy) const { return {sx / res_div, sy / res_div}; }
+Vec2 View::screen_to_frame(double sx, double sy) const {
+  return {sx * frame_scale(), sy * frame_scale()};
+}
 
 Vec2 View::window_to_screen(double px, double py) const {
+  // Window to frame pixels, then frame to view pixels: the frame may be a little larger than
+  // view / res_div, as its size is rounded up.
   const Letterbox lb = letterbox();
-  return {(px - lb.x) * w / lb.w, (py - lb.y) * h / lb.h};
+  const double fx = (px - lb.x) * frame_w() / lb.w, fy = (py - lb.y) * frame_h() / lb.h;
+  return {fx / frame_scale(), fy / frame_scale()};
 }
 
 Vec2 View::screen_to_world(double sx, double sy) const {

@@ -21,8 +21,11 @@ class View {
   int res_div = 1;             // 1, 2 or 3: the frame is drawn at view size / res_div
   int window_w = 1136, window_h = 640;
 
+  // View size / res_div, rounded up.
   int frame_w() const;
   int frame_h() const;
+  // Frame pixels per view pixel (1 / res_div; a res_div below 1 counts as 1).
+  double frame_scale() const;
   // World pixels to drawing-frame pixels (turn and scale included).
   Vec2 world_to_frame(double wx, double wy) const;
   // Angle of a world-space rotation as seen in the frame.
