@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -166,6 +167,13 @@ std::string value_text(std::string_view raw) {
   return quoted ? unescape(v.substr(1, v.size() - 2)) : std::string(v);
 }
 
+bool read_whole(const fs::path& file, std::string& text) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
 std::FILE* open_for_writing(const fs::path& p) {
 #ifdef _WIN32
   return _wfopen(p.c_str(), L"wb");
@@ -211,12 +219,8 @@ void SaveStore::open(const std::string& file) {
   std::error_code ec;
   const fs::file_status status = fs::status(file_, ec);
   if (status.type() == fs::file_type::not_found) return;  // a fresh start: all defaults
-  std::ifstream in(file_, std::ios::binary);
   std::string text;
-  if (fs::is_regular_file(status) && in) {
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  if (ec || !fs::is_regular_file(status) || !in || in.bad()) {
+  if (!fs::is_regular_file(status) || !read_whole(file_, text)) {
     read_failed_ = true;
     error_ = file_.string() + " cannot be read; it is left as it is and changes are not saved";
     return;
@@ -243,12 +247,7 @@ void SaveStore::parse(const std::string& text) {
     if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
       const std::string name(trim(line.substr(1, line.size() - 2)));
       if (!name.empty()) {
-        // A repeated header continues the section it names.
-        current = nullptr;
-        for (auto& s : sections_) {
-          if (&s != &sections_[0] && s.name == name) current = &s;
-        }
-        if (current == nullptr) current = &sections_.emplace_back(Section{name, {}});
+        current = &section_named(name);  // a repeated header continues its section
         continue;
       }
     }
@@ -261,6 +260,12 @@ void SaveStore::parse(const std::string& text) {
       current->entries.push_back({key, std::string(line.substr(eq + 1)), raw});
     }
   }
+}
+
+SaveStore::Section& SaveStore::section_named(const std::string& name) {
+  const auto found = std::find_if(sections_.begin() + 1, sections_.end(),
+                                  [&](const Section& s) { return s.name == name; });
+  return found != sections_.end() ? *found : sections_.emplace_back(Section{name, {}});
 }
 
 const SaveStore::Entry* SaveStore::find(const std::string& section, const std::string& key) const {
@@ -318,12 +323,7 @@ void SaveStore::set(const std::string& section, const std::string& key, std::str
     e->value = std::move(value);
     e->line.clear();
   } else {
-    Section* target = nullptr;
-    for (auto& s : sections_) {
-      if (&s != &sections_[0] && s.name == section) target = &s;
-    }
-    if (target == nullptr) target = &sections_.emplace_back(Section{section, {}});
-    target->entries.push_back({key, std::move(value), ""});
+    section_named(section).entries.push_back({key, std::move(value), ""});
   }
   dirty_ = true;
 }

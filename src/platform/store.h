@@ -72,6 +72,8 @@ class SaveStore {
     std::string name;
     std::vector<Entry> entries;
   };
+  // The section of that name after the header-less first one, appended when missing.
+  Section& section_named(const std::string& name);
   Entry* find(const std::string& section, const std::string& key);
   const Entry* find(const std::string& section, const std::string& key) const;
   void set(const std::string& section, const std::string& key, std::string value);
