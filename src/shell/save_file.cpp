@@ -1,0 +1,290 @@
+#include "shell/save_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/number_text.h"
+#include "platform/services.h"
+#include "shell/game_state.h"
+#include "shell/level_tables.h"
+#include "shell/save_digest_settings.h"
+
+namespace pp {
+
+namespace {
+
+constexpr int kGuardedLevels = 24;  // levels 1 to 24 are counted and verified
+constexpr const char* kCheaterCheck = "you_are_a_cheater.:(";
+constexpr const char* kFileCorruptedEvent = "file corrupted";
+constexpr const char* kWaiting = "waiting";
+
+int whole(double v) { return static_cast<int>(std::lround(v)); }
+std::string n_key(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+// A record with no stars and no time is empty: never verified, whatever its check holds.
+bool empty_record(double stars, double time) { return stars == 0 && time == -1; }
+
+// The game's notice that a guard failed; the event is only sent where the game is not
+// interrupted by a modal box.
+void tell_corrupted(Ctx& ctx, bool modal) {
+  ctx.messages->show(kFileCorruptedMessage, modal);
+  if (!modal) ctx.analytics->event(kFileCorruptedEvent);
+}
+
+void write_level_record(SaveStore& store, int n, double stars, double time,
+                        const std::string& check) {
+  store.write_real(kLevelSection, n_key("star", n), stars);
+  store.write_real(kLevelSection, n_key("time", n), time);
+  store.write_string(kLevelSection, n_key("check", n), check);
+}
+
+void write_bonus_record(SaveStore& store, const std::string& salt, double stars, double time) {
+  store.write_real(kLevelSection, "star-bonus", stars);
+  store.write_real(kLevelSection, "time-bonus", time);
+  store.write_string(kLevelSection, "check-bonus", bonus_digest(salt, stars, time));
+}
+
+// The five bonus-weapon states, by key, in the order of their digest.
+std::array<std::pair<const char*, std::string*>, 5> bonus_weapons(GameState& g) {
+  return {{{"bomb", &g.bonus_bomb},
+           {"abird", &g.bonus_abird},
+           {"tnt", &g.bonus_tnt},
+           {"fruit", &g.bonus_fruit},
+           {"plant", &g.bonus_plant}}};
+}
+
+void write_bonus_weapons(SaveStore& store, GameState& g) {
+  for (const auto& [key, state] : bonus_weapons(g)) store.write_string(kBonusWeaponsSection, key, *state);
+  store.write_string(kBonusWeaponsSection, "hash", bonus_weapons_digest(g));
+}
+
+// Tutorials that award a bonus weapon: run again when the weapons are reset.
+void enable_awarding_tutorials(SaveStore& store, GameState& g) {
+  const std::array<std::pair<const char*, double*>, 5> tutorials = {{{"tutorial_rock", &g.tut_rock},
+                                                                      {"tutorial_abird", &g.tut_abird},
+                                                                      {"tutorial_plants", &g.tut_plants},
+                                                                      {"tutorial_fruit", &g.tut_fruit},
+                                                                      {"tutorial_tnt", &g.tut_tnt}}};
+  for (const auto& [key, flag] : tutorials) {
+    *flag = 1;
+    store.write_real(kSection, key, 1);
+  }
+}
+
+void load_play_counts(Ctx& ctx) {
+  GameState& g = *ctx.g;
+  SaveAccess file(ctx);
+  for (int n = 0; n < kPlayCountLevels; ++n)
+    g.level_play_number_data[static_cast<size_t>(n)] = file->read_real(kMapSection, n_key("level_", n), 0);
+  g.level_play_number_valid = 1;
+}
+
+}  // namespace
+
+// ---- Transactions ----
+
+SaveAccess::SaveAccess(Ctx& ctx) : ctx_(ctx), store_(*ctx.store) { store_.open(); }
+
+void SaveAccess::close() {
+  if (!store_.is_open()) return;
+  if (!store_.close())
+    ctx_.messages->show("Your progress could not be saved: " + store_.last_error(), false);
+}
+
+double read_setting_flag(const SaveStore& store, const std::string& key, double def) {
+  return store.read_real(kSection, key, def) != 0 ? 1 : 0;
+}
+
+// ---- Digests ----
+
+// Whole numbers as plain digits ("-1"); any fraction is kept, so a non-whole value never
+// matches a digest written for a whole one.
+std::string level_digest(const std::string& salt, double level, double stars, double time) {
+  return md5_utf16(format_number(level) + POBBIN_HASH_LABEL_1 + format_number(stars) +
+                   POBBIN_HASH_LABEL_2 + format_number(std::round(time)) + POBBIN_HASH_LABEL_3 +
+                   salt);
+}
+
+// The time is a date-time rounded to the whole day: the digest fixes only the day.
+std::string bonus_digest(const std::string& salt, double stars, double time) {
+  return md5_utf16(POBBIN_HASH_LABEL_4 + format_number(stars) + POBBIN_HASH_LABEL_2 +
+                   format_number(std::round(time)) + POBBIN_HASH_LABEL_3 + salt);
+}
+
+std::string bonus_weapons_digest(const GameState& g) {
+  return md5_utf16(g.HASH_PASSWORD + POBBIN_HASH_LABEL_5 + g.bonus_bomb + POBBIN_HASH_LABEL_6 +
+                   g.bonus_abird + POBBIN_HASH_LABEL_7 + g.bonus_tnt + POBBIN_HASH_LABEL_8 +
+                   g.bonus_fruit + POBBIN_HASH_LABEL_9 + g.bonus_plant);
+}
+
+// ---- Stars and records ----
+
+double get_stars(double level, double time_used) {
+  if (time_used > get_2star(level - 1)) return 1;
+  if (time_used > get_3stars(level - 1)) return 2;
+  return 3;
+}
+
+double get_number_of_stars(Ctx& ctx) {
+  GameState& g = *ctx.g;
+  const double now = ctx.clock->now();
+  bool corrupted = false;
+  double sum = 0;
+  SaveAccess file(ctx);
+  for (int n = 1; n <= kGuardedLevels; ++n) {
+    double stars = file->read_real(kLevelSection, n_key("star", n), 0);
+    const double time = file->read_real(kLevelSection, n_key("time", n), -1);
+    if (!empty_record(stars, time) &&
+        level_digest(g.HASH_PASSWORD, n, stars, time) != file->read_string(kLevelSection, n_key("check", n), "")) {
+      corrupted = true;
+      stars = 0;
+      write_level_record(file.store(), n, 0, -1, kCheaterCheck);
+    }
+    sum += stars;
+  }
+
+  double bonus_stars = file->read_real(kLevelSection, "star-bonus", 0);
+  double bonus_time = file->read_real(kLevelSection, "time-bonus", -1);
+  if (empty_record(bonus_stars, bonus_time)) {
+    // The first call on a fresh file starts the first, shorter wait.
+    bonus_stars = 0;
+    bonus_time = datetime::add_hours(now, g.bonus_plus_time_hour_first);
+    write_bonus_record(file.store(), g.HASH_PASSWORD, bonus_stars, bonus_time);
+  } else if (bonus_digest(g.HASH_PASSWORD, bonus_stars, bonus_time) !=
+             file->read_string(kLevelSection, "check-bonus", "")) {
+    corrupted = true;
+    bonus_stars = 0;
+    bonus_time = datetime::add_hours(now, g.bonus_plus_time_hour);
+    write_bonus_record(file.store(), g.HASH_PASSWORD, bonus_stars, bonus_time);
+  }
+  g.bonus_stars = bonus_stars;
+  g.bonus_time = bonus_time;
+  sum += bonus_stars;
+  file.close();
+
+  if (corrupted) tell_corrupted(ctx, false);
+  return sum;
+}
+
+void bonus_level_add_star(Ctx& ctx, double win) {
+  get_number_of_stars(ctx);
+  GameState& g = *ctx.g;
+  if (win == 1) g.bonus_stars += 1;
+  SaveAccess file(ctx);
+  write_bonus_record(file.store(), g.HASH_PASSWORD, g.bonus_stars,
+                     datetime::add_hours(ctx.clock->now(), g.bonus_plus_time_hour));
+}
+
+WinRecord level_record_win(Ctx& ctx, double level) {
+  GameState& g = *ctx.g;
+  const int n = whole(level);
+  WinRecord record;
+  record.stars = get_stars(n, g.time_used_in_level);
+
+  SaveAccess file(ctx);
+  record.old_stars = file->read_real(kLevelSection, n_key("star", n), 0);
+  const double stored_time = file->read_real(kLevelSection, n_key("time", n), -1);
+  record.stars = std::max(record.stars, record.old_stars);
+  if (stored_time != -1) g.time_used_in_level = std::min(g.time_used_in_level, stored_time);
+
+  const bool corrupted =
+      !empty_record(record.old_stars, stored_time) &&
+      level_digest(g.HASH_PASSWORD, n, record.old_stars, stored_time) !=
+          file->read_string(kLevelSection, n_key("check", n), "");
+  if (corrupted) {
+    // An edited record also costs this win: the level starts again from the empty record.
+    record = WinRecord{};
+    g.time_used_in_level = -1;
+  }
+  const double time = std::round(g.time_used_in_level);
+  write_level_record(file.store(), n, record.stars, time,
+                     level_digest(g.HASH_PASSWORD, n, record.stars, time));
+  file.close();
+
+  if (corrupted) tell_corrupted(ctx, true);
+  return record;
+}
+
+double level_record_read(Ctx& ctx, double level) {
+  const int n = whole(level);
+  SaveAccess file(ctx);
+  const double stars = file->read_real(kLevelSection, n_key("star", n), 0);
+  const double time = file->read_real(kLevelSection, n_key("time", n), -1);
+  const bool corrupted = !empty_record(stars, time) &&
+                         level_digest(ctx.g->HASH_PASSWORD, n, stars, time) !=
+                             file->read_string(kLevelSection, n_key("check", n), "");
+  if (corrupted) write_level_record(file.store(), n, 0, -1, "");
+  file.close();
+
+  if (!corrupted) return stars;
+  tell_corrupted(ctx, true);
+  return 0;
+}
+
+// ---- Bonus weapons ----
+
+void bonus_weapons_read(Ctx& ctx) {
+  GameState& g = *ctx.g;
+  SaveAccess file(ctx);
+  for (const auto& [key, state] : bonus_weapons(g)) *state = file->read_string(kBonusWeaponsSection, key, kWaiting);
+  if (bonus_weapons_digest(g) == file->read_string(kBonusWeaponsSection, "hash", "")) return;
+
+  for (const auto& entry : bonus_weapons(g)) *entry.second = kWaiting;
+  write_bonus_weapons(file.store(), g);
+  enable_awarding_tutorials(file.store(), g);
+  // A fresh file has no digest yet: its first repair is the normal path and says nothing.
+  const bool first = file->read_string(kBonusWeaponsSection, "first", "yes") == "yes";
+  if (first) file->write_string(kBonusWeaponsSection, "first", "no");
+  file.close();
+  if (!first) tell_corrupted(ctx, false);
+}
+
+void bonus_weapons_write(Ctx& ctx) {
+  SaveAccess file(ctx);
+  write_bonus_weapons(file.store(), *ctx.g);
+}
+
+// ---- Counters ----
+
+void save_stat(Ctx& ctx) {
+  const GameState& g = *ctx.g;
+  const std::array<std::pair<const char*, double>, 8> counters = {{{"ruvo", g.stat_ruvo},
+                                                                   {"rock", g.stat_rock},
+                                                                   {"bomb", g.stat_bomb},
+                                                                   {"tomato", g.stat_tomato},
+                                                                   {"tnt", g.stat_tnt},
+                                                                   {"fruit", g.stat_fruit},
+                                                                   {"abird", g.stat_abird},
+                                                                   {"zombies", g.stat_zombies}}};
+  SaveAccess file(ctx);
+  for (const auto& [key, value] : counters) file->write_real(kStatsSection, key, value);
+}
+
+double level_play_number(Ctx& ctx, double level) {
+  const int n = whole(level);
+  if (n < 0) return -1;
+  if (n >= kPlayCountLevels) {
+    // No map page goes this far; such a level is counted in the file alone.
+    SaveAccess file(ctx);
+    return file->read_real(kMapSection, n_key("level_", n), 0);
+  }
+  if (ctx.g->level_play_number_valid != 1) load_play_counts(ctx);
+  return ctx.g->level_play_number_data[static_cast<size_t>(n)];
+}
+
+void level_play_number_add(Ctx& ctx, double level) {
+  const int n = whole(level);
+  if (n < 0) return;
+  // Counted from the loaded cache, so a count never starts again from a stale entry.
+  const double count = level_play_number(ctx, n) + 1;
+  GameState& g = *ctx.g;
+  if (n < kPlayCountLevels) g.level_play_number_data[static_cast<size_t>(n)] = count;
+  SaveAccess file(ctx);
+  file->write_real(kMapSection, n_key("level_", n), count);
+  g.level_play_number_valid = 0;
+}
+
+}  // namespace pp
