@@ -1,0 +1,1780 @@
+#include "sprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace assetgen {
+
+namespace {
+
+using Pts = std::vector<std::array<double, 2>>;
+
+// What a recipe gets: the frame's canvas in art pixels and the entry's keys.
+struct Art {
+  Image& c;
+  int f;       // frame
+  int n;       // frames
+  const Entry& e;
+  Rng rng;     // seeded by the asset's name, the same for every frame
+  int W() const { return c.w(); }
+  int H() const { return c.h(); }
+  double cx() const { return W() / 2.0; }
+  double cy() const { return H() / 2.0; }
+  Ramp pal(const std::string& fallback = "stone") const { return ramp(e.str("pal", fallback)); }
+  std::string style() const { return e.str("style"); }
+};
+
+const Rgba kInk = colour(Pal::ink);
+const Rgba kWhite = colour(Pal::pure_white);
+const Rgba kNone{};
+
+std::vector<std::string> split(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  std::string part;
+  std::istringstream in(s);
+  while (std::getline(in, part, sep)) out.push_back(part);
+  if (out.empty()) out.push_back("");
+  return out;
+}
+
+// The frame's text: `|` separates frames, `_` is a space.
+std::string frame_text(const Art& a, const std::string& key = "text") {
+  auto parts = split(a.e.str(key), '|');
+  std::string t = parts[static_cast<size_t>(a.f) % parts.size()];
+  std::replace(t.begin(), t.end(), '_', ' ');
+  return t;
+}
+
+Ramp frame_ramp(const Art& a, const std::string& fallback) {
+  auto parts = split(a.e.str("pal", fallback), ',');
+  return ramp(parts[static_cast<size_t>(a.f) % parts.size()]);
+}
+
+// Largest whole text scale that fits the box.
+int fit_scale(const std::string& t, int w, int h) {
+  int s = 1;
+  while (Image::text_width(t, s + 1) <= w && 7 * (s + 1) <= h) ++s;
+  return s;
+}
+
+// Text with a vertical shade of the ramp and a dark outline, centred on (cx, cy).
+void shaded_text(Image& c, const std::string& t, double cx, double cy, const Ramp& r, int scale,
+                 bool outline = true) {
+  Image layer(c.w(), c.h());
+  const int x = static_cast<int>(std::lround(cx - Image::text_width(t, scale) / 2.0));
+  const int y = static_cast<int>(std::lround(cy - 7 * scale / 2.0));
+  layer.text(x, y, t, kWhite, scale);
+  for (int yy = 0; yy < layer.h(); ++yy)
+    for (int xx = 0; xx < layer.w(); ++xx) {
+      if (!layer.get(xx, yy).a) continue;
+      const double v = (yy - y) / (7.0 * scale);
+      layer.set(xx, yy, r[v < 0.3 ? 3 : v < 0.7 ? 2 : 1]);
+    }
+  if (outline) layer.outline(kInk);
+  for (int yy = 0; yy < layer.h(); ++yy)
+    for (int xx = 0; xx < layer.w(); ++xx)
+      if (layer.get(xx, yy).a) c.set(xx, yy, layer.get(xx, yy));
+}
+
+Pts star_points(double cx, double cy, double outer, double inner, int points = 5, double rot = 0) {
+  Pts p;
+  for (int i = 0; i < points * 2; ++i) {
+    const double ang = -M_PI / 2 + rot + i * M_PI / points;
+    const double r = i % 2 ? inner : outer;
+    p.push_back({cx + std::cos(ang) * r, cy + std::sin(ang) * r});
+  }
+  return p;
+}
+
+// Soft alpha falloff, quantised so that it stays crisp at 4x.
+double soft(double d) {
+  const double v = std::clamp(1.0 - d, 0.0, 1.0);
+  return std::round(v * v * 12) / 12;
+}
+
+// ---- Icons (shared by buttons, options, banners and reels) ----
+
+void draw_bird(Image& c, double cx, double cy, double s, const Ramp& r, int damage = 0, int face = 0,
+               int wing = 0);
+void draw_bomb(Image& c, double cx, double cy, double s, bool lit, int spark);
+void draw_abird(Image& c, double cx, double cy, double s, bool sleep, int wing);
+
+void draw_icon(Image& c, const std::string& name, double cx, double cy, double s) {
+  const auto R = [&](const char* n) { return ramp(n); };
+  if (name == "gear") {
+    c.polygon(star_points(cx, cy, s * 0.5, s * 0.36, 8), R("stone")[2]);
+    c.ellipse(cx, cy, s * 0.18, s * 0.18, kNone);
+    c.ellipse(cx, cy, s * 0.16, s * 0.16, R("stone")[0]);
+  } else if (name == "pause") {
+    c.rect(static_cast<int>(cx - s * 0.3), static_cast<int>(cy - s * 0.35), static_cast<int>(cx - s * 0.08), static_cast<int>(cy + s * 0.35), kWhite);
+    c.rect(static_cast<int>(cx + s * 0.08), static_cast<int>(cy - s * 0.35), static_cast<int>(cx + s * 0.3), static_cast<int>(cy + s * 0.35), kWhite);
+  } else if (name == "home") {
+    c.polygon({{cx, cy - s * 0.45}, {cx + s * 0.45, cy}, {cx - s * 0.45, cy}}, kWhite);
+    c.rect(static_cast<int>(cx - s * 0.3), static_cast<int>(cy), static_cast<int>(cx + s * 0.3), static_cast<int>(cy + s * 0.4), kWhite);
+  } else if (name == "thumb") {
+    c.rect(static_cast<int>(cx - s * 0.4), static_cast<int>(cy - s * 0.05), static_cast<int>(cx - s * 0.2), static_cast<int>(cy + s * 0.4), kWhite);
+    c.polygon({{cx - s * 0.15, cy - s * 0.05}, {cx, cy - s * 0.45}, {cx + s * 0.12, cy - s * 0.4}, {cx + s * 0.05, cy - s * 0.1},
+               {cx + s * 0.42, cy - s * 0.1}, {cx + s * 0.35, cy + s * 0.4}, {cx - s * 0.15, cy + s * 0.4}}, kWhite);
+  } else if (name == "globe") {
+    c.ellipse(cx, cy, s * 0.45, s * 0.45, kWhite);
+    c.ellipse(cx, cy, s * 0.18, s * 0.43, R("blue")[1]);
+    c.ellipse(cx, cy, s * 0.1, s * 0.43, kWhite);
+    c.rect(static_cast<int>(cx - s * 0.45), static_cast<int>(cy), static_cast<int>(cx + s * 0.45), static_cast<int>(cy), R("blue")[1]);
+  } else if (name == "vibrate") {
+    c.rect(static_cast<int>(cx - s * 0.2), static_cast<int>(cy - s * 0.4), static_cast<int>(cx + s * 0.2), static_cast<int>(cy + s * 0.4), kWhite);
+    c.rect(static_cast<int>(cx - s * 0.12), static_cast<int>(cy - s * 0.3), static_cast<int>(cx + s * 0.12), static_cast<int>(cy + s * 0.25), R("blue")[1]);
+    for (int k = -1; k <= 1; k += 2) {
+      c.line(static_cast<int>(cx + k * s * 0.32), static_cast<int>(cy - s * 0.25), static_cast<int>(cx + k * s * 0.32), static_cast<int>(cy + s * 0.25), kWhite);
+      c.line(static_cast<int>(cx + k * s * 0.44), static_cast<int>(cy - s * 0.15), static_cast<int>(cx + k * s * 0.44), static_cast<int>(cy + s * 0.15), kWhite);
+    }
+  } else if (name == "speaker") {
+    c.rect(static_cast<int>(cx - s * 0.4), static_cast<int>(cy - s * 0.15), static_cast<int>(cx - s * 0.2), static_cast<int>(cy + s * 0.15), kWhite);
+    c.polygon({{cx - s * 0.2, cy - s * 0.15}, {cx + s * 0.05, cy - s * 0.4}, {cx + s * 0.05, cy + s * 0.4}, {cx - s * 0.2, cy + s * 0.15}}, kWhite);
+    c.line(static_cast<int>(cx + s * 0.2), static_cast<int>(cy - s * 0.2), static_cast<int>(cx + s * 0.2), static_cast<int>(cy + s * 0.2), kWhite);
+    c.line(static_cast<int>(cx + s * 0.35), static_cast<int>(cy - s * 0.32), static_cast<int>(cx + s * 0.35), static_cast<int>(cy + s * 0.32), kWhite);
+  } else if (name == "note") {
+    c.ellipse(cx - s * 0.2, cy + s * 0.28, s * 0.16, s * 0.12, kWhite);
+    c.rect(static_cast<int>(cx - s * 0.06), static_cast<int>(cy - s * 0.4), static_cast<int>(cx + s * 0.0), static_cast<int>(cy + s * 0.28), kWhite);
+    c.thick_line(cx, cy - s * 0.4, cx + s * 0.3, cy - s * 0.2, std::max(1.0, s * 0.1), kWhite);
+  } else if (name == "cube") {
+    c.polygon({{cx, cy - s * 0.45}, {cx + s * 0.4, cy - s * 0.25}, {cx, cy - s * 0.05}, {cx - s * 0.4, cy - s * 0.25}}, R("white")[2]);
+    c.polygon({{cx - s * 0.4, cy - s * 0.25}, {cx, cy - s * 0.05}, {cx, cy + s * 0.45}, {cx - s * 0.4, cy + s * 0.25}}, R("stone")[2]);
+    c.polygon({{cx + s * 0.4, cy - s * 0.25}, {cx, cy - s * 0.05}, {cx, cy + s * 0.45}, {cx + s * 0.4, cy + s * 0.25}}, R("stone")[1]);
+  } else if (name == "clock_plus") {
+    c.shaded_ellipse(cx, cy, s * 0.42, s * 0.42, R("white"));
+    c.line(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(cx), static_cast<int>(cy - s * 0.3), kInk);
+    c.line(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(cx + s * 0.2), static_cast<int>(cy), kInk);
+    const Rgba g = R("green")[1];
+    c.rect(static_cast<int>(cx + s * 0.15), static_cast<int>(cy + s * 0.25), static_cast<int>(cx + s * 0.45), static_cast<int>(cy + s * 0.32), g);
+    c.rect(static_cast<int>(cx + s * 0.27), static_cast<int>(cy + s * 0.13), static_cast<int>(cx + s * 0.33), static_cast<int>(cy + s * 0.44), g);
+  } else if (name == "warning") {
+    c.polygon({{cx, cy - s * 0.45}, {cx + s * 0.48, cy + s * 0.42}, {cx - s * 0.48, cy + s * 0.42}}, R("yellow")[2]);
+    c.rect(static_cast<int>(cx), static_cast<int>(cy - s * 0.15), static_cast<int>(cx), static_cast<int>(cy + s * 0.15), kInk);
+    c.set(static_cast<int>(cx), static_cast<int>(cy + s * 0.3), kInk);
+  } else if (name == "speed_up" || name == "speed_down") {
+    c.shaded_ellipse(cx, cy, s * 0.45, s * 0.45, R(name == "speed_up" ? "green" : "blue"));
+    const double d = name == "speed_up" ? 1 : -1;
+    for (int k = 0; k < 2; ++k) {
+      const double ox = cx + d * (k * s * 0.22 - s * 0.12);
+      c.polygon({{ox - d * s * 0.12, cy - s * 0.25}, {ox + d * s * 0.16, cy}, {ox - d * s * 0.12, cy + s * 0.25}}, kWhite);
+    }
+  } else if (name == "dollar") {
+    c.shaded_ellipse(cx, cy, s * 0.45, s * 0.45, R("gold"));
+    c.text(static_cast<int>(cx - 2), static_cast<int>(cy - 3), "$", R("gold")[0], 1);
+  } else if (name == "rotate") {
+    c.rect(static_cast<int>(cx - s * 0.18), static_cast<int>(cy - s * 0.32), static_cast<int>(cx + s * 0.18), static_cast<int>(cy + s * 0.32), kWhite);
+    c.rect(static_cast<int>(cx - s * 0.12), static_cast<int>(cy - s * 0.24), static_cast<int>(cx + s * 0.12), static_cast<int>(cy + s * 0.2), R("blue")[1]);
+    for (int i = 0; i < 10; ++i) {
+      const double t = M_PI * (0.1 + i * 0.08);
+      c.set(static_cast<int>(cx + std::cos(t) * s * 0.45), static_cast<int>(cy - std::sin(t) * s * 0.45), kWhite);
+    }
+    c.polygon({{cx - s * 0.5, cy - s * 0.05}, {cx - s * 0.36, cy - s * 0.05}, {cx - s * 0.43, cy + s * 0.1}}, kWhite);
+  } else if (name == "bomb") {
+    draw_bomb(c, cx, cy + s * 0.05, s * 0.8, false, 0);
+  } else if (name == "abird") {
+    draw_abird(c, cx, cy, s * 0.8, false, 1);
+  } else if (name == "tnt") {
+    c.rect(static_cast<int>(cx - s * 0.35), static_cast<int>(cy - s * 0.35), static_cast<int>(cx + s * 0.35), static_cast<int>(cy + s * 0.35), R("red")[1]);
+    c.rect(static_cast<int>(cx - s * 0.35), static_cast<int>(cy - s * 0.1), static_cast<int>(cx + s * 0.35), static_cast<int>(cy + s * 0.1), R("white")[2]);
+  } else if (name == "fruit") {
+    c.shaded_ellipse(cx, cy + s * 0.05, s * 0.4, s * 0.38, R("red"));
+    c.polygon({{cx, cy - s * 0.3}, {cx + s * 0.25, cy - s * 0.45}, {cx + s * 0.1, cy - s * 0.25}}, R("green")[2]);
+  } else if (name == "plant") {
+    c.shaded_ellipse(cx - s * 0.05, cy - s * 0.1, s * 0.3, s * 0.28, R("green"));
+    c.rect(static_cast<int>(cx + s * 0.15), static_cast<int>(cy - s * 0.2), static_cast<int>(cx + s * 0.42), static_cast<int>(cy + s * 0.0), R("green")[1]);
+    c.rect(static_cast<int>(cx - s * 0.05), static_cast<int>(cy + s * 0.15), static_cast<int>(cx + s * 0.02), static_cast<int>(cy + s * 0.45), R("green")[0]);
+  } else if (name == "rock") {
+    c.polygon({{cx - s * 0.4, cy + s * 0.1}, {cx - s * 0.2, cy - s * 0.35}, {cx + s * 0.25, cy - s * 0.3}, {cx + s * 0.42, cy + s * 0.15},
+               {cx + s * 0.1, cy + s * 0.38}, {cx - s * 0.3, cy + s * 0.32}}, R("stone")[2]);
+  } else if (name == "star") {
+    c.polygon(star_points(cx, cy, s * 0.48, s * 0.2), R("gold")[2]);
+  }
+}
+
+// ---- The bird ----
+
+// The round bird at (cx, cy) in art pixels, s = 1 for the 17 x 15 frame.
+void draw_bird_body(Image& c, double cx, double cy, double s, const Ramp& r, int damage) {
+  c.polygon({{cx - 7 * s, cy - 2 * s}, {cx - 9 * s, cy - 4 * s}, {cx - 8.5 * s, cy}, {cx - 9 * s, cy + 2 * s}, {cx - 6 * s, cy + 1 * s}}, r[1]);
+  c.shaded_ellipse(cx, cy + 0.5 * s, 7 * s, 6 * s, r);
+  c.ellipse(cx + 1.5 * s, cy + 3 * s, 4 * s, 2.4 * s, r[3]);
+  // A crest feather on top.
+  c.polygon({{cx - 1 * s, cy - 5 * s}, {cx + 1 * s, cy - 8 * s}, {cx + 2 * s, cy - 5 * s}}, r[2]);
+  const Rgba bruise = colour(Pal::plum), scratch = colour(Pal::red_dark);
+  if (damage >= 1) {
+    c.set(static_cast<int>(cx - 3 * s), static_cast<int>(cy + 2 * s), scratch);
+    c.set(static_cast<int>(cx - 2 * s), static_cast<int>(cy + 3 * s), scratch);
+  }
+  if (damage >= 2) {
+    // A plaster across the top of the head.
+    c.rect(static_cast<int>(cx - 4 * s), static_cast<int>(cy - 4 * s), static_cast<int>(cx - 1 * s), static_cast<int>(cy - 3 * s), colour(Pal::cream));
+    c.set(static_cast<int>(cx - 3 * s), static_cast<int>(cy - 4 * s), colour(Pal::tan));
+  }
+  if (damage >= 3) {
+    c.ellipse(cx - 4 * s, cy + 1 * s, 1.5 * s, 1.2 * s, bruise);
+    c.set(static_cast<int>(cx + 3 * s), static_cast<int>(cy + 4 * s), scratch);
+    c.set(static_cast<int>(cx + 4 * s), static_cast<int>(cy + 3 * s), scratch);
+    // Ruffled crest.
+    c.polygon({{cx - 1 * s, cy - 5 * s}, {cx - 3 * s, cy - 7 * s}, {cx, cy - 5 * s}}, r[1]);
+  }
+}
+
+void draw_bird_face(Image& c, double cx, double cy, double s, int face) {
+  const Rgba beak = colour(Pal::orange), beak_dark = colour(Pal::fire), white = kWhite;
+  const int ex = static_cast<int>(cx + 2.5 * s), ey = static_cast<int>(cy - 2 * s);
+  // Beak.
+  if (face == 3) {
+    c.polygon({{cx + 5 * s, cy - 0.5 * s}, {cx + 9 * s, cy - 1.5 * s}, {cx + 6 * s, cy + 0.3 * s}}, beak);
+    c.polygon({{cx + 5 * s, cy + 1.2 * s}, {cx + 8.5 * s, cy + 2.8 * s}, {cx + 5 * s, cy + 2.5 * s}}, beak_dark);
+    c.set(static_cast<int>(cx + 6 * s), static_cast<int>(cy + 1 * s), colour(Pal::pink));
+  } else {
+    c.polygon({{cx + 5 * s, cy - 0.5 * s}, {cx + 9 * s, cy + 0.8 * s}, {cx + 5 * s, cy + 2 * s}}, beak);
+    c.line(static_cast<int>(cx + 5 * s), static_cast<int>(cy + 0.8 * s), static_cast<int>(cx + 8 * s), static_cast<int>(cy + 0.8 * s), beak_dark);
+  }
+  // Eye: white with a dark pupil looking ahead.
+  const int er = face == 1 ? 2 : 1;
+  c.rect(ex - er, ey - er, ex + er + 1, ey + er, white);
+  c.frame(ex - er - 1, ey - er - 1, ex + er + 2, ey + er + 1, kInk);
+  if (face == 2) {
+    c.rect(ex - er, ey - er, ex + er + 1, ey - 1, kInk);  // determined, half shut
+    c.set(ex + 1, ey, kInk);
+  } else {
+    c.rect(ex + 1, ey - (face == 1 ? 1 : 0), ex + 1 + (face == 1 ? 1 : 0), ey, kInk);
+  }
+  if (face == 1) c.line(ex - 2, ey - er - 3, ex + 3, ey - er - 2, kInk);  // raised brow
+  if (face == 0) c.set(ex - 2, ey + 2, colour(Pal::pink));                 // blush
+}
+
+const double kWingLift[8] = {-3, -1.5, 0, 1.5, 0.5, -1, -3, -1.5};
+
+void draw_bird_wing(Image& c, double cx, double cy, double s, const Ramp& r, int frame) {
+  const double lift = kWingLift[frame % 8] * s;
+  const double wx = cx - 2.5 * s, wy = cy + 1 * s + lift;
+  c.polygon({{cx - 0.5 * s, cy + 0.5 * s}, {wx - 4.5 * s, wy - 1.5 * s + lift * 0.4}, {wx - 3 * s, wy + 2 * s}, {wx + 1 * s, wy + 2.2 * s}}, r[2]);
+  c.line(static_cast<int>(wx - 3 * s), static_cast<int>(wy), static_cast<int>(wx), static_cast<int>(wy + 1 * s), r[1]);
+}
+
+void draw_bird(Image& c, double cx, double cy, double s, const Ramp& r, int damage, int face, int wing) {
+  Image layer(c.w(), c.h());
+  draw_bird_body(layer, cx, cy, s, r, damage);
+  draw_bird_face(layer, cx, cy, s, face);
+  draw_bird_wing(layer, cx, cy, s, r, wing);
+  layer.outline(kInk);
+  for (int y = 0; y < c.h(); ++y)
+    for (int x = 0; x < c.w(); ++x)
+      if (layer.get(x, y).a) c.set(x, y, layer.get(x, y));
+}
+
+void bird_body(Art& a) {
+  draw_bird_body(a.c, 8.5, 7.5, 1, a.pal("yellow"), a.f);
+  a.c.outline(kInk);
+}
+
+void bird_face(Art& a) {
+  // The face overlays the body: its outline is drawn by the body, so only the beak gets one.
+  Image beak(a.W(), a.H());
+  draw_bird_face(beak, 8.5, 7.5, 1, a.f);
+  Image outlined = beak;
+  outlined.outline(kInk);
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      const bool beak_area = x >= 13;
+      const Rgba p = beak_area ? outlined.get(x, y) : beak.get(x, y);
+      if (p.a) a.c.set(x, y, p);
+    }
+}
+
+void bird_wing(Art& a) {
+  const std::string p = a.e.str("pal", "yellow");
+  draw_bird_wing(a.c, 8.5, 7.5, 1, ramp(p), a.f);
+  if (p == "fire") {
+    Rng r(static_cast<uint64_t>(a.f) * 77 + 5);
+    for (int i = 0; i < 6; ++i)
+      a.c.set(2 + r.below(8), 4 + r.below(6), colour(r.below(2) ? Pal::yellow : Pal::orange));
+  }
+  a.c.outline(kInk);
+}
+
+void bird_spin(Art& a) {
+  Image bird(17, 15);
+  draw_bird(bird, 8.5, 7.5, 1, a.pal("yellow"), a.e.num("damage") ? 3 : 0, 1, a.f % 6);
+  a.c.rotate_into(bird, a.f * 360.0 / a.n);
+}
+
+void bird_pose(Art& a) {
+  const double s = std::min(a.W() / 17.0, a.H() / 15.0);
+  draw_bird(a.c, a.cx(), a.cy(), s * 0.95, a.pal("yellow"), 0, 0, 1);
+}
+
+void fire(Art& a) {
+  Rng r(static_cast<uint64_t>(a.f) * 31 + 7);
+  const Ramp fr = ramp("fire");
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      const double nx = (x + 0.5 - a.cx()) / 9.0, ny = (y + 0.5 - a.cy() - 1) / 8.0;
+      // Tongues lick upwards: the top edge wobbles with the frame.
+      const double wob = 0.25 * std::sin(x * 1.3 + a.f * 1.7) + 0.15 * std::sin(x * 0.7 - a.f * 2.3);
+      const double d = std::hypot(nx, ny < 0 ? ny * (0.75 + wob) : ny);
+      if (d > 1.0) continue;
+      a.c.set(x, y, fr[d < 0.35 ? 3 : d < 0.65 ? 2 : d < 0.85 ? 1 : 0]);
+    }
+  // The bird's eye shows through the flames.
+  a.c.rect(13, 6, 14, 7, kWhite);
+  a.c.set(14, 7, kInk);
+  for (int i = 0; i < 4; ++i) a.c.set(r.below(a.W()), r.below(4), fr[2]);
+}
+
+void shield(Art& a) {
+  const Ramp r = a.pal("cyan");
+  const double fade = 1.0 - a.f / 12.0;
+  const bool block = a.style() == "block";
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      const double nx = (x + 0.5 - a.cx()) / 12.5, ny = (y + 0.5 - a.cy()) / 11.5;
+      const double d = block ? std::max(std::abs(nx), std::abs(ny)) : std::hypot(nx, ny);
+      if (d > 1.0) continue;
+      if (d > 0.88) a.c.set(x, y, r[2]);
+      else a.c.set(x, y, colour(Pal::cyan, 0.18 * fade));
+      if (d > 0.6 && d < 0.8 && nx < -0.2 && ny < -0.2) a.c.set(x, y, colour(Pal::pure_white, 0.7 * fade));
+    }
+  // Cracks grow with the frame: the shield wears down.
+  Rng rng(hash_text(a.e.name));
+  for (int k = 0; k < a.f; ++k) {
+    double ang = rng.range(0, 2 * M_PI), x = a.cx() + std::cos(ang) * 12, y = a.cy() + std::sin(ang) * 11;
+    for (int step = 0; step < 3 + a.f / 2; ++step) {
+      const double nx2 = x - std::cos(ang + rng.range(-0.8, 0.8)) * 2, ny2 = y - std::sin(ang + rng.range(-0.8, 0.8)) * 2;
+      a.c.line(static_cast<int>(x), static_cast<int>(y), static_cast<int>(nx2), static_cast<int>(ny2), r[0]);
+      x = nx2, y = ny2;
+    }
+  }
+}
+
+void feather(Art& a) {
+  Image f(a.W(), a.H());
+  const Ramp r = a.pal("yellow");
+  f.polygon({{3, 3}, {1.5, 1}, {2.5, 0.5}}, r[1]);
+  f.ellipse(3, 3, 1.2, 2.6, r[2]);
+  f.line(3, 1, 3, 5, r[1]);
+  f.outline(kInk);
+  a.c.rotate_into(f, a.f * 90.0 + 20);
+}
+
+void shard(Art& a) {
+  const Ramp r = a.pal("cyan");
+  Rng rng(hash_text(a.e.name) + static_cast<uint64_t>(a.f));
+  Pts p;
+  const int k = a.style() == "block" ? 4 : 3;
+  for (int i = 0; i < k; ++i) {
+    const double ang = i * 2 * M_PI / k + rng.range(-0.4, 0.4) + (k == 4 ? M_PI / 4 : 0);
+    const double rad = (a.W() / 2.0 - 1) * rng.range(0.6, 1.0);
+    p.push_back({a.cx() + std::cos(ang) * rad, a.cy() + std::sin(ang) * rad});
+  }
+  a.c.polygon(p, r[2]);
+  a.c.set(static_cast<int>(p[0][0]), static_cast<int>(p[0][1]), r[3]);
+  a.c.outline(kInk);
+}
+
+void smoke(Art& a) {
+  // Frames 0-9 swell; 10-27 (looping from 9) churn; the last two are spares.
+  const double grow = std::min(1.0, (a.f + 1) / 10.0);
+  const double phase = a.f < 10 ? 0 : (a.f - 9) * 2 * M_PI / 19.0;
+  const Ramp r = ramp("stone");
+  const double base = 3 + 4 * grow;
+  for (int k = 0; k < 4; ++k) {
+    const double ang = phase + k * M_PI / 2;
+    a.c.shaded_ellipse(a.cx() + std::cos(ang) * base * 0.5, a.cy() + std::sin(ang) * base * 0.5, base * 0.6, base * 0.6, r);
+  }
+  a.c.shaded_ellipse(a.cx(), a.cy(), base * 0.8, base * 0.8, r);
+  a.c.outline(colour(Pal::grey_dark));
+}
+
+void splat(Art& a) {
+  const Ramp r = a.pal("red");
+  Rng rng(hash_text(a.e.name) * 7 + static_cast<uint64_t>(a.e.num("seed")));
+  const double grow = std::min(1.0, (a.f + 1.0) / std::max(1, a.n - 1));
+  const bool block = a.style() == "block";
+  for (int k = 0; k < 7; ++k) {
+    const double ang = rng.range(0, 2 * M_PI), dist = rng.range(0, 0.35) * std::min(a.W(), a.H()) * grow;
+    const double rad = rng.range(1.2, 2.8) * grow * std::min(a.W(), a.H()) / 12.0;
+    const double x = a.cx() + std::cos(ang) * dist, y = a.cy() + std::sin(ang) * dist;
+    if (block) a.c.rect(static_cast<int>(x - rad), static_cast<int>(y - rad), static_cast<int>(x + rad), static_cast<int>(y + rad), r[k % 2 ? 2 : 3]);
+    else a.c.shaded_ellipse(x, y, rad, rad, r);
+  }
+  a.c.outline(r[0]);
+}
+
+void stars(Art& a) {
+  // A ring of dizzy stars seen from the side.
+  for (int k = 0; k < 4; ++k) {
+    const double ang = k * M_PI / 2 + a.f * M_PI / 8;
+    const double x = a.cx() + std::cos(ang) * 7, y = a.cy() + std::sin(ang) * 2;
+    a.c.polygon(star_points(x, y, 2.5, 1.1), ramp("gold")[2]);
+  }
+  a.c.outline(kInk);
+}
+
+void abird_recipe(Art& a) { draw_abird(a.c, a.cx(), a.cy(), 1, a.e.num("sleep") != 0, a.f); a.c.outline(kInk); }
+
+void draw_abird(Image& c, double cx, double cy, double s, bool sleep, int wing) {
+  const Ramp r = ramp("red");
+  c.shaded_ellipse(cx, cy + 0.5 * s, 6.5 * s, 5.5 * s, r);
+  c.ellipse(cx + 1 * s, cy + 3 * s, 3.5 * s, 1.8 * s, colour(Pal::cream));
+  c.polygon({{cx + 5 * s, cy}, {cx + 8.5 * s, cy + 1 * s}, {cx + 5 * s, cy + 2 * s}}, colour(Pal::yellow));
+  if (sleep) {
+    c.line(static_cast<int>(cx + 1 * s), static_cast<int>(cy - 1 * s), static_cast<int>(cx + 3 * s), static_cast<int>(cy - 1 * s), kInk);
+  } else {
+    c.rect(static_cast<int>(cx + 1 * s), static_cast<int>(cy - 2 * s), static_cast<int>(cx + 3 * s), static_cast<int>(cy - 0.5 * s), kWhite);
+    c.set(static_cast<int>(cx + 2.5 * s), static_cast<int>(cy - 1 * s), kInk);
+    c.line(static_cast<int>(cx), static_cast<int>(cy - 3.5 * s), static_cast<int>(cx + 4 * s), static_cast<int>(cy - 2 * s), kInk);  // angry brow
+  }
+  const double lift = (wing % 4 == 1 ? -2 : wing % 4 == 3 ? 1.5 : 0) * s;
+  c.ellipse(cx - 3 * s, cy + 1 * s + lift, 2.5 * s, 1.5 * s, r[1]);
+  c.polygon({{cx - 6 * s, cy - 1 * s}, {cx - 8.5 * s, cy - 2.5 * s}, {cx - 8 * s, cy + 0.5 * s}}, r[0]);
+}
+
+void stat_birds(Art& a) {
+  if (a.f == 0) draw_bird(a.c, a.cx(), a.cy(), 0.95, ramp("yellow"), 0, 0, 1);
+  else {
+    draw_abird(a.c, a.cx(), a.cy(), 1, false, 1);
+    a.c.outline(kInk);
+  }
+}
+
+// ---- Pipes ----
+
+// Shade of a pipe column: dark edges, a highlight stripe left of centre.
+int pipe_column_shade(double t) {
+  if (t < 0.08 || t > 0.92) return 0;
+  if (t > 0.7) return 1;
+  if (t > 0.18 && t < 0.32) return 3;
+  return 2;
+}
+
+void pipe_body(Art& a) {
+  const Ramp r = a.pal("green");
+  const std::string st = a.style();
+  Rng rng(hash_text(a.e.name) + static_cast<uint64_t>(a.f) * 101);
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      const double t = (x + 0.5) / a.W();
+      int s = pipe_column_shade(t);
+      if (x == 0 || x == a.W() - 1) {
+        a.c.set(x, y, kInk);
+        continue;
+      }
+      if (st == "brick") {
+        const int row = y / 5, off = row % 2 ? 4 : 0;
+        if (y % 5 == 4 || (x + off) % 8 == 0) s = std::max(0, s - 1);
+      } else if (st == "plank") {
+        if (x % 5 == 0) s = std::max(0, s - 1);
+        if ((y + x * 7) % 23 == 0) s = 0;
+      } else if (st == "rivet") {
+        if (y % 20 == 0 || y % 20 == 1) s = std::max(0, s - 1);
+        if (y % 20 == 3 && (x == 3 || x == a.W() - 4)) s = 3;
+      } else if (y % 30 == 0) {
+        s = std::max(0, s - 1);
+      }
+      a.c.set(x, y, r[s]);
+    }
+  // A few stains or patches of moss differ between the frames.
+  for (int k = 0; k < 5; ++k) {
+    const int x = 2 + rng.below(a.W() - 4), y = rng.below(a.H() - 3);
+    a.c.set(x, y, r[1]);
+    a.c.set(x + 1, y + 1, r[1]);
+  }
+}
+
+void pipe_head(Art& a) {
+  const Ramp r = a.pal("green");
+  const std::string st = a.style();
+  const int W = a.W(), H = a.H();
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const double t = (x + 0.5) / W;
+      int s = pipe_column_shade(t);
+      if (y >= H - 2) s = std::max(0, s - 1);  // the lip at the mouth
+      if (st == "brick" && (y % 4 == 3 || (x + (y / 4) * 3) % 7 == 0)) s = std::max(0, s - 1);
+      if (st == "plank" && x % 4 == 0) s = std::max(0, s - 1);
+      if (st == "rivet" && y == H / 2 && x % 5 == 2) s = 3;
+      if (st == "battlement" && y >= H - 4 && (x / 4) % 2 == 1) continue;
+      a.c.set(x, y, r[s]);
+    }
+  if (a.f == 1) a.c.set(W / 3, H / 3, r[1]);  // a chip on the spare frame
+  a.c.frame(0, 0, W - 1, H - 1, kInk);
+  if (st == "battlement")
+    for (int x = 0; x < W; ++x)
+      if ((x / 4) % 2 == 1) a.c.set(x, H - 5, kInk);
+}
+
+void pipe_crack(Art& a) {
+  pipe_head(a);
+  // Knock a jagged bite out of the mouth side.
+  Rng rng(hash_text(a.e.name) + static_cast<uint64_t>(a.f) * 13);
+  int depth = 3;
+  for (int x = 0; x < a.W(); ++x) {
+    depth = std::clamp(depth + rng.below(3) - 1, 2, 6);
+    for (int y = a.H() - depth; y < a.H(); ++y) a.c.set(x, y, kNone);
+    a.c.set(x, a.H() - depth - 1, kInk);
+  }
+  const int cx = 5 + rng.below(a.W() - 10);
+  a.c.line(cx, a.H() - 5, cx + 2, 2, kInk);
+}
+
+void debris(Art& a) {
+  const Ramp r = a.pal("green");
+  Rng rng(hash_text(a.e.name) + static_cast<uint64_t>(a.f) * 17);
+  Pts p;
+  for (int i = 0; i < 5; ++i) {
+    const double ang = i * 2 * M_PI / 5 + rng.range(-0.3, 0.3);
+    const double rad = (a.W() / 2.0 - 1) * rng.range(0.5, 1.0);
+    p.push_back({a.cx() + std::cos(ang) * rad, a.cy() + std::sin(ang) * rad});
+  }
+  a.c.polygon(p, r[2]);
+  a.c.line(static_cast<int>(p[0][0]), static_cast<int>(p[0][1]), static_cast<int>(p[2][0]), static_cast<int>(p[2][1]), r[3]);
+  a.c.outline(kInk);
+}
+
+void ruin(Art& a) {
+  // Broken stumps in the background; later pictures are more elaborate.
+  const Ramp r = a.pal("green");
+  Rng rng(hash_text(a.e.name) + static_cast<uint64_t>(a.f) * 19);
+  const int stumps = 1 + a.f % 3;
+  for (int k = 0; k < stumps; ++k) {
+    const int w = 8, x0 = 2 + k * 7 + rng.below(3), hgt = 10 + rng.below(a.H() - 14);
+    for (int y = a.H() - hgt; y < a.H(); ++y)
+      for (int x = x0; x < x0 + w && x < a.W(); ++x) a.c.set(x, y, r[pipe_column_shade((x - x0 + 0.5) / w)]);
+    for (int x = x0; x < x0 + w; ++x)
+      for (int y = a.H() - hgt; y < a.H() - hgt + rng.below(4); ++y) a.c.set(x, y, kNone);
+  }
+  if (a.f >= 4) a.c.rect(1, a.H() - 4, a.W() - 2, a.H() - 1, r[1]);  // a fallen piece
+  if (a.f >= 6)
+    for (int k = 0; k < 6; ++k) a.c.set(rng.below(a.W()), a.H() - 1 - rng.below(a.H() / 2), colour(Pal::lime));
+  a.c.outline(kInk);
+}
+
+void gate(Art& a) {
+  for (int y = 0; y < a.H(); y += 4) a.c.rect(a.W() / 2 - 1, y, a.W() / 2, y + 1, colour(Pal::gold));
+  a.c.text(a.W() / 2 - 2, a.H() / 2 - 3, "G", colour(Pal::pure_white));
+  a.c.outline(kInk);
+}
+
+// ---- Health bar and HUD ----
+
+void bar_fill(Art& a) {
+  const Ramp r = frame_ramp(a, "red");
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      int s = y == 0 ? 3 : y < 3 ? 2 : y < 5 ? 1 : 0;
+      if (a.style() == "block" && ((x / 2 + y / 2) % 2) && s > 0) --s;
+      a.c.set(x, y, r[s]);
+    }
+}
+
+void bar_fill_end(Art& a) {
+  bar_fill(a);
+  a.c.set(a.W() - 1, 0, kNone);
+  a.c.set(a.W() - 1, a.H() - 1, kNone);
+}
+
+void bar_frame_end(Art& a) {
+  const Ramp r = ramp("dark");
+  // Border rows above and below the fill (which starts at row 2), a round left end.
+  a.c.panel(0, 0, a.W() - 1, a.H() - 1, r, 4);
+  a.c.rect(11, 2, a.W() - 1, a.H() - 3, kNone);
+  // A heart on the cap.
+  const Ramp h = ramp("red");
+  a.c.ellipse(4, 4.5, 2, 2, h[2]);
+  a.c.ellipse(7, 4.5, 2, 2, h[2]);
+  a.c.polygon({{2.2, 5}, {8.8, 5}, {5.5, 9}}, h[2]);
+  a.c.set(4, 4, h[3]);
+}
+
+void bar_frame_body(Art& a) {
+  const Ramp r = ramp("dark");
+  a.c.rect(0, 0, a.W() - 1, 1, r[2]);
+  a.c.rect(0, 0, a.W() - 1, 0, r[1]);
+  a.c.rect(0, a.H() - 2, a.W() - 1, a.H() - 1, r[1]);
+  a.c.rect(0, a.H() - 1, a.W() - 1, a.H() - 1, r[0]);
+}
+
+void shine(Art& a) {
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x)
+      if (std::abs((x - a.W() / 2.0) + (y - a.H() / 2.0) * 0.5) < 1.5) a.c.set(x, y, colour(Pal::pure_white, 0.85));
+}
+
+void solid(Art& a) {
+  a.c.rect(0, 0, a.W() - 1, a.H() - 1, colour_named(a.e.str("color", "white"), a.e.real("alpha", 1)));
+}
+
+void shade(Art& a) {
+  const bool x_axis = a.e.str("axis", "y") == "x";
+  const double from = a.e.real("from", 1), to = a.e.real("to", 0);
+  const std::string col = a.e.str("color", "ink");
+  const int n = x_axis ? a.W() : a.H();
+  for (int i = 0; i < n; ++i) {
+    const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0;
+    const double alpha = std::round((from + (to - from) * t) * 16) / 16;
+    const Rgba c = colour_named(col, alpha);
+    if (x_axis) a.c.rect(i, 0, i, a.H() - 1, c);
+    else a.c.rect(0, i, a.W() - 1, i, c);
+  }
+}
+
+void glow(Art& a) {
+  const Rgba base = colour_named(a.e.str("color", "white"));
+  const double alpha = a.e.real("alpha", 1);
+  const bool rect = a.e.str("shape") == "rect";
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      const double nx = (x + 0.5 - a.cx()) / a.cx(), ny = (y + 0.5 - a.cy()) / a.cy();
+      const double d = rect ? std::max(std::abs(nx), std::abs(ny)) : std::hypot(nx, ny);
+      Rgba c = base;
+      c.a = static_cast<uint8_t>(std::lround(255 * alpha * soft(d)));
+      if (c.a) a.c.set(x, y, c);
+    }
+}
+
+void ray(Art& a) {
+  // A wedge of light from the base (bottom centre) upwards, fading with distance.
+  const Rgba base = colour_named(a.e.str("color", "white"));
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      const double up = (a.H() - y) / static_cast<double>(a.H());
+      const double half = 0.5 * up + 0.02;
+      const double side = std::abs(x + 0.5 - a.cx()) / a.cx();
+      if (side > half) continue;
+      Rgba c = base;
+      c.a = static_cast<uint8_t>(std::lround(255 * 0.8 * soft(up) * soft(side / half * 0.7)));
+      if (c.a) a.c.set(x, y, c);
+    }
+}
+
+void burst(Art& a) {
+  const Rgba base = colour_named(a.e.str("color", "white"));
+  const int points = a.e.num("points", 8);
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      const double dx = x + 0.5 - a.cx(), dy = y + 0.5 - a.cy();
+      const double d = std::hypot(dx, dy) / a.cx();
+      const double ang = std::atan2(dy, dx);
+      const double spoke = std::pow(std::abs(std::cos(ang * points / 2.0)), 6);
+      Rgba c = base;
+      c.a = static_cast<uint8_t>(std::lround(255 * std::max(soft(d * 1.6), spoke * soft(d))));
+      if (c.a) a.c.set(x, y, c);
+    }
+}
+
+void colon(Art& a) {
+  a.c.rect(2, 3, 5, 5, kWhite);
+  a.c.rect(2, 7, 5, 9, kWhite);
+}
+
+void sandglass(Art& a) {
+  const Ramp g = ramp("sand"), w = ramp("wood");
+  const double t = static_cast<double>(a.f) / std::max(1, a.n - 1);  // share of sand fallen
+  a.c.rect(1, 0, 6, 0, w[2]);
+  a.c.rect(1, 10, 6, 10, w[2]);
+  a.c.polygon({{1.5, 1}, {6.5, 1}, {4.5, 5.5}, {3.5, 5.5}}, colour(Pal::cyan, 0.5));
+  a.c.polygon({{3.5, 5.5}, {4.5, 5.5}, {6.5, 10}, {1.5, 10}}, colour(Pal::cyan, 0.5));
+  const int top_rows = static_cast<int>(std::lround(3 * (1 - t))), low_rows = static_cast<int>(std::lround(3 * t));
+  for (int k = 0; k < top_rows; ++k) a.c.rect(2 + k / 2, 5 - k, 5 - k / 2, 5 - k, g[2]);
+  for (int k = 0; k < low_rows; ++k) a.c.rect(2, 9 - k, 5, 9 - k, g[2]);
+  a.c.set(4, 6 + (a.f % 3), g[3]);
+  a.c.outline(kInk);
+}
+
+void label(Art& a) {
+  const std::string t = frame_text(a);
+  const int s = fit_scale(t, a.W() - 4, a.H() - 4);
+  Ramp r = a.pal("gold");
+  const std::string anim = a.e.str("anim");
+  if (anim == "flicker" && a.f % 2) r = ramp("yellow");
+  if (anim == "blink" && a.f == 1) r = ramp("white");
+  shaded_text(a.c, t, a.cx(), a.cy(), r, s);
+}
+
+void icon(Art& a) {
+  draw_icon(a.c, a.e.str("icon"), a.cx(), a.cy(), std::min(a.W(), a.H()) - 2);
+  a.c.outline(kInk);
+}
+
+void fly(Art& a) {
+  const double flap = a.f % 2 ? -1.5 : 0.5;
+  a.c.ellipse(a.cx() - 2, a.cy() - 2 + flap, 2.5, 1.5, colour(Pal::white, 0.8));
+  a.c.ellipse(a.cx() + 1, a.cy() - 2 - flap, 2.5, 1.5, colour(Pal::white, 0.8));
+  a.c.shaded_ellipse(a.cx(), a.cy() + 1, 3, 2.2, ramp("dark"));
+  a.c.set(static_cast<int>(a.cx()) + 2, static_cast<int>(a.cy()), colour(Pal::red));
+  a.c.outline(kInk);
+}
+
+void fly_particle(Art& a) {
+  if (a.f == 0) a.c.ellipse(3, 3, 2, 1.2, colour(Pal::white, 0.8));
+  else a.c.rect(2, 2, 3, 3 + (a.f == 2 ? 1 : 0), colour(Pal::grey_dark));
+  a.c.outline(kInk);
+}
+
+// ---- Belt ----
+
+void slot_box(Art& a) {
+  const Ramp r = a.pal("wood");
+  a.c.panel(0, 0, a.W() - 1, a.H() - 1, r, 1);
+  const std::string st = a.style();
+  for (int x = 4; x < a.W() - 2; x += st == "block" ? 4 : 9)
+    a.c.rect(x, 2, x, a.H() - 3, r[1]);
+  if (st == "wave")
+    for (int x = 1; x < a.W() - 1; ++x) a.c.set(x, 3 + static_cast<int>(std::lround(std::sin(x * 0.8))), r[3]);
+  if (st == "brick")
+    for (int y = 4; y < a.H() - 1; y += 4) a.c.rect(1, y, a.W() - 2, y, r[1]);
+  a.c.rect(1, a.H() - 3, a.W() - 2, a.H() - 2, r[0]);
+}
+
+void slot_lid(Art& a) {
+  const Ramp r = a.pal("wood");
+  a.c.panel(0, 0, a.W() - 1, a.H() - 1, r, 2);
+  a.c.rect(2, 2, a.W() - 3, a.H() - 4, r[1]);  // the open box seen from above
+  a.c.rect(3, 3, a.W() - 4, a.H() - 5, colour(Pal::ink, 0.6));
+  if (a.f == 1) a.c.rect(2, a.H() - 3, a.W() - 3, a.H() - 2, colour(Pal::gold));
+}
+
+void slot_wall(Art& a) {
+  const Ramp r = a.pal("purple");
+  a.c.rect(0, 0, a.W() - 1, a.H() - 1, r[1]);
+  a.c.rect(0, 0, 0, a.H() - 1, r[0]);
+  for (int y = 5; y < a.H(); y += 10) a.c.rect(2, y, a.W() - 3, y + 4, r[2]);
+}
+
+void shine_sweep(Art& a) {
+  // Frame 0 and the last frame are empty; in between a slanted band crosses the frame.
+  if (a.f == 0 || a.f == a.n - 1) return;
+  const double t = static_cast<double>(a.f) / (a.n - 1);
+  const double pos = -a.H() + t * (a.W() + 2 * a.H());
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      const double d = std::abs(x - pos - (a.H() - y) * 0.6);
+      if (d < 2) a.c.set(x, y, colour(Pal::pure_white, d < 1 ? 0.8 : 0.4));
+    }
+}
+
+// ---- Weapons ----
+
+void draw_bomb(Image& c, double cx, double cy, double s, bool lit, int spark) {
+  const Ramp r = ramp("dark");
+  c.shaded_ellipse(cx, cy + 1 * s, 6 * s, 6 * s, ramp("navy"));
+  c.rect(static_cast<int>(cx - 1.5 * s), static_cast<int>(cy - 6 * s), static_cast<int>(cx + 1.5 * s), static_cast<int>(cy - 4.5 * s), r[3]);
+  c.line(static_cast<int>(cx), static_cast<int>(cy - 6 * s), static_cast<int>(cx + 2 * s), static_cast<int>(cy - 8 * s), colour(Pal::tan));
+  const Rgba sp = colour(spark % 2 ? Pal::yellow : Pal::orange);
+  c.set(static_cast<int>(cx + 2.5 * s), static_cast<int>(cy - 8.5 * s), sp);
+  if (lit) {
+    c.set(static_cast<int>(cx + 3.5 * s), static_cast<int>(cy - 9 * s), sp);
+    c.set(static_cast<int>(cx + 1.5 * s), static_cast<int>(cy - 9.5 * s), colour(Pal::pure_white));
+  }
+}
+
+void bomb(Art& a) {
+  draw_bomb(a.c, a.cx(), a.cy() + 1, 1, a.e.num("lit") != 0, a.f);
+  a.c.outline(kInk);
+}
+
+void ring(Art& a) {
+  const Rgba col = colour_named(a.e.str("color", "white"));
+  const double rad = a.cx() - 2;
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      const double d = std::hypot(x + 0.5 - a.cx(), y + 0.5 - a.cy());
+      if (d <= rad && d > rad - 2) a.c.set(x, y, col);
+    }
+  // Four ticks point at the centre.
+  for (int k = 0; k < 4; ++k) {
+    const double ang = k * M_PI / 2;
+    a.c.thick_line(a.cx() + std::cos(ang) * (rad - 2), a.cy() + std::sin(ang) * (rad - 2),
+                   a.cx() + std::cos(ang) * (rad - 6), a.cy() + std::sin(ang) * (rad - 6), 2, col);
+  }
+}
+
+void blast(Art& a) {
+  // 0-3 a white flash swelling, 4-9 a fireball with billows, 10-15 smoke breaking up.
+  const Ramp fr = ramp(a.e.str("pal", "fire")), sm = ramp("stone");
+  const double size = a.e.real("size", 1) * a.cx();
+  const double t = static_cast<double>(a.f) / (a.n - 1);
+  Rng rng(hash_text(a.e.name));
+  const int billows = 9;
+  for (int k = 0; k < billows; ++k) {
+    const double ang = rng.range(0, 2 * M_PI), dist = rng.range(0.2, 0.6), rad = rng.range(0.25, 0.4);
+    const double reach = std::min(1.0, t * 3) * size;
+    const double x = a.cx() + std::cos(ang) * dist * reach, y = a.cy() + std::sin(ang) * dist * reach - t * size * 0.3;
+    const double r = rad * size * (t < 0.66 ? std::min(1.0, 0.4 + t * 2) : (1 - t) * 3);
+    if (r < 0.6) continue;
+    a.c.shaded_ellipse(x, y, r, r, t < 0.3 ? ramp("white") : t < 0.62 ? fr : sm);
+  }
+  if (t < 0.45) a.c.shaded_ellipse(a.cx(), a.cy(), size * (0.3 + t), size * (0.3 + t), t < 0.2 ? ramp("white") : fr);
+  a.c.outline(t < 0.62 ? fr[0] : sm[0]);
+}
+
+void puff(Art& a) {
+  const double t = static_cast<double>(a.f) / std::max(1, a.n - 1);
+  const Ramp r = ramp("stone");
+  const double rad = (a.cx() - 1) * (t < 0.3 ? 0.4 + t * 2 : 1 - (t - 0.3));
+  if (a.style() == "block") {
+    const int h = std::max(1, static_cast<int>(std::lround(rad * 0.7)));
+    a.c.rect(static_cast<int>(a.cx()) - h, static_cast<int>(a.cy()) - h, static_cast<int>(a.cx()) + h - 1, static_cast<int>(a.cy()) + h - 1, r[t < 0.5 ? 2 : 1]);
+    return;
+  }
+  for (int k = 0; k < 3; ++k) {
+    const double ang = k * 2.1 + t * 2;
+    a.c.shaded_ellipse(a.cx() + std::cos(ang) * rad * 0.4, a.cy() + std::sin(ang) * rad * 0.4, rad * 0.6, rad * 0.6, r);
+  }
+  if (t > 0.75)  // breaking up
+    for (int y = 0; y < a.H(); ++y)
+      for (int x = 0; x < a.W(); ++x)
+        if ((x + y + a.f) % 3 == 0) a.c.set(x, y, kNone);
+  a.c.outline(colour(Pal::grey_dark));
+}
+
+void rock(Art& a) {
+  Image r(a.W(), a.H());
+  const Ramp s = ramp("stone");
+  r.polygon({{1.5, 6}, {3, 2}, {7, 1}, {10.5, 4}, {10, 8.5}, {6, 10}, {2, 9}}, s[1]);
+  r.polygon({{3, 2.5}, {7, 1.5}, {8, 4}, {4, 5}}, s[2]);
+  r.set(4, 3, s[3]);
+  r.set(7, 7, s[0]);
+  r.set(8, 6, s[0]);
+  r.outline(kInk);
+  if (a.f == 2) a.c.rotate_into(r, 20);
+  else a.c.paste(r, 0, 0);
+}
+
+void smack(Art& a) {
+  const double t = static_cast<double>(a.f) / (a.n - 1);
+  const double outer = (a.cx() - 1) * (0.5 + t * 0.5), inner = outer * (0.3 + 0.2 * t);
+  a.c.polygon(star_points(a.cx(), a.cy(), outer, inner, 7, t), colour(t < 0.6 ? Pal::pure_white : Pal::grey_light));
+  if (t < 0.8) a.c.polygon(star_points(a.cx(), a.cy(), outer * 0.55, inner * 0.6, 7, t), colour(Pal::yellow));
+  if (t >= 0.8)
+    for (int y = 0; y < a.H(); ++y)
+      for (int x = 0; x < a.W(); ++x)
+        if ((x + y) % 2) a.c.set(x, y, kNone);
+  a.c.outline(kInk);
+}
+
+void tomato(Art& a) {
+  const Ramp r = ramp("red");
+  a.c.shaded_ellipse(a.cx(), a.cy() + 0.5, 5, 4.6, r);
+  const double rot = a.f * 0.6;
+  a.c.polygon(star_points(a.cx() + std::sin(rot), a.cy() - 4, 2.5, 1, 5, rot), ramp("green")[2]);
+  a.c.outline(kInk);
+}
+
+void drop(Art& a) {
+  const Ramp r = a.pal("red");
+  const double rad = 1.2 + a.f * 0.5;
+  if (a.style() == "block") a.c.rect(1, 1, 1 + a.f % 2, 1 + a.f % 2 + 1, r[2]);
+  else {
+    a.c.polygon({{a.cx(), a.cy() - rad * 2}, {a.cx() + rad, a.cy()}, {a.cx() - rad, a.cy()}}, r[2]);
+    a.c.ellipse(a.cx(), a.cy(), rad, rad, r[2]);
+    a.c.set(static_cast<int>(a.cx()) - 1, static_cast<int>(a.cy()) - 1, r[3]);
+    a.c.outline(r[0]);
+  }
+}
+
+void tnt(Art& a) {
+  const Ramp r = ramp("red");
+  const bool hud = a.e.num("hud") != 0;
+  const int x0 = 1, x1 = a.W() - 2, y0 = hud ? 2 : 4, y1 = a.H() - 2;
+  for (int x = x0; x <= x1; ++x)
+    for (int y = y0; y <= y1; ++y) a.c.set(x, y, r[(x - x0) % 3 == 0 ? 1 : 2]);
+  a.c.rect(x0, (y0 + y1) / 2 - 2, x1, (y0 + y1) / 2 + 2, colour(Pal::white));
+  a.c.text(a.W() / 2 - 5, (y0 + y1) / 2 - 3, "T", kInk);
+  a.c.text(a.W() / 2 + 1, (y0 + y1) / 2 - 3, "T", kInk);
+  if (!hud) {
+    a.c.line(a.W() / 2, y0 - 1, a.W() / 2 + 2, 1, colour(Pal::tan));
+    a.c.set(a.W() / 2 + 2 + (a.f % 2), 0, colour(a.f % 2 ? Pal::yellow : Pal::orange));
+  }
+  a.c.outline(kInk);
+}
+
+void slingshot(Art& a) {
+  const Ramp w = ramp("wood");
+  a.c.rect(10, 18, 13, a.H() - 1, w[1]);
+  a.c.thick_line(11.5, 19, 4, 3, 3, w[2]);
+  a.c.thick_line(11.5, 19, 19, 3, 3, w[2]);
+  a.c.line(4, 4, 19, 4, colour(Pal::brown_dark));
+  a.c.rect(9, 4, 14, 6, colour(Pal::brown_dark));
+  a.c.outline(kInk);
+}
+
+void fruit(Art& a) {
+  const Ramp r = a.pal("red");
+  const bool melon = a.style() == "melon";
+  const double rx = a.W() / 2.0 - 1.5, ry = a.H() / 2.0 - 1.5;
+  if (a.f == 0) {
+    a.c.shaded_ellipse(a.cx(), a.cy(), rx, ry, r);
+    if (melon)
+      for (int x = 2; x < a.W() - 2; x += 3) a.c.line(x, static_cast<int>(a.cy() - ry + 2), x + 1, static_cast<int>(a.cy() + ry - 2), r[0]);
+    else a.c.polygon({{a.cx(), a.cy() - ry}, {a.cx() + 3, a.cy() - ry - 1.5}, {a.cx() + 1, a.cy() - ry + 1}}, ramp("green")[2]);
+  } else {
+    // A half: the cut face shows the flesh.
+    const double side = a.f == 1 ? -1 : 1;
+    a.c.shaded_ellipse(a.cx() + side * 1.5, a.cy(), rx * 0.6, ry, r);
+    const Rgba flesh = colour(melon ? Pal::red : Pal::cream);
+    a.c.ellipse(a.cx() - side * 0.5, a.cy(), rx * 0.35, ry * 0.85, flesh);
+    if (melon) a.c.set(static_cast<int>(a.cx()), static_cast<int>(a.cy()), kInk);
+  }
+  a.c.outline(kInk);
+}
+
+void slash(Art& a) {
+  for (int x = 0; x < a.W(); ++x) {
+    const double t = static_cast<double>(x) / (a.W() - 1);
+    const double half = 3 * std::sin(t * M_PI);
+    for (int y = 0; y < a.H(); ++y)
+      if (std::abs(y + 0.5 - a.cy()) <= half) a.c.set(x, y, colour(Pal::pure_white, 0.9));
+  }
+}
+
+void fruit_bg(Art& a) {
+  // A dojo wall at dusk: warm planks, dark beams and a paper window band.
+  const Ramp w = ramp("wood"), d = ramp("dusk");
+  for (int y = 0; y < a.H(); ++y) {
+    const Rgba band = d[y < a.H() / 3 ? 3 : y < a.H() * 2 / 3 ? 2 : 1];
+    a.c.rect(0, y, a.W() - 1, y, band);
+  }
+  for (int x = 0; x < a.W(); x += 34) a.c.rect(x, 0, x + 3, a.H() - 1, w[0]);
+  a.c.rect(0, a.H() - 40, a.W() - 1, a.H() - 1, w[1]);
+  for (int x = 0; x < a.W(); x += 8) a.c.rect(x, a.H() - 40, x, a.H() - 1, w[0]);
+  a.c.rect(0, 20, a.W() - 1, 23, w[0]);
+}
+
+void plant(Art& a) {
+  const Ramp g = ramp("green");
+  const std::string part = a.e.str("part");
+  if (part == "foot") {
+    for (int k = -1; k <= 1; ++k)
+      a.c.ellipse(a.cx() + k * 5, a.H() - 4, 4, 2.5, g[k == 0 ? 2 : 1]);
+    a.c.rect(static_cast<int>(a.cx()) - 1, 0, static_cast<int>(a.cx()), a.H() - 4, g[1]);
+  } else if (part == "mouth") {
+    a.c.rect(1, 3, a.W() - 3, a.H() - 4, g[2]);
+    a.c.ellipse(a.W() - 3, a.cy(), 2, 4, g[1]);
+    a.c.ellipse(a.W() - 3, a.cy(), 1, 2, kInk);
+  } else if (part == "head") {
+    a.c.shaded_ellipse(a.cx(), a.cy(), 7.5, 7, g);
+    a.c.rect(static_cast<int>(a.cx()) + 1, static_cast<int>(a.cy()) - 4, static_cast<int>(a.cx()) + 3, static_cast<int>(a.cy()) - 2, kWhite);
+    a.c.set(static_cast<int>(a.cx()) + 3, static_cast<int>(a.cy()) - 3, kInk);
+    a.c.polygon({{a.cx() - 7, a.cy() - 2}, {a.cx() - 9, a.cy() - 5}, {a.cx() - 5, a.cy() - 5}}, g[1]);
+  } else if (part == "leaf") {
+    a.c.polygon({{1, a.cy()}, {a.W() / 2.0, 1}, {a.W() - 1.5, a.cy()}, {a.W() / 2.0, a.H() - 1.5}}, g[2]);
+    a.c.line(1, static_cast<int>(a.cy()), a.W() - 2, static_cast<int>(a.cy()), g[1]);
+  } else {  // the belt item bobs its head
+    const double bob = (a.f == 1 || a.f == 2) ? -1 : 0;
+    a.c.rect(7, 10, 8, a.H() - 3, g[1]);
+    a.c.ellipse(5, a.H() - 3, 3, 1.5, g[1]);
+    a.c.ellipse(11, a.H() - 3, 3, 1.5, g[1]);
+    a.c.shaded_ellipse(7, 6 + bob, 5, 4.5, g);
+    a.c.rect(11, 4 + static_cast<int>(bob), 14, 7 + static_cast<int>(bob), g[2]);
+    a.c.set(8, 4 + static_cast<int>(bob), kInk);
+  }
+  a.c.outline(kInk);
+}
+
+void arrow(Art& a) {
+  const Ramp r = a.pal("gold");
+  const double pulse = a.f % 2 ? 0.5 : 0;
+  a.c.polygon({{1, a.cy() - 2}, {a.W() * 0.5, a.cy() - 2}, {a.W() * 0.5, 1 - pulse}, {a.W() - 1.5, a.cy()},
+               {a.W() * 0.5, a.H() - 1 + pulse}, {a.W() * 0.5, a.cy() + 2}, {1, a.cy() + 2}}, r[2]);
+  a.c.outline(kInk);
+}
+
+void pea(Art& a) {
+  // Frame 0 is nearest; the pea shrinks as it flies into the screen.
+  const double rad = 7.0 * std::pow(0.84, a.f);
+  a.c.shaded_ellipse(a.cx(), a.cy(), rad, rad, ramp("green"));
+  if (rad > 1.5) a.c.outline(kInk);
+}
+
+void crosshair(Art& a) {
+  const Rgba c = colour(Pal::red);
+  a.c.rect(0, 2, a.W() - 3, 3, c);
+  a.c.polygon({{a.W() - 4.0, 0}, {static_cast<double>(a.W()), a.cy()}, {a.W() - 4.0, static_cast<double>(a.H())}}, c);
+  a.c.outline(kInk);
+}
+
+void vase(Art& a) {
+  const Ramp r = ramp("orange");
+  a.c.shaded_ellipse(a.cx(), a.cy() + 2, 6, 5.5, r);
+  a.c.rect(static_cast<int>(a.cx()) - 2, 2, static_cast<int>(a.cx()) + 1, 5, r[1]);
+  a.c.rect(static_cast<int>(a.cx()) - 3, 1, static_cast<int>(a.cx()) + 2, 2, r[2]);
+  for (int x = 3; x < a.W() - 3; x += 2) a.c.set(x, static_cast<int>(a.cy()) + 2, colour(Pal::brown_dark));
+  a.c.outline(kInk);
+}
+
+void water_splash(Art& a) {
+  // A column of water rises (0-5) and falls back (6-10); origin at its foot.
+  const double t = static_cast<double>(a.f) / (a.n - 1);
+  const double hgt = (a.H() - 2) * std::sin(t * M_PI);
+  const Ramp w = ramp("cyan");
+  for (int k = -2; k <= 2; ++k) {
+    const double x = a.cx() + k * 3.5 * (0.5 + t);
+    const double top = a.H() - hgt * (1 - std::abs(k) * 0.25);
+    a.c.thick_line(x, a.H() - 1, x + k * t * 2, top, 2.5, w[std::abs(k) == 2 ? 1 : 2]);
+    a.c.ellipse(x + k * t * 2, top, 1.5, 1.5, w[3]);
+  }
+  a.c.outline(colour(Pal::blue));
+}
+
+// ---- Block world ----
+
+void block(Art& a) {
+  const std::string st = a.style();
+  const Ramp r = a.pal("stone");
+  Rng rng(hash_text(a.e.name) + static_cast<uint64_t>(a.f) * 23);
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      int s = 1 + rng.below(2);
+      if (st == "gravel" && rng.below(5) == 0) s = rng.below(2) ? 0 : 3;
+      if (st == "field" && y < 5 + (x * 7 % 3)) {
+        a.c.set(x, y, ramp("grass")[1 + rng.below(2)]);
+        continue;
+      }
+      if (st == "field") {
+        a.c.set(x, y, ramp("brown")[1 + rng.below(2)]);
+        continue;
+      }
+      a.c.set(x, y, r[s]);
+    }
+  if (st == "tnt") {
+    a.c.rect(0, a.H() / 2 - 3, a.W() - 1, a.H() / 2 + 3, colour(Pal::white));
+    a.c.text(1, a.H() / 2 - 3, "TN", kInk);
+  }
+  if (st != "tnt") {
+    // Frames 1 and 2 are cracked.
+    for (int k = 0; k < a.f * 3; ++k) a.c.set(rng.below(a.W()), rng.below(a.H()), colour(Pal::ink));
+  }
+  a.c.frame(0, 0, a.W() - 1, a.H() - 1, r[0]);
+}
+
+void block_particle(Art& a) {
+  static const char* kinds[5] = {"grass", "stone", "stone", "white", "sand"};
+  const Ramp r = ramp(kinds[a.f / 2 % 5]);
+  a.c.rect(0, 0, a.W() - 1, a.H() - 1, r[1 + a.f % 2]);
+  a.c.set(0, 0, r[3]);
+}
+
+void snowball(Art& a) {
+  const Ramp r = ramp("white");
+  a.c.rect(2, 1, a.W() - 3, a.H() - 2, r[1]);
+  a.c.rect(1, 2, a.W() - 2, a.H() - 3, r[1]);
+  a.c.rect(2, 2, 4, 4, r[2]);
+  a.c.outline(kInk);
+}
+
+void egg(Art& a) {
+  const Ramp r = ramp("sand");
+  a.c.rect(3, 1, a.W() - 4, a.H() - 2, r[2]);
+  a.c.rect(2, 3, a.W() - 3, a.H() - 3, r[2]);
+  a.c.rect(3, 3, 4, 5, r[3]);
+  a.c.outline(kInk);
+}
+
+void block_hand(Art& a) {
+  const Ramp skin = ramp("sand");
+  const int grip = a.f;  // fingers close round the bomb
+  a.c.rect(4, 8, 15, 17, skin[2]);
+  a.c.rect(4, 8 - grip, 7, 8, skin[1]);
+  a.c.rect(12, 8 - grip, 15, 8, skin[1]);
+  a.c.rect(7, 2, 12, 8, ramp("red")[1]);
+  a.c.outline(kInk);
+}
+
+void creature(Art& a) {
+  const std::string kind = a.e.str("kind");
+  const int step = a.f % 2;
+  if (kind == "pig") {
+    const Ramp r = ramp("pink");
+    a.c.rect(3, 3, 16, 10, r[2]);
+    a.c.rect(15, 2, 19, 8, r[2]);
+    a.c.rect(18, 5, 19, 6, r[1]);
+    a.c.set(17, 3, kInk);
+    for (int k = 0; k < 4; ++k) a.c.rect(4 + k * 3 + (k > 1 ? 3 : 0), 11, 5 + k * 3 + (k > 1 ? 3 : 0), 12 + (k % 2 == step ? 1 : 0), r[1]);
+  } else if (kind == "creeper") {
+    const Ramp r = ramp("green");
+    a.c.rect(2, 0, 7, 6, r[2]);
+    a.c.rect(3, 2, 3, 2, kInk), a.c.rect(6, 2, 6, 2, kInk), a.c.rect(4, 4, 5, 5, kInk);
+    a.c.rect(3, 7, 6, 17, r[1 + (a.f % 2)]);
+    a.c.rect(2 + step, 18, 7 - step, 21, r[0]);
+  } else if (kind == "cow") {
+    const Ramp r = ramp("white");
+    a.c.rect(3, 3, 18, 10, r[1]);
+    a.c.rect(6, 4, 9, 7, kInk);
+    a.c.rect(13, 6, 15, 9, kInk);
+    a.c.rect(18, 2, 22, 8, r[1]);
+    a.c.rect(21, 6, 22, 8, colour(Pal::pink));
+    a.c.set(19, 3, kInk);
+    for (int k = 0; k < 2; ++k) a.c.rect(4 + k * 11, 11, 5 + k * 11, 13 + (step == k ? 1 : 0), r[0]);
+    if (a.f >= 2) a.c.rect(0, 3, 2, 4, r[0]);  // tail flick
+  } else {  // the easter-egg fellow, tumbling
+    const Ramp r = ramp("sand");
+    Image dude(a.W(), a.H());
+    dude.shaded_ellipse(8, 5, 3, 3, r);
+    dude.rect(6, 8, 10, 15, ramp("blue")[1]);
+    dude.thick_line(6, 9, 2, 4 + step * 3, 1.5, r[2]);
+    dude.thick_line(10, 9, 14, 4 + (1 - step) * 3, 1.5, r[2]);
+    dude.rect(6, 16, 7, 21, ramp("navy")[1]);
+    dude.rect(9, 16, 10, 21, ramp("navy")[1]);
+    dude.set(9, 4, kInk);
+    dude.outline(kInk);
+    a.c.rotate_into(dude, a.f * 120.0);
+    return;
+  }
+  a.c.outline(kInk);
+}
+
+void tree(Art& a) {
+  const Ramp g = ramp("green"), w = ramp("wood");
+  const int trunk = a.W() / 2;
+  a.c.rect(trunk - 2, a.H() - 14, trunk + 1, a.H() - 1, w[1]);
+  const int crown = 8 + a.f * 2;
+  a.c.rect(trunk - crown, a.H() - 14 - crown * 2, trunk + crown - 1, a.H() - 14, g[1]);
+  a.c.rect(trunk - crown + 2, a.H() - 12 - crown * 2, trunk + crown / 2, a.H() - 18 - crown, g[2]);
+  a.c.outline(kInk);
+}
+
+void dungeon(Art& a) {
+  // Frames: ground, entry, inside, exit (the ceiling has entry, exit and three insides).
+  const Ramp s = ramp("stone"), dark = ramp("dark");
+  const std::string layer = a.e.str("layer");
+  Rng rng(hash_text(a.e.name) + static_cast<uint64_t>(a.f) * 29);
+  const bool ceil = layer == "ceil";
+  const int state = ceil ? (a.f == 0 ? 1 : a.f == 1 ? 3 : 2) : a.f;
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      const bool brick_line = y % 8 == 7 || (x + (y / 8) * 6) % 12 == 0;
+      Rgba c = s[brick_line ? 0 : 1 + rng.below(2)];
+      if (state == 0) c = (y < 4 ? ramp("grass")[1 + rng.below(2)] : ramp("brown")[1 + rng.below(2)]);
+      if (state == 1 && x < a.W() / 2) continue;   // the wall begins halfway
+      if (state == 3 && x >= a.W() / 2) continue;  // and ends halfway
+      if (state == 2 && !ceil && y > a.H() / 2) c = dark[1 + rng.below(2)];
+      a.c.set(x, y, c);
+    }
+  if (ceil && state == 2)
+    for (int k = 0; k < 3; ++k) a.c.rect(10 + k * 30 + a.f * 4, a.H() - 6, 12 + k * 30 + a.f * 4, a.H() - 1, s[0]);
+}
+
+// ---- Ground, sky and scenery ----
+
+// A height profile that repeats over `period` pixels, so strips tile and panoramas join.
+double profile(double x, double period, uint64_t seed, double amp) {
+  Rng r(seed);
+  double v = 0;
+  for (int k = 1; k <= 3; ++k) v += std::sin(2 * M_PI * k * x / period + r.range(0, 2 * M_PI)) * amp / k;
+  return v;
+}
+
+void ground(Art& a) {
+  const Ramp r = a.pal("grass");
+  const std::string st = a.style();
+  const int layer = a.e.num("layer", 1);
+  const double period = a.W() * a.n;  // frames of a panorama join into one long strip
+  const uint64_t seed = hash_text(a.e.name);
+  const double amp = st == "dunes" ? a.H() * 0.18 : st == "hills" || st == "range" ? a.H() * 0.2 : st == "waves" ? 2 : 1.5;
+  const Ramp soil = ramp(st == "dunes" ? "sand" : st == "waves" ? "navy" : st == "cobble" || st == "wall" || st == "gravel" ? "stone" : "brown");
+  const int base = st == "hills" || st == "dunes" || st == "range" ? static_cast<int>(a.H() * 0.35) : 4;
+  for (int x = 0; x < a.W(); ++x) {
+    const double gx = a.f * a.W() + x;
+    const int top = std::max(0, base + static_cast<int>(std::lround(profile(gx, period, seed, amp) + amp)));
+    for (int y = top; y < a.H(); ++y) {
+      int s = y - top < 2 ? 3 : y - top < 5 ? 2 : 1;
+      if (layer >= 3) s = std::max(0, s - 1);  // farther layers are darker and flatter
+      Rgba c = r[s];
+      if (st == "wheat" && y - top < 10) c = r[((x + y) % 3 == 0) ? 3 : 2];
+      if (st == "cobble" && (y % 5 == 0 || (x + (y / 5) * 3) % 7 == 0)) c = r[0];
+      if (st == "wall") c = ((y % 6 == 5) || ((x + (y / 6) * 4) % 10 == 0)) ? r[0] : r[1 + (y / 6) % 2];
+      if (st == "fence" && y - top < 14 && x % 8 < 2) c = ramp("wood")[2];
+      if (st == "hedge" && y - top < 10) c = r[((x * 3 + y * 5) % 4 == 0) ? 1 : 2];
+      if (st == "rocks" && ((x * 7 + y * 3) % 11 == 0)) c = r[0];
+      if (st == "waves" && (y - top) % 6 == 3 && (x + y) % 5 < 3) c = r[3];
+      if (y - top > 8 && st != "wall" && st != "waves" && st != "wheat" && st != "hedge" && layer <= 2)
+        c = soil[1 + ((x * 5 + y * 3) % 7 == 0 ? 1 : 0)];
+      if (st == "house" && y - top > 3 && y - top < 40 && x % 60 > 10 && x % 60 < 40)
+        c = (y - top) < 14 ? ramp("red")[1] : ramp("sand")[2];
+      a.c.set(x, y, c);
+    }
+    a.c.set(x, top, r[0]);
+  }
+}
+
+void sand_drift(Art& a) {
+  Rng r(hash_text(a.e.name) + static_cast<uint64_t>(a.f) * 3);
+  for (int k = 0; k < 40 + a.f * 30; ++k) {
+    const int x = r.below(a.W()), y = r.below(a.H()), len = 3 + r.below(8);
+    a.c.rect(x, y, std::min(a.W() - 1, x + len), y, colour(Pal::sand, 0.5));
+  }
+}
+
+void sky(Art& a) {
+  const Ramp r = a.pal("sky");
+  for (int y = 0; y < a.H(); ++y) {
+    const double t = static_cast<double>(y) / a.H();
+    for (int x = 0; x < a.W(); ++x) {
+      // Dithered bands from dark at the top to light at the horizon.
+      const double v = t * 3 + ((x + y) % 2 ? 0.15 : -0.15);
+      a.c.set(x, y, r[std::clamp(static_cast<int>(v), 0, 3)]);
+    }
+  }
+}
+
+void cloud_shape(Image& c, double cx, double cy, double s, const Ramp& r) {
+  c.shaded_ellipse(cx - 5 * s, cy + 1 * s, 5 * s, 3.5 * s, r);
+  c.shaded_ellipse(cx + 4 * s, cy + 1 * s, 6 * s, 4 * s, r);
+  c.shaded_ellipse(cx, cy - 2 * s, 6 * s, 5 * s, r);
+  c.rect(static_cast<int>(cx - 9 * s), static_cast<int>(cy + 2 * s), static_cast<int>(cx + 9 * s), static_cast<int>(cy + 4 * s), r[1]);
+}
+
+void cloud_band(Art& a) {
+  const int layer = a.e.num("layer", 1);
+  const Ramp r = ramp(layer == 1 ? "white" : layer == 2 ? "stone" : "white");
+  Rng rng(hash_text(a.e.name));
+  const int count = 5;
+  for (int k = 0; k < count; ++k) {
+    const double x = (k + rng.range(0.2, 0.8)) * a.W() / count, y = a.H() * rng.range(0.4, 0.65);
+    const double s = rng.range(0.8, 1.3) * (layer == 3 ? 0.8 : 1.1);
+    // Clouds near the edges are drawn again on the other side so the tile wraps.
+    for (int wrap = -1; wrap <= 1; ++wrap) cloud_shape(a.c, x + wrap * a.W(), y, s, r);
+  }
+  a.c.outline(layer == 2 ? colour(Pal::grey) : colour(Pal::grey_light));
+}
+
+void cloud(Art& a) {
+  cloud_shape(a.c, a.cx(), a.cy() + 1, 1.0 + a.f * 0.15, ramp("white"));
+  a.c.outline(colour(Pal::grey_light));
+}
+
+void balloon(Art& a) {
+  if (a.f == 0) {
+    a.c.shaded_ellipse(a.cx(), 8, 6, 7.5, ramp("red"));
+    a.c.line(static_cast<int>(a.cx()), 16, static_cast<int>(a.cx()) + 1, a.H() - 1, colour(Pal::grey));
+  } else {
+    for (int k = 0; k < 6; ++k) a.c.rect(static_cast<int>(a.cx()) - 6 + k * 2, 4 + (k % 3) * 3, static_cast<int>(a.cx()) - 5 + k * 2, 5 + (k % 3) * 3, colour(Pal::red));
+  }
+  a.c.outline(kInk);
+}
+
+void pyramid(Art& a) {
+  const Ramp r = ramp("sand");
+  for (int y = 0; y < a.H(); ++y) {
+    const double half = (y + 1) * (a.W() / 2.0) / a.H();
+    for (int x = static_cast<int>(a.cx() - half); x < static_cast<int>(a.cx() + half); ++x)
+      a.c.set(x, y, r[(y % 4 == 3) ? 1 : (x < a.cx() ? 3 : 2)]);
+  }
+  a.c.outline(kInk);
+}
+
+void crate(Art& a) {
+  const Ramp w = ramp("wood");
+  a.c.panel(0, 4, a.W() - 1, a.H() - 1, w, 1);
+  a.c.thick_line(3, 7, a.W() - 4, a.H() - 4, 3, w[1]);
+  a.c.thick_line(a.W() - 4, 7, 3, a.H() - 4, 3, w[1]);
+  a.c.rect(a.W() / 2 - 1, 0, a.W() / 2, 4, colour(Pal::tan));
+  a.c.outline(kInk);
+}
+
+void rope(Art& a) {
+  for (int y = 0; y < a.H(); ++y) a.c.rect(2, y, 3, y, colour(y % 3 ? Pal::tan : Pal::brown));
+  a.c.outline(kInk);
+}
+
+void house(Art& a) {
+  const Ramp s = ramp("stone"), roof = ramp(a.f % 2 ? "red" : "navy");
+  const int w = 14 + a.f * 3, x0 = static_cast<int>(a.cx()) - w / 2, top = 14 - a.f * 2;
+  a.c.rect(x0, top, x0 + w, a.H() - 1, s[1 + (a.f % 2)]);
+  a.c.polygon({{x0 - 2.0, static_cast<double>(top)}, {a.cx(), top - 10.0}, {x0 + w + 2.0, static_cast<double>(top)}}, roof[1]);
+  for (int y = top + 4; y < a.H() - 6; y += 8) a.c.rect(x0 + 3, y, x0 + 5, y + 3, colour(Pal::yellow));
+  a.c.rect(static_cast<int>(a.cx()) - 2, a.H() - 7, static_cast<int>(a.cx()) + 1, a.H() - 1, ramp("wood")[0]);
+  a.c.outline(kInk);
+}
+
+// ---- Menus ----
+
+void logo(Art& a) {
+  shaded_text(a.c, "POBBIN", a.cx() + 10, a.H() * 0.28, ramp("gold"), 3);
+  shaded_text(a.c, "PUMMEL", a.cx() + 10, a.H() * 0.72, ramp("red"), 3);
+  draw_bird(a.c, 14, a.cy(), 1.1, ramp("yellow"), 0, 1, 2);
+}
+
+void start_button(Art& a) {
+  const bool pressed = a.f % 2 == 1, companion = a.f >= 2;
+  Ramp r = ramp("green");
+  if (pressed) r = ramp("grass"), r.c[3] = r.c[2];
+  const int dy = pressed ? 1 : 0;
+  if (companion) {
+    a.c.panel(a.W() / 2 - 14, 4 + dy, a.W() / 2 + 14, a.H() - 4 + dy, r, 3);
+    a.c.polygon({{a.cx() - 5, a.cy() - 7.0 + dy}, {a.cx() + 7, a.cy() + dy}, {a.cx() - 5, a.cy() + 7.0 + dy}}, kWhite);
+  } else {
+    a.c.panel(1, 1 + dy, a.W() - 2, a.H() - 2 + dy - (pressed ? 0 : 1), r, 4);
+    shaded_text(a.c, "START", a.cx(), a.cy() + dy, ramp("white"), 2);
+  }
+  a.c.outline(kInk);
+}
+
+void panel_recipe(Art& a) {
+  const Ramp r = a.pal("wood");
+  a.c.panel(0, 0, a.W() - 1, a.H() - 1, r, 3);
+  a.c.frame(2, 2, a.W() - 3, a.H() - 3, r[1]);
+  const std::string t = frame_text(a);
+  if (t.empty() || t == "/") return;
+  const std::string pos = a.e.str("textpos", "centre");
+  if (pos == "split") {
+    auto parts = split(a.e.str("text"), '|');
+    shaded_text(a.c, parts[0], a.cx(), 9, ramp("white"), 1);
+    if (parts.size() > 1) shaded_text(a.c, parts[1], a.cx(), a.H() - 11, ramp("white"), 1);
+    return;
+  }
+  const int s = fit_scale(t, a.W() - 8, pos == "top" ? 9 : a.H() - 6);
+  shaded_text(a.c, t, a.cx(), pos == "top" ? 4 + 3.5 * s : a.cy(), ramp("white"), s);
+}
+
+void button(Art& a) {
+  const bool pressed = a.f % 2 == 1;
+  Ramp r = a.pal("green");
+  if (pressed) r.c = {r.c[0], r.c[0], r.c[1], r.c[2]};
+  const int dy = pressed ? 1 : 0;
+  a.c.panel(0, dy, a.W() - 1, a.H() - 1 - (pressed ? 0 : 1), r, std::min(4, a.H() / 4));
+  if (!pressed) a.c.rect(2, a.H() - 1, a.W() - 3, a.H() - 1, r[0]);  // the button's edge below
+  if (a.e.has("icon")) {
+    draw_icon(a.c, a.e.str("icon"), a.cx(), a.cy() + dy - 0.5, std::min(a.W(), a.H()) - 6);
+  } else {
+    const std::string t = frame_text(a);
+    shaded_text(a.c, t, a.cx(), a.cy() + dy - 0.5, ramp("white"), fit_scale(t, a.W() - 8, a.H() - 8));
+  }
+  a.c.outline(kInk);
+}
+
+void title_plate(Art& a) {
+  static const char* titles[4] = {"LEVEL", "BONUS", "FIRST", "FINAL"};
+  a.c.panel(0, 0, a.W() - 1, a.H() - 1, ramp(a.f == 1 ? "gold" : a.f == 3 ? "red" : "wood"), 4);
+  shaded_text(a.c, titles[a.f % 4], a.cx(), 7, ramp("white"), 1);
+}
+
+void badge(Art& a) {
+  a.c.polygon(star_points(a.cx(), a.cy(), a.H() / 2.0 + 2, a.H() / 2.0 - 2, 10), ramp("red")[1]);
+  a.c.ellipse(a.cx(), a.cy(), a.W() / 2.0 - 2, a.H() / 2.0 - 2, ramp("red")[2]);
+  shaded_text(a.c, frame_text(a), a.cx(), a.cy(), ramp("white"), 1);
+  a.c.outline(kInk);
+}
+
+void star(Art& a) {
+  const std::string st = a.style();
+  const Pts p = star_points(a.cx(), a.cy() + 1, a.cx() - 1, a.cx() * 0.45);
+  if (st == "outline") {
+    Image s(a.W(), a.H());
+    s.polygon(p, kWhite);
+    for (int y = 0; y < a.H(); ++y)
+      for (int x = 0; x < a.W(); ++x)
+        if (s.get(x, y).a && (!s.get(x - 1, y).a || !s.get(x + 1, y).a || !s.get(x, y - 1).a || !s.get(x, y + 1).a))
+          a.c.set(x, y, colour(Pal::ink, 0.7));
+        else if (s.get(x, y).a) a.c.set(x, y, colour(Pal::ink, 0.25));
+    return;
+  }
+  a.c.polygon(p, st == "white" ? kWhite : ramp("gold")[2]);
+  if (st != "white") {
+    a.c.polygon(star_points(a.cx() - 1, a.cy(), a.cx() * 0.5, a.cx() * 0.22), ramp("gold")[3]);
+    a.c.outline(kInk);
+  } else {
+    a.c.outline(kWhite);
+  }
+}
+
+void bigstar(Art& a) {
+  // The outline the fill's shine follows: 103 rows, 57 either side of the centre.
+  const double c = 57;
+  const Pts p = {{c, 0},       {c + 16, 35}, {c + 53, 41}, {c + 27, 68}, {c + 33, 103},
+                 {c, 87},      {c - 33, 103}, {c - 27, 68}, {c - 53, 41}, {c - 16, 35}};
+  const bool full = a.style() == "full";
+  a.c.polygon(p, full ? ramp("gold")[2] : colour(Pal::ink, 0.55));
+  if (full) {
+    const Pts inner = {{c, 14}, {c + 10, 40}, {c + 36, 44}, {c + 18, 64}, {c + 22, 88}, {c, 76},
+                       {c - 22, 88}, {c - 18, 64}, {c - 36, 44}, {c - 10, 40}};
+    a.c.polygon(inner, ramp("gold")[3]);
+  }
+  // Edge pixels inside the shape, so the art keeps its 103 rows and 114 columns.
+  Image edge = a.c;
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x)
+      if (edge.get(x, y).a && (!edge.get(x - 1, y).a || !edge.get(x + 1, y).a || !edge.get(x, y - 1).a || !edge.get(x, y + 1).a))
+        a.c.set(x, y, full ? ramp("gold")[0] : colour(Pal::ink, 0.9));
+}
+
+void shine_line(Art& a) {
+  for (int x = 0; x < a.W(); ++x) {
+    const double t = std::sin(M_PI * (x + 0.5) / a.W());
+    a.c.set(x, 2, colour(Pal::pure_white, t));
+    a.c.set(x, 3, colour(Pal::pure_white, t));
+    a.c.set(x, 1, colour(Pal::pure_white, t * 0.4));
+    a.c.set(x, 4, colour(Pal::pure_white, t * 0.4));
+  }
+}
+
+void lock(Art& a) {
+  const Ramp g = ramp(a.f == 1 ? "gold" : "stone"), b = ramp("gold");
+  const int lift = a.f == 2 ? 4 : 0;  // open: the shackle rises
+  for (int y = 2 - lift; y < 13 - lift; ++y)
+    for (int x = 5; x < a.W() - 5; ++x) {
+      const double d = std::hypot(x + 0.5 - a.cx(), std::max(0.0, 9.0 - lift - y) * 1.0);
+      if (d > 5 && d < 8) a.c.set(x, y, g[2]);
+    }
+  a.c.panel(3, 12, a.W() - 4, a.H() - 2, b, 2);
+  a.c.ellipse(a.cx(), 18, 1.5, 1.5, kInk);
+  a.c.rect(static_cast<int>(a.cx()) - 1, 18, static_cast<int>(a.cx()), 22, kInk);
+  a.c.outline(kInk);
+}
+
+void lock_piece(Art& a) {
+  const Ramp g = ramp("gold");
+  if (a.f == 0) {
+    for (int x = 1; x < a.W() - 1; ++x) {
+      const double t = (x - 1.0) / (a.W() - 3);
+      a.c.set(x, static_cast<int>(2 + 6 * std::pow(2 * t - 1, 2)), ramp("stone")[2]);
+    }
+  } else {
+    a.c.polygon({{1, 1}, {a.W() - 2.0, 2.0 + a.f}, {a.W() - 3.0, a.H() - 2.0}, {2.0, a.H() - 3.0 - a.f}}, g[1 + a.f % 2]);
+  }
+  a.c.outline(kInk);
+}
+
+void arrow_button(Art& a) {
+  const bool pressed = a.f == 1;
+  const Ramp r = ramp(pressed ? "gold" : "white");
+  a.c.polygon({{a.W() - 3.0, 2}, {3, a.cy()}, {a.W() - 3.0, a.H() - 2.0}, {a.W() - 8.0, a.cy()}}, r[2]);
+  a.c.outline(kInk);
+}
+
+void star_badge(Art& a) {
+  a.c.panel(8, 2, a.W() - 2, a.H() - 3, ramp("dark"), 4);
+  a.c.polygon(star_points(8, a.cy(), 7.5, 3.5), ramp("gold")[2]);
+  a.c.outline(kInk);
+}
+
+void star_fall(Art& a) {
+  Rng r(hash_text(a.e.name));
+  for (int k = 0; k < 6; ++k) {
+    const double x = r.range(4, a.W() - 4), y = r.range(4, a.H() - 4);
+    a.c.polygon(star_points(x, y, 3, 1.3), colour(Pal::gold, 0.8));
+  }
+}
+
+void map_piece(Art& a) {
+  // The piece is one picture cut into a 2 by 2 block: frame 0 up-left ... 3 down-right.
+  Image big(a.W() * 2, a.H() * 2);
+  const std::string theme = a.e.str("theme");
+  const double cx = big.w() / 2.0, cy = big.h() / 2.0;
+  if (theme == "pipes") {
+    for (int k = 0; k < 2; ++k) {
+      Image p(10, 30);
+      for (int y = 0; y < p.h(); ++y)
+        for (int x = 0; x < p.w(); ++x) p.set(x, y, ramp("green")[pipe_column_shade((x + 0.5) / p.w())]);
+      big.paste(p, 10 + k * 18, k ? 18 : 8);
+    }
+  } else if (theme == "tree") {
+    big.shaded_ellipse(cx, cy - 6, 14, 12, ramp("green"));
+    big.rect(static_cast<int>(cx) - 2, static_cast<int>(cy) + 4, static_cast<int>(cx) + 1, big.h() - 2, ramp("wood")[1]);
+  } else if (theme == "slingshot") {
+    big.thick_line(cx, big.h() - 2, cx, cy, 4, ramp("wood")[1]);
+    big.thick_line(cx, cy, cx - 10, cy - 14, 3, ramp("wood")[2]);
+    big.thick_line(cx, cy, cx + 10, cy - 14, 3, ramp("wood")[2]);
+    draw_abird(big, cx, cy - 16, 0.9, false, 0);
+  } else if (theme == "boat") {
+    big.polygon({{4, cy + 6}, {big.w() - 4.0, cy + 6}, {big.w() - 12.0, cy + 16}, {12, cy + 16}}, ramp("wood")[2]);
+    big.rect(static_cast<int>(cx), 6, static_cast<int>(cx) + 1, static_cast<int>(cy) + 6, ramp("wood")[0]);
+    big.polygon({{cx + 2, 8}, {cx + 16, cy + 2}, {cx + 2, cy + 2}}, kWhite);
+  } else if (theme == "plant") {
+    Image p(18, 18);
+    Entry e = a.e;
+    e.keys["part"] = "head";
+    Art pa{p, 0, 1, e, Rng(1)};
+    plant(pa);
+    big.paste(p.scaled(2), static_cast<int>(cx) - 18, static_cast<int>(cy) - 18);
+  } else if (theme == "castle") {
+    big.rect(8, 14, big.w() - 9, big.h() - 2, ramp("stone")[2]);
+    for (int x = 8; x < big.w() - 8; x += 6) big.rect(x, 10, x + 2, 14, ramp("stone")[2]);
+    big.rect(static_cast<int>(cx) - 4, big.h() - 14, static_cast<int>(cx) + 3, big.h() - 2, ramp("wood")[0]);
+  } else if (theme == "fruit") {
+    big.shaded_ellipse(cx - 8, cy + 4, 9, 9, ramp("red"));
+    big.shaded_ellipse(cx + 9, cy + 6, 8, 7, ramp("orange"));
+    big.shaded_ellipse(cx, cy - 8, 8, 7, ramp("green"));
+  } else if (theme == "cow") {
+    Image p(24, 16);
+    Entry e = a.e;
+    e.keys["kind"] = "cow";
+    Art pa{p, 0, 1, e, Rng(1)};
+    creature(pa);
+    big.paste(p.scaled(2), 0, static_cast<int>(cy) - 12);
+  } else if (theme == "block") {
+    for (int k = 0; k < 4; ++k) big.rect(4 + (k % 2) * 20, 6 + (k / 2) * 20, 21 + (k % 2) * 20, 23 + (k / 2) * 20, ramp(k == 1 ? "grass" : "stone")[1 + k % 2]);
+  } else if (theme == "rocks") {
+    big.polygon({{4, big.h() - 2.0}, {cx - 6, 8}, {cx + 4, 16}, {big.w() - 4.0, big.h() - 2.0}}, ramp("purple")[1]);
+    big.polygon({{cx - 6, 8}, {cx - 2, 12}, {cx - 10, 16}}, ramp("purple")[3]);
+  } else if (theme == "pyramid") {
+    big.polygon({{2, big.h() - 2.0}, {cx, 6}, {big.w() - 2.0, big.h() - 2.0}}, ramp("sand")[2]);
+    big.polygon({{cx, 6}, {big.w() - 2.0, big.h() - 2.0}, {cx + 6, big.h() - 2.0}}, ramp("sand")[1]);
+  }
+  big.outline(kInk);
+  const int fx = (a.f % 2) * a.W(), fy = (a.f / 2) * a.H();
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) a.c.set(x, y, big.get(fx + x, fy + y));
+}
+
+void letters(Art& a) {
+  const std::string t = a.e.str("text");
+  const std::string ch(1, t[static_cast<size_t>(a.f) % t.size()]);
+  shaded_text(a.c, ch, a.cx(), a.cy(), ramp("white"), 2);
+}
+
+// ---- Bonus level ----
+
+// Reel windows in the machine's art: three of 29 x 46 (the game's offsets / 4).
+constexpr int kReelLeft[3] = {13, 46, 79};
+
+void machine(Art& a) {
+  const Ramp r = ramp("red"), g = ramp("gold");
+  a.c.panel(0, 8, a.W() - 1, a.H() - 1, r, 6);
+  a.c.panel(20, 0, a.W() - 21, 14, g, 4);
+  shaded_text(a.c, "BONUS", a.cx(), 7, ramp("white"), 1);
+  for (int k = 0; k < 3; ++k) a.c.rect(kReelLeft[k] - 1, 26, kReelLeft[k] + 29, 73, kInk);
+  for (int x = 8; x < a.W() - 8; x += 8) a.c.ellipse(x, a.H() - 8, 1.5, 1.5, g[3 - (x / 8) % 2]);
+  a.c.outline(kInk);
+}
+
+void machine_frame(Art& a) {
+  // The glass and chrome over the reels, drawn 3 art pixels above the machine's centre.
+  const Ramp g = ramp("gold");
+  for (int k = 0; k < 3; ++k) {
+    const int x0 = kReelLeft[k] - 2, y0 = 14, x1 = kReelLeft[k] + 30, y1 = 62;
+    a.c.frame(x0, y0, x1, y1, g[2]);
+    a.c.frame(x0 - 1, y0 - 1, x1 + 1, y1 + 1, g[0]);
+    for (int y = y0 + 2; y < y1 - 10; y += 3) a.c.set(x0 + 3, y, colour(Pal::pure_white, 0.5));
+    a.c.rect(x0 + 1, y0 + 1, x1 - 1, y0 + 6, colour(Pal::ink, 0.35));
+    a.c.rect(x0 + 1, y1 - 6, x1 - 1, y1 - 1, colour(Pal::ink, 0.35));
+  }
+}
+
+void hand(Art& a) {
+  // A pointing hand, fingertip at the top (the origin).
+  const Ramp s = ramp("sand");
+  a.c.rect(6, 0, 9, 10, s[2]);
+  a.c.panel(3, 8, 13, 18, s, 2);
+  a.c.rect(4, 19, 12, 19, ramp("blue")[1]);
+  a.c.outline(kInk);
+}
+
+void reel(Art& a) {
+  static const char* symbols[6] = {"star", "bomb", "fruit", "plant", "tnt", "abird"};
+  Image sym(a.W(), a.H());
+  sym.rect(0, 0, a.W() - 1, a.H() - 1, colour(Pal::cream));
+  sym.rect(0, 0, a.W() - 1, 1, colour(Pal::sand));
+  sym.rect(0, a.H() - 2, a.W() - 1, a.H() - 1, colour(Pal::sand));
+  Image icon_layer(a.W(), a.H());
+  draw_icon(icon_layer, symbols[a.f % 6], a.cx(), a.cy(), 24);
+  icon_layer.outline(kInk);
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) sym.blend(x, y, icon_layer.get(x, y));
+  if (!a.e.num("blur")) {
+    a.c.paste(sym, 0, 0);
+    return;
+  }
+  // Motion blur along the reel: average a few rows, wrapping within the symbol.
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      int r = 0, g = 0, b = 0;
+      for (int k = -3; k <= 3; ++k) {
+        const Rgba p = sym.get(x, (y + k * 2 + a.H()) % a.H());
+        r += p.r, g += p.g, b += p.b;
+      }
+      a.c.set(x, y, {static_cast<uint8_t>(r / 7), static_cast<uint8_t>(g / 7), static_cast<uint8_t>(b / 7), 255});
+    }
+}
+
+// ---- Options, achievements, splash, tutorials ----
+
+void option(Art& a) {
+  // Image 0 off, 1 on, 2 disabled.
+  const Ramp r = ramp(a.f == 2 ? "stone" : "blue");
+  a.c.panel(0, 0, a.W() - 1, a.H() - 1, r, 4);
+  draw_icon(a.c, a.e.str("icon"), 12, a.cy(), 18);
+  shaded_text(a.c, frame_text(a), a.cx() + 2, a.cy(), ramp("white"), 1);
+  const Rgba mark = a.f == 1 ? ramp("green")[2] : a.f == 0 ? ramp("red")[2] : ramp("stone")[1];
+  a.c.ellipse(a.W() - 12, a.cy(), 7, 7, mark);
+  if (a.f == 1) {
+    a.c.thick_line(a.W() - 16, a.cy(), a.W() - 13, a.cy() + 3, 1.5, kWhite);
+    a.c.thick_line(a.W() - 13, a.cy() + 3, a.W() - 8, a.cy() - 3, 1.5, kWhite);
+  } else {
+    a.c.thick_line(a.W() - 15, a.cy() - 3, a.W() - 9, a.cy() + 3, 1.5, kWhite);
+    a.c.thick_line(a.W() - 15, a.cy() + 3, a.W() - 9, a.cy() - 3, 1.5, kWhite);
+  }
+  a.c.outline(kInk);
+}
+
+void achievement(Art& a) {
+  // Three frames side by side make one banner.
+  Image big(a.W() * 3, a.H());
+  big.panel(1, 1, big.w() - 2, big.h() - 2, ramp("gold"), 5);
+  big.panel(4, 4, big.w() - 5, big.h() - 5, ramp("red"), 3);
+  draw_icon(big, a.e.str("icon"), 12, big.h() / 2.0, 16);
+  shaded_text(big, "NEW WEAPON", big.w() / 2.0 + 6, 8, ramp("gold"), 1);
+  shaded_text(big, a.e.str("text"), big.w() / 2.0 + 6, 17, ramp("white"), 1);
+  big.outline(kInk);
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) a.c.set(x, y, big.get(a.f * a.W() + x, y));
+}
+
+void logo_mask(Art& a) {
+  // Black with a letter-shaped hole through which the splash light shows.
+  const std::string t = a.e.str("text");
+  const size_t per = (t.size() + static_cast<size_t>(a.n) - 1) / static_cast<size_t>(a.n);
+  const std::string part = t.substr(std::min(t.size(), per * static_cast<size_t>(a.f)), per);
+  a.c.rect(0, 0, a.W() - 1, a.H() - 1, colour(Pal::black));
+  Image hole(a.W(), a.H());
+  const int s = fit_scale(part, a.W() - 8, a.H() - 8);
+  hole.text(static_cast<int>(a.cx() - Image::text_width(part, s) / 2.0), static_cast<int>(a.cy() - 3.5 * s), part, kWhite, s);
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x)
+      if (hole.get(x, y).a) a.c.set(x, y, kNone);
+}
+
+void card(Art& a) {
+  const Ramp paper = ramp("sand");
+  a.c.panel(0, 0, a.W() - 1, a.H() - 1, paper, 4);
+  a.c.frame(2, 2, a.W() - 3, a.H() - 3, paper[1]);
+  auto lines = split(a.e.str("text"), '|');
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string t = lines[i];
+    std::replace(t.begin(), t.end(), '_', ' ');
+    const double y = lines.size() == 1 ? a.cy() : a.cy() + (static_cast<double>(i) - 0.5) * 10;
+    shaded_text(a.c, t, a.cx(), y, ramp("dark"), 1, false);
+  }
+  a.c.outline(kInk);
+}
+
+void target(Art& a) {
+  const bool tnt_mark = a.style() == "tnt";
+  const Rgba c = tnt_mark ? ramp("red")[2] : colour(Pal::pure_white);
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      const double d = std::hypot(x + 0.5 - a.cx(), y + 0.5 - a.cy());
+      if ((d > 9 && d < 11) || d < 3) a.c.set(x, y, c);
+    }
+  if (tnt_mark) draw_icon(a.c, "tnt", a.cx(), a.cy(), 8);
+  a.c.outline(kInk);
+}
+
+void hand_demo(Art& a) {
+  // The hand hangs from its reference point; its tip (holding the item) is 80 rows lower.
+  const std::string item = a.e.str("item");
+  const Ramp s = ramp("sand");
+  const double t = static_cast<double>(a.f) / std::max(1, a.n - 1);
+  if (item == "swipe") {
+    // A finger sweeping left to right across the frame, a blade trail behind it.
+    const double x = 6 + t * (a.W() - 12);
+    for (int k = 1; k < 6; ++k) a.c.rect(static_cast<int>(x) - k * 3, 20 - k / 2, static_cast<int>(x) - k * 3 + 2, 21 - k / 2, colour(Pal::pure_white, 1.0 - k * 0.15));
+    a.c.rect(static_cast<int>(x) - 2, 14, static_cast<int>(x) + 1, 24, s[2]);
+    a.c.panel(static_cast<int>(x) - 5, 22, static_cast<int>(x) + 5, 34, s, 2);
+    a.c.outline(kInk);
+    return;
+  }
+  const int tip = 90;
+  const bool holding = t > 0.15 && t < 0.8;
+  a.c.rect(static_cast<int>(a.cx()) - 3, 10, static_cast<int>(a.cx()) + 2, tip - 10, ramp("blue")[1]);  // sleeve
+  a.c.panel(static_cast<int>(a.cx()) - 7, tip - 12, static_cast<int>(a.cx()) + 6, tip - 2, s, 2);
+  if (holding) {
+    if (item == "bomb") draw_bomb(a.c, a.cx(), tip + 3, 0.8, true, a.f);
+    else draw_icon(a.c, "rock", a.cx(), tip + 3, 9);
+  } else {
+    a.c.rect(static_cast<int>(a.cx()) - 1, tip - 2, static_cast<int>(a.cx()), tip + 2, s[2]);  // pointing
+  }
+  a.c.outline(kInk);
+}
+
+// ---- Fonts ----
+
+void font(Art& a) {
+  // Glyph f of the strip: the character `first + f`, white, bottom-aligned.
+  const int first = a.e.num("first", 48);
+  const char ch = static_cast<char>(first + a.f);
+  const uint8_t* g = glyph(ch);
+  if (!g) return;
+  const int s = a.e.num("scale", 1), grow = a.e.num("grow", 0);
+  const int x0 = (a.W() - 5 * s) / 2, y0 = a.H() - 7 * s - std::max(1, grow + (s >= 3 ? 1 : 0));
+  Image layer(a.W(), a.H());
+  for (int row = 0; row < 7; ++row)
+    for (int col = 0; col < 5; ++col)
+      if (g[row] & (0x10 >> col)) layer.rect(x0 + col * s, y0 + row * s, x0 + col * s + s - 1, y0 + row * s + s - 1, kWhite);
+  for (int k = 0; k < grow; ++k) layer.outline(kWhite);
+  a.c.paste(layer, 0, 0);
+}
+
+const std::map<std::string, std::function<void(Art&)>>& recipes() {
+  static const std::map<std::string, std::function<void(Art&)>> table = {
+      {"bird_body", bird_body}, {"bird_face", bird_face}, {"bird_wing", bird_wing},
+      {"bird_spin", bird_spin}, {"bird_pose", bird_pose}, {"fire", fire},
+      {"shield", shield}, {"feather", feather}, {"shard", shard}, {"smoke", smoke},
+      {"splat", splat}, {"stars", stars}, {"abird", abird_recipe}, {"stat_birds", stat_birds},
+      {"pipe_body", pipe_body}, {"pipe_head", pipe_head}, {"pipe_crack", pipe_crack},
+      {"debris", debris}, {"ruin", ruin}, {"gate", gate}, {"bar_fill", bar_fill},
+      {"bar_fill_end", bar_fill_end}, {"bar_frame_end", bar_frame_end},
+      {"bar_frame_body", bar_frame_body}, {"shine", shine}, {"solid", solid},
+      {"shade", shade}, {"glow", glow}, {"ray", ray}, {"burst", burst}, {"colon", colon},
+      {"sandglass", sandglass}, {"label", label}, {"icon", icon}, {"fly", fly},
+      {"fly_particle", fly_particle}, {"slot_box", slot_box}, {"slot_lid", slot_lid},
+      {"slot_wall", slot_wall}, {"shine_sweep", shine_sweep}, {"bomb", bomb}, {"ring", ring},
+      {"blast", blast}, {"puff", puff}, {"rock", rock}, {"smack", smack}, {"tomato", tomato},
+      {"drop", drop}, {"tnt", tnt}, {"slingshot", slingshot}, {"fruit", fruit},
+      {"slash", slash}, {"fruit_bg", fruit_bg}, {"plant", plant}, {"arrow", arrow},
+      {"pea", pea}, {"crosshair", crosshair}, {"vase", vase}, {"water_splash", water_splash},
+      {"block", block}, {"block_particle", block_particle}, {"snowball", snowball},
+      {"egg", egg}, {"block_hand", block_hand}, {"creature", creature}, {"tree", tree},
+      {"dungeon", dungeon}, {"ground", ground}, {"sand_drift", sand_drift}, {"sky", sky},
+      {"cloud_band", cloud_band}, {"cloud", cloud}, {"balloon", balloon},
+      {"pyramid", pyramid}, {"crate", crate}, {"rope", rope}, {"house", house},
+      {"logo", logo}, {"start_button", start_button}, {"panel", panel_recipe},
+      {"button", button}, {"title_plate", title_plate}, {"badge", badge}, {"star", star},
+      {"bigstar", bigstar}, {"shine_line", shine_line}, {"lock", lock},
+      {"lock_piece", lock_piece}, {"arrow_button", arrow_button}, {"star_badge", star_badge},
+      {"star_fall", star_fall}, {"map_piece", map_piece}, {"letters", letters},
+      {"machine", machine}, {"machine_frame", machine_frame}, {"hand", hand}, {"reel", reel},
+      {"option", option}, {"achievement", achievement}, {"logo_mask", logo_mask},
+      {"card", card}, {"target", target}, {"hand_demo", hand_demo}, {"font", font},
+  };
+  return table;
+}
+
+}  // namespace
+
+bool draw_strip(const Entry& e, Image& strip, std::string& error) {
+  const bool is_font = e.type == "font";
+  const int frames = is_font ? e.num("count", 0) : e.num("frames", 1);
+  const int w = e.num("w", 0), h = e.num("h", 0);
+  const int px = std::max(1, e.num("px", 1));
+  if (frames < 1 || w < 1 || h < 1) {
+    error = "needs frames (or count), w and h above 0";
+    return false;
+  }
+  if (w % px || h % px) {
+    error = "w and h must be multiples of px=" + std::to_string(px);
+    return false;
+  }
+  auto it = recipes().find(e.str("gen"));
+  if (it == recipes().end()) {
+    error = "unknown gen '" + e.str("gen") + "'";
+    return false;
+  }
+  strip = Image(w * frames, h);
+  for (int f = 0; f < frames; ++f) {
+    Image canvas(w / px, h / px);
+    Art art{canvas, f, frames, e, Rng(hash_text(e.name))};
+    it->second(art);
+    strip.paste(canvas.scaled(px), f * w, 0);
+  }
+  return true;
+}
+
+}  // namespace assetgen
