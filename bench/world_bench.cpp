@@ -1,0 +1,68 @@
+// The framework alone: frames of the game-like scene's entities without rasterising.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_scenes.h"
+#include "platform/assets.h"
+#include "platform/context.h"
+#include "platform/draw.h"
+#include "platform/gfx_null.h"
+#include "platform/random.h"
+#include "platform/view.h"
+#include "platform/world.h"
+
+namespace pp {
+namespace {
+
+// A world with the game-like scene over a registry of file-less sprites, drawn through the
+// checking backend that rasterises nothing.
+struct BenchWorld {
+  Ctx ctx;
+  World world{ctx};
+  Assets assets;
+  Random rng;
+  View view;
+  NullGraphics backend;
+  Draw draw{backend, assets, view};
+
+  explicit BenchWorld(int sprites) {
+    ctx.world = &world;
+    ctx.assets = &assets;
+    ctx.rng = &rng;
+    ctx.view = &view;
+    ctx.draw = &draw;
+    view.w = view.window_w = bench::kFrameW;
+    view.h = view.window_h = bench::kFrameH;
+    assets.add_sprite({.name = "s_ruvo_body", .frames = 4, .w = 16, .h = 16, .origin_x = 8,
+                       .origin_y = 8, .file = {}});
+    std::string error;
+    backend.load(assets, error);
+    create_game_scene(world, sprites);
+  }
+
+  void frame() {
+    backend.begin_frame(view.frame_w(), view.frame_h());
+    world.frame(FrameInput{});
+    backend.end_frame();
+  }
+};
+
+// Every handler phase and the draw list; the entities are hidden, so no draw handler runs.
+void BM_WorldStep(benchmark::State& state) {
+  BenchWorld b(static_cast<int>(state.range(0)));
+  b.world.each<o_bench_sprite>([](o_bench_sprite& e) { e.visible = false; });
+  for (auto _ : state) b.frame();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WorldStep)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same with the draw handlers: sorting by depth, the view's mapping, the backend's checks.
+void BM_WorldStepAndDrawCalls(benchmark::State& state) {
+  BenchWorld b(static_cast<int>(state.range(0)));
+  for (auto _ : state) b.frame();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  if (!b.backend.errors().empty()) state.SkipWithError(b.backend.errors().front().c_str());
+}
+BENCHMARK(BM_WorldStepAndDrawCalls)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pp
