@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "platform/app.h"
+
+int main(int argc, char** argv) { return pp::run_main(argc, argv); }
