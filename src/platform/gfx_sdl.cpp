@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "platform/assets.h"
 
@@ -76,7 +77,11 @@ struct Packer {
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlGraphics::~SdlGraphics() {
   free_atlas();
@@ -226,6 +231,10 @@ void SdlGraphics::image(const ImageDraw& d) {
   const std::array<Vec2, 4> corners = image_corners(d);
   for (const Vec2& p : corners)
     if (!finite(p.x) || !finite(p.y)) return;
+  if (software_) {
+    copy(*src, d);
+    return;
+  }
   const double u0 = (src->x0 + d.part.x) / src->texture_w, u1 = (src->x0 + d.part.x + d.part.w) / src->texture_w;
   const double v0 = (src->y0 + d.part.y) / src->texture_h, v1 = (src->y0 + d.part.y + d.part.h) / src->texture_h;
   const SDL_Color color = to_sdl(d.color, d.alpha);
@@ -234,9 +243,30 @@ void SdlGraphics::image(const ImageDraw& d) {
     return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, color,
                       {static_cast<float>(u), static_cast<float>(v)}};
   };
-  const SDL_Vertex quad[6] = {vertex(0, u0, v0), vertex(1, u1, v0), vertex(2, u1, v1),
-                              vertex(0, u0, v0), vertex(2, u1, v1), vertex(3, u0, v1)};
-  push(src->texture, quad, 6);
+  const SDL_Vertex two_triangles[6] = {vertex(0, u0, v0), vertex(1, u1, v0), vertex(2, u1, v1),
+                                       vertex(0, u0, v0), vertex(2, u1, v1), vertex(3, u0, v1)};
+  push(src->texture, two_triangles, 6);
+}
+
+void SdlGraphics::copy(const Source& src, const ImageDraw& d) {
+  flush();
+  const double sx = std::abs(d.xscale), sy = std::abs(d.yscale);
+  // The part's rectangle before turning; a negative scale mirrors it about the pivot.
+  const double left = d.x + std::min((d.part.x - d.pivot_x) * d.xscale, (d.part.x + d.part.w - d.pivot_x) * d.xscale);
+  const double top = d.y + std::min((d.part.y - d.pivot_y) * d.yscale, (d.part.y + d.part.h - d.pivot_y) * d.yscale);
+  const SDL_Rect from{static_cast<int>(std::lround(src.x0 + d.part.x)), static_cast<int>(std::lround(src.y0 + d.part.y)),
+                      static_cast<int>(std::lround(d.part.w)), static_cast<int>(std::lround(d.part.h))};
+  const SDL_FRect to{static_cast<float>(left), static_cast<float>(top), static_cast<float>(d.part.w * sx),
+                     static_cast<float>(d.part.h * sy)};
+  const SDL_FPoint pivot{static_cast<float>(d.x - left), static_cast<float>(d.y - top)};
+  const int flip = (d.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(src.texture, d.color.r, d.color.g, d.color.b);
+  SDL_SetTextureAlphaMod(src.texture, to_byte(d.alpha));
+  SDL_SetTextureBlendMode(src.texture, blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  // SDL turns clockwise.
+  SDL_RenderCopyExF(renderer_, src.texture, &from, &to, -d.angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(src.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(src.texture, 255);
 }
 
 void SdlGraphics::triangles(std::span<const GeoVertex> vertices, const ImageRef* texture) {

@@ -3,6 +3,8 @@
 // few atlas pages as the renderer allows, and every draw becomes textured triangles that are
 // collected until the texture, the blending or the target changes, then handed to SDL in one
 // SDL_RenderGeometry call. Smooth filtering switches the atlases' and targets' scale mode.
+// SDL's software renderer turns textured quads into copies and gets mirrored and turned ones
+// wrong, so there images go through SDL_RenderCopyExF one by one instead.
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -74,6 +76,7 @@ class SdlGraphics final : public GraphicsBackend {
   const Target* find_target(TargetId t) const;
   Target make_target(int w, int h);
   void push(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count);
+  void copy(const Source& src, const ImageDraw& d);  // the software renderer's way
   // Sets the texture SDL draws into, after flushing what was collected for the old one.
   void bind(SDL_Texture* texture);
   SDL_Texture* current_texture() const;
@@ -87,6 +90,7 @@ class SdlGraphics final : public GraphicsBackend {
   std::unordered_map<TargetId, Target> targets_;
   TargetId next_target_ = kFrameTarget + 1;
   TargetId current_ = kNoTarget;  // the game target drawn into; kNoTarget for the frame
+  bool software_ = false;
   bool smooth_ = false;
   bool blend_ = true;
   SDL_Texture* batch_texture_ = nullptr;
