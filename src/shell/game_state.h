@@ -184,7 +184,17 @@ struct GameState {
   // Calls v(name, field) for every field, in catalogue order (for --dump-state).
   template <class V>
   void visit(V&& v) {
-#define PP_FIELD(f) v(#f, f)
+    visit_fields(*this, v);
+  }
+  template <class V>
+  void visit(V&& v) const {
+    visit_fields(*this, v);
+  }
+
+ private:
+  template <class Self, class V>
+  static void visit_fields(Self& s, V& v) {
+#define PP_FIELD(f) v(#f, s.f)
     PP_FIELD(my_user_id); PP_FIELD(play_number); PP_FIELD(jatek_number);
     PP_FIELD(landscape_enable); PP_FIELD(CALSSIC_ROTATE); PP_FIELD(landscape);
     PP_FIELD(landscape_prev); PP_FIELD(tablet); PP_FIELD(splash_time);

@@ -1,0 +1,220 @@
+#include "shell/o_init.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+#include "platform/clock.h"
+#include "platform/context.h"
+#include "platform/device.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/view.h"
+#include "platform/world.h"
+#include "services/ab_test.h"
+#include "services/adreel.h"
+#include "shell/game_state.h"
+#include "shell/level_tables.h"
+#include "shell/save_file.h"
+#include "shell/screen.h"
+#include "shell/tuning.h"
+
+namespace pp {
+
+namespace {
+
+constexpr int kNextRoomTimer = 0;
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+double new_user_id(Random& rng) {
+  return tuning::kUserIdMin + std::floor(rng.unit() * (tuning::kUserIdMax - tuning::kUserIdMin));
+}
+
+// The display's sides in inches, shorter first.
+std::pair<double, double> display_inches(const DeviceFacts& facts) {
+  const double a = facts.display_w / display_dpi_x(facts);
+  const double b = facts.display_h / display_dpi_y(facts);
+  return {std::min(a, b), std::max(a, b)};
+}
+
+}  // namespace
+
+double code_to_integer(const std::string& code) {
+  double value = 0;
+  for (unsigned char c : lower(code)) value = value * 100 + (c - 96);
+  return value;
+}
+
+// ---- Start-up ----
+
+void o_init::on_create() {
+  GameState& s = g();
+  rng().randomize();
+  AB(ctx());
+  s.music_snd = kNoAsset;
+  s.view_x = view().x;
+  s.view_y = view().y;
+  s.pipepass = 0;
+  s.HASH_PASSWORD = POBBIN_HASH_SALT;
+  bonus_weapons_read(ctx());
+  apply_phone_size_rule();
+  s.castle = 0;
+  read_save_file();
+
+  s.splash_time = tuning::kSplashTimeAtStart;
+  s.level = -999;
+  s.timeleft = get_timeleft(0);
+  s.timeleft_max = s.timeleft;
+  s.fly_warning_y = 0;
+  s.fly_warning_ido = 0;
+  s.tut_rock_level = tuning::kTutRockLevel;
+  s.tut_fly_level = tuning::kTutFlyLevel;
+  s.tut_abird_level = tuning::kTutAbirdLevel;
+  s.tut_plants_level = tuning::kTutPlantsLevel;
+  s.tut_tomato_level = tuning::kTutTomatoLevel;
+  s.tut_fruit_level = tuning::kTutFruitLevel;
+  s.tut_abird2_level = tuning::kTutAbird2Level;
+  s.tut_tnt_level = tuning::kTutTntLevel;
+  s.tnt_miss = 0;
+  s.abird_miss = 0;
+  s.bonus_string = "";
+  s.max_heart = get_max_heart(s, s.level);
+  s.heart = s.max_heart;
+  s.menu_autostart = 0;
+  Device& device = *ctx().device;
+  if (!mobile_system(device.facts())) device.set_window_size(tuning::kDesktopWindowW, tuning::kDesktopWindowH);
+  s.first_stone = s.first_bomb = s.first_angry_ruvo = s.first_tomato = s.first_tnt = 1;
+  const double now = ctx().clock->now();
+  s.last_ads = now;
+  s.last_ads_shw = now;
+  s.ads_show_number = 1;
+  s.rock_number = 0;
+  s.rock_talalt = 0;
+  s.easter_dude = 1;
+  s.plant_active = 0;
+  s.str_offset = 0;
+  s.egyipt = s.buza_map = s.ocean = s.minecraft = 0;
+  s.classic_mode = s.classic_wait_for_action = s.fruit_ninja_map = 0;
+  s.slot_speed = tuning::kSlotSpeed;
+  s.tut_first_abird_num = 0;
+  s.GROUND_Y = tuning::kGroundY;
+  s.RUVO_VIEW_X = tuning::kRuvoViewX;
+  // The screen must not dim or lock while the game runs, and a double tap is no right click.
+  device.disable_double_tap_secondary_click();
+  device.disable_screen_dimming();
+  damage(s);
+  s.performance = -1;
+  s.no_shade = 0;
+  s.low_res = 0;
+  s.extra_low_res = 0;
+  s.ido_oszto = 1;
+  s.item_offset = tuning::kItemOffset;
+  s.bonus_stars = 0;
+  s.bonus_time = -1;
+  s.abird_tut_pipe_i = 0;
+  s.abird_tut_pipe_y = tuning::kAbirdTutPipeY;
+  s.go_to_lvl_select = 0;
+  s.level_play_number_valid = 0;
+  s.bonus_fly_time_min = -1;
+  s.bonus_fly_time_max = -1;
+  s.bonus_pipe_string_up = "nnn";
+  s.bonus_pipe_string_down = "nnn";
+  level_play_number(ctx(), 0);  // loads the play-count cache
+  set_timer(kNextRoomTimer, 1);
+}
+
+// Landscape play needs a screen of at least 4.5 inches; desktops always have room.
+void o_init::apply_phone_size_rule() {
+  const DeviceFacts& facts = ctx().device->facts();
+  const auto [w, h] = display_inches(facts);
+  const bool small = std::hypot(w, h) < tuning::kLandscapeMinDiagonal;
+  g().landscape_enable = mobile_system(facts) && small ? 0 : 1;
+  g().CALSSIC_ROTATE = 1 - g().landscape_enable;
+}
+
+// Settings, counters and statistics; the start is counted and reported.
+void o_init::read_save_file() {
+  GameState& s = g();
+  Analytics& analytics = *ctx().analytics;
+  const double now = ctx().clock->now();
+  SaveAccess file(ctx());
+
+  s.jatek_number = file->read_real(kSection, "number_of_jatek", 0);
+  s.ads_show_number_all = file->read_real(kSection, "ads_show_number_all", 1);
+
+  constexpr double kNoId = -1;
+  s.my_user_id = file->read_real(kSection, "my_user_id", kNoId);
+  if (s.my_user_id == kNoId) s.my_user_id = new_user_id(rng());
+  file->write_real(kSection, "my_user_id", s.my_user_id);
+  analytics.event_value("my_user_id", s.my_user_id);
+
+  if (s.jatek_number > 0) {
+    const double last_start = file->read_real(kSection, "last_start", 0);
+    analytics.event("last_start", {{"hours", std::round(std::abs(datetime::hours_span(last_start, now)))}});
+  }
+  file->write_real(kSection, "last_start", now);
+
+  s.lvl_select_view = file->read_real(kSection, "lvl_select_view", 1);
+  s.temp_actual_level = file->read_real(kSection, "temp_actual_level", 1);
+  s.fly_enable = file->read_real(kSection, "fly_enable", 0);
+  file->write_real(kSection, "last_game_start", now);
+  s.play_number = file->read_real(kSection, "number_of_plays", 0);
+  s.best_level = file->read_real(kSection, "best_level", 0);
+  s.classic_point_record = file->read_real(kSection, "classic_point_record", 0);
+
+  const std::array<std::pair<const char*, double*>, 8> stats = {{{"ruvo", &s.stat_ruvo},
+                                                                 {"rock", &s.stat_rock},
+                                                                 {"bomb", &s.stat_bomb},
+                                                                 {"tomato", &s.stat_tomato},
+                                                                 {"tnt", &s.stat_tnt},
+                                                                 {"fruit", &s.stat_fruit},
+                                                                 {"abird", &s.stat_abird},
+                                                                 {"zombies", &s.stat_zombies}}};
+  for (const auto& [key, field] : stats) *field = file->read_real(kStatsSection, key, 0);
+
+  s.haptic = read_setting_flag(file.store(), "haptic", 0);
+  s.parallax = read_setting_flag(file.store(), "parallax", 1);
+  s.sound = read_setting_flag(file.store(), "sound", 1);
+  s.music = read_setting_flag(file.store(), "music", 1);
+  s.bonus_hand = file->read_real(kSection, "bonus_hand", 1) == 1 ? 1 : 0;
+
+  file->write_real(kSection, "number_of_plays", s.play_number + 1);
+  analytics.event("game_start", {{"number", s.play_number + 1}});
+}
+
+void o_init::on_game_start() { adreel_start(ctx()); }
+
+// ---- One frame later ----
+
+void o_init::on_timer(int n) {
+  if (n != kNextRoomTimer) return;
+  send_device_events();
+  world().next_room();
+}
+
+void o_init::send_device_events() {
+  Analytics& analytics = *ctx().analytics;
+  const DeviceFacts& facts = ctx().device->facts();
+  // Judged by the screen that resize will fit, so that its first call sees no rotation.
+  const ScreenSize screen = screen_size(*ctx().device);
+  g().landscape_prev = screen.w > screen.h ? 1 : 0;
+  analytics.event("landscape_on_start", {{"landscape", g().landscape_prev}});
+  analytics.event("language", {{"code_to_integer", code_to_integer(facts.language)}});
+  analytics.event("region", {{"code_to_integer", code_to_integer(facts.region)}});
+
+  // In tenths of an inch.
+  const auto [w, h] = display_inches(facts);
+  analytics.event("phone_size", {{"width", std::round(10 * w)},
+                                 {"height", std::round(10 * h)},
+                                 {"diagonal", std::round(10 * std::hypot(w, h))}});
+  if (facts.os == "ios") analytics.event(facts.ipad ? "ipad" : "iphone");
+}
+
+}  // namespace pp

@@ -1,0 +1,121 @@
+#include "shell/screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "platform/draw.h"
+#include "platform/services.h"
+#include "platform/view.h"
+#include "platform/world.h"
+#include "shell/game_state.h"
+#include "shell/save_file.h"
+#include "shell/tuning.h"
+
+namespace pp {
+
+namespace {
+
+// The level-select map belongs to the menus; it is found by its kind's name so that the
+// screen needs no menu header.
+constexpr std::string_view kLevelSelectKind = "o_menu_lvl_select";
+
+bool level_select_open(const World& world) {
+  const KindId kind = Kinds::find(kLevelSelectKind);
+  return kind != kEntityKind && world.count(kind) > 0;
+}
+
+// Rounds up, forgiving the last bits of a product that should be whole.
+int ceil_pixels(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
+
+struct ViewSize {
+  double w = 0, h = 0;
+};
+
+ViewSize fit_view(const GameState& g, const ScreenSize& screen, bool level_select) {
+  const double w = screen.w, h = screen.h;
+  if (g.landscape == 1) {
+    // Near 960 high: taller towards 4:3, lower beyond 16:9; the map wants more height.
+    double a = std::min(1.0, 1 - (w / h - 4.0 / 3.0) / (4.0 / 9.0));
+    if (level_select) a = tuning::kLevelSelectAspectTerm;
+    const double view_h = tuning::kLandscapeViewH + tuning::kLandscapeViewHSpread * a;
+    return {static_cast<double>(ceil_pixels(view_h * w / h)), view_h};
+  }
+  const double view_w = g.tablet == 1 ? tuning::kTabletViewW : tuning::kPhoneViewW;
+  return {view_w, static_cast<double>(ceil_pixels(view_w * h / w))};
+}
+
+// The flags of the quality level; parallax comes back from the saved option at full quality.
+void apply_quality(Ctx& ctx) {
+  GameState& g = *ctx.g;
+  g.no_shade = 0;
+  if (g.performance <= 0) {
+    SaveAccess file(ctx);
+    g.parallax = read_setting_flag(file.store(), "parallax", 1);
+  }
+  if (g.performance >= 1) {
+    g.no_shade = 1;
+    g.parallax = 0;
+  }
+  if (g.performance >= 2) g.low_res = 1;
+  if (g.performance >= 3) g.extra_low_res = 1;
+}
+
+}  // namespace
+
+// ---- The screen ----
+
+bool mobile_system(const DeviceFacts& facts) { return facts.os == "ios" || facts.os == "android"; }
+
+ScreenSize screen_size(const Device& device) {
+  const DeviceFacts& facts = device.facts();
+  ScreenSize s = mobile_system(facts) ? ScreenSize{facts.display_w, facts.display_h}
+                                      : ScreenSize{device.window_w(), device.window_h()};
+  s.w = std::max(s.w, tuning::kMinScreenSide);
+  s.h = std::max(s.h, tuning::kMinScreenSide);
+  return s;
+}
+
+double display_dpi_x(const DeviceFacts& facts) { return facts.dpi_x > 0 ? facts.dpi_x : Device::fallback_dpi; }
+double display_dpi_y(const DeviceFacts& facts) { return facts.dpi_y > 0 ? facts.dpi_y : Device::fallback_dpi; }
+
+// ---- Fitting the view ----
+
+ScreenSize resize(Ctx& ctx) {
+  GameState& g = *ctx.g;
+  View& view = *ctx.view;
+  const ScreenSize screen = screen_size(*ctx.device);
+
+  g.landscape = screen.w > screen.h ? 1 : 0;
+  g.tablet = g.landscape == 0 && static_cast<double>(screen.w) / screen.h >= tuning::kTabletMinAspect ? 1 : 0;
+  if (g.landscape != g.landscape_prev) ctx.analytics->event("landscape_on_rotate", {{"landscape", g.landscape}});
+  g.landscape_prev = g.landscape;
+
+  const ViewSize fitted = fit_view(g, screen, level_select_open(*ctx.world));
+  if (g.landscape == 1) {
+    // Keep the view's centre where it was.
+    const double shift = (fitted.w - view.w) / 2;
+    g.view_x -= shift;
+    view.x -= shift;
+  }
+  view.w = fitted.w;
+  view.h = fitted.h;
+
+  // The divider follows the flags as they stand; flags raised below count from the next call.
+  const int divider = g.extra_low_res == 1 ? 3 : g.low_res == 1 ? 2 : 1;
+  view.res_div = divider;
+  if (divider == 3 && ctx.draw != nullptr) ctx.draw->set_smooth(true);
+  apply_quality(ctx);
+
+  if (!mobile_system(ctx.device->facts())) return screen;
+  if (screen.w < view.w) return {ceil_pixels(static_cast<double>(screen.w) / divider),
+                                 ceil_pixels(static_cast<double>(screen.h) / divider)};
+  return {ceil_pixels(view.w / divider), ceil_pixels(view.h / divider)};
+}
+
+double inch_to_pixel(const Ctx& ctx, double inches) {
+  const ScreenSize screen = screen_size(*ctx.device);
+  return inches * display_dpi_x(ctx.device->facts()) * (ctx.view->w / screen.w);
+}
+
+}  // namespace pp

@@ -1,0 +1,30 @@
+#pragma once
+// The screen: the view's size and orientation class (phone, tablet, landscape), the drawing
+// flags of the quality level, and physical distances in game pixels.
+#include "platform/context.h"
+#include "platform/device.h"
+
+namespace pp {
+
+struct ScreenSize {
+  int w = 0, h = 0;  // pixels
+};
+
+// Phones and tablets fill their display; everywhere else the game lives in a window.
+bool mobile_system(const DeviceFacts& facts);
+// The screen the game fills: the display on phones and tablets, the window elsewhere; each
+// side at least 10 pixels.
+ScreenSize screen_size(const Device& device);
+// Pixels per inch across the display, with the platform's fallback where it reports none.
+double display_dpi_x(const DeviceFacts& facts);
+double display_dpi_y(const DeviceFacts& facts);
+
+// Fits the view to the screen: sets landscape and tablet (sending "landscape_on_rotate" when
+// the orientation changes), the view's size and resolution divider, and brings the drawing
+// flags up to the quality level `performance`. Returns the size of the drawing frame.
+ScreenSize resize(Ctx& ctx);
+// A physical distance in inches as view pixels, so gestures need the same finger travel on
+// every screen.
+double inch_to_pixel(const Ctx& ctx, double inches);
+
+}  // namespace pp
