@@ -91,7 +91,7 @@ SdlGraphics::~SdlGraphics() {
 
 void SdlGraphics::free_atlas() {
   flush();
-  for (Target& p : pages_) SDL_DestroyTexture(p.texture);
+  for (Texture& p : pages_) SDL_DestroyTexture(p.texture);
   pages_.clear();
   cells_.clear();
   sprites_.clear();
@@ -128,6 +128,8 @@ bool SdlGraphics::load(const Assets& assets, std::string& error) {
     strips.push_back({f.name, f.file, f.count, f.glyph_w, f.glyph_h});
   }
 
+  // Pack every frame, tallest first, into pages; then copy each strip's frames into page
+  // sheets, and upload the sheets.
   std::vector<Piece> pieces;
   for (int s = 0; s < static_cast<int>(strips.size()); ++s)
     for (int f = 0; f < strips[static_cast<size_t>(s)].frames; ++f)
@@ -211,7 +213,7 @@ void SdlGraphics::end_frame() { flush(); }
 
 std::optional<SdlGraphics::Source> SdlGraphics::source(const ImageRef& image) const {
   if (image.kind == ImageKind::target) {
-    const Target* t = find_target(image.id);
+    const Texture* t = find_target(image.id);
     if (!t) return std::nullopt;
     return Source{t->texture, 0, 0, static_cast<double>(t->w), static_cast<double>(t->h)};
   }
@@ -220,7 +222,7 @@ std::optional<SdlGraphics::Source> SdlGraphics::source(const ImageRef& image) co
   const Strip& strip = strips[static_cast<size_t>(image.id)];
   if (image.frame < 0 || image.frame >= strip.frames) return std::nullopt;
   const Cell& cell = cells_[static_cast<size_t>(strip.first_cell + image.frame)];
-  const Target& page = pages_[static_cast<size_t>(cell.page)];
+  const Texture& page = pages_[static_cast<size_t>(cell.page)];
   return Source{page.texture, static_cast<double>(cell.x), static_cast<double>(cell.y),
                 static_cast<double>(page.w), static_cast<double>(page.h)};
 }
@@ -312,7 +314,7 @@ void SdlGraphics::clear(Color c, double alpha) {
 
 // ---- Render targets ----
 
-SdlGraphics::Target SdlGraphics::make_target(int w, int h) {
+SdlGraphics::Texture SdlGraphics::make_target(int w, int h) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   const int max_w = info.max_texture_width > 0 ? info.max_texture_width : kTargetMax;
@@ -330,13 +332,13 @@ SdlGraphics::Target SdlGraphics::make_target(int w, int h) {
   return {t, w, h};
 }
 
-const SdlGraphics::Target* SdlGraphics::find_target(TargetId t) const {
+const SdlGraphics::Texture* SdlGraphics::find_target(TargetId t) const {
   const auto it = targets_.find(t);
   return it == targets_.end() ? nullptr : &it->second;
 }
 
 SDL_Texture* SdlGraphics::current_texture() const {
-  const Target* t = current_ == kNoTarget ? nullptr : find_target(current_);
+  const Texture* t = current_ == kNoTarget ? nullptr : find_target(current_);
   return t ? t->texture : frame_.texture;
 }
 
@@ -347,7 +349,7 @@ void SdlGraphics::bind(SDL_Texture* texture) {
 
 TargetId SdlGraphics::create_target(int w, int h) {
   flush();
-  const Target t = make_target(w, h);
+  const Texture t = make_target(w, h);
   if (!t.texture) return kNoTarget;
   targets_[next_target_] = t;
   return next_target_++;
@@ -366,12 +368,12 @@ bool SdlGraphics::target_exists(TargetId t) const { return find_target(t) != nul
 
 TargetSize SdlGraphics::target_size(TargetId t) const {
   if (t == kFrameTarget) return {frame_.w, frame_.h};
-  const Target* target = find_target(t);
+  const Texture* target = find_target(t);
   return target ? TargetSize{target->w, target->h} : TargetSize{};
 }
 
 void SdlGraphics::set_target(TargetId t) {
-  const Target* target = find_target(t);
+  const Texture* target = find_target(t);
   if (!target) return;
   bind(target->texture);
   current_ = t;
@@ -386,9 +388,9 @@ void SdlGraphics::copy_frame(TargetId dst) {
   auto it = targets_.find(dst);
   if (it == targets_.end() || !frame_.texture) return;
   flush();
-  Target& t = it->second;
+  Texture& t = it->second;
   if (t.w != frame_.w || t.h != frame_.h) {
-    const Target resized = make_target(frame_.w, frame_.h);
+    const Texture resized = make_target(frame_.w, frame_.h);
     if (!resized.texture) return;
     SDL_DestroyTexture(t.texture);
     t = resized;
@@ -400,8 +402,8 @@ void SdlGraphics::copy_frame(TargetId dst) {
 }
 
 void SdlGraphics::blur(TargetId src, TargetId dst, double du, double dv, const ShaderInfo& kernel) {
-  const Target* from = find_target(src);
-  const Target* to = find_target(dst);
+  const Texture* from = find_target(src);
+  const Texture* to = find_target(dst);
   if (!from || !to || src == dst || !finite(du) || !finite(dv)) return;
   bind(to->texture);
   const bool blend = blend_;
@@ -433,7 +435,7 @@ void SdlGraphics::set_smooth(bool on) {
   SDL_RenderFlush(renderer_);
   smooth_ = on;
   const SDL_ScaleMode mode = on ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-  for (Target& p : pages_) SDL_SetTextureScaleMode(p.texture, mode);
+  for (Texture& p : pages_) SDL_SetTextureScaleMode(p.texture, mode);
   for (auto& [id, t] : targets_) SDL_SetTextureScaleMode(t.texture, mode);
 }
 
@@ -451,7 +453,7 @@ bool SdlGraphics::read_pixels(TargetId t, Pixels& out) {
   SDL_Texture* texture = nullptr;
   TargetSize size = target_size(t);
   if (t == kFrameTarget) texture = frame_.texture;
-  else if (const Target* target = find_target(t)) texture = target->texture;
+  else if (const Texture* target = find_target(t)) texture = target->texture;
   if (!texture) return false;
   bind(texture);
   out.w = size.w;

@@ -52,7 +52,8 @@ class SdlGraphics final : public GraphicsBackend {
   int atlas_pages() const { return static_cast<int>(pages_.size()); }
 
  private:
-  struct Target {
+  // An SDL texture with its size: an atlas page, the frame or a render target.
+  struct Texture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
   };
@@ -73,8 +74,8 @@ class SdlGraphics final : public GraphicsBackend {
   };
 
   std::optional<Source> source(const ImageRef& image) const;
-  const Target* find_target(TargetId t) const;
-  Target make_target(int w, int h);
+  const Texture* find_target(TargetId t) const;
+  Texture make_target(int w, int h);
   void push(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count);
   void copy(const Source& src, const ImageDraw& d);  // the software renderer's way
   // Sets the texture SDL draws into, after flushing what was collected for the old one.
@@ -83,11 +84,11 @@ class SdlGraphics final : public GraphicsBackend {
   void free_atlas();
 
   SDL_Renderer* renderer_;
-  std::vector<Target> pages_;  // the atlas
+  std::vector<Texture> pages_;  // the atlas
   std::vector<Cell> cells_;
   std::vector<Strip> sprites_, fonts_;
-  Target frame_;
-  std::unordered_map<TargetId, Target> targets_;
+  Texture frame_;
+  std::unordered_map<TargetId, Texture> targets_;
   TargetId next_target_ = kFrameTarget + 1;
   TargetId current_ = kNoTarget;  // the game target drawn into; kNoTarget for the frame
   bool software_ = false;

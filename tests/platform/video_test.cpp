@@ -211,6 +211,35 @@ TEST_F(HeadlessVideo, SavesTheFrameAsPng) {
   EXPECT_NE(error.find("missing"), std::string::npos) << error;
 }
 
+TEST_F(HeadlessVideo, AtlasSpreadsOverPagesAndRefusesFramesLargerThanAPage) {
+  AssetFolder big;
+  big.manifest("sprite s_a w=2100 h=2100\nsprite s_b w=2100 h=2100\n");
+  big.png("s_a", 2100, 2100, 0xFF0000FF);
+  big.png("s_b", 2100, 2100, 0x0000FFFF);
+  Assets two_pages;
+  ASSERT_TRUE(two_pages.load(big.dir())) << two_pages.error();
+  std::string error;
+  ASSERT_TRUE(video_->load(two_pages, error)) << error;
+  EXPECT_EQ(dynamic_cast<SdlGraphics&>(video_->backend()).atlas_pages(), 2);
+  Draw draw(video_->backend(), two_pages, view_);
+  video_->begin_frame(view_);
+  draw.sprite(two_pages.sprite("s_a"), 0, -2000, 0);
+  draw.sprite(two_pages.sprite("s_b"), 0, 40, 0);
+  Pixels px;
+  ASSERT_TRUE(video_->backend().read_pixels(kFrameTarget, px));
+  EXPECT_EQ(px.at(10, 10), kRed);
+  EXPECT_EQ(px.at(50, 10), kBlue);
+
+  AssetFolder huge;
+  huge.manifest("sprite s_wide w=5000 h=1\n");
+  huge.png("s_wide", 5000, 1);
+  Assets too_wide;
+  ASSERT_TRUE(too_wide.load(huge.dir())) << too_wide.error();
+  EXPECT_FALSE(video_->load(too_wide, error));
+  EXPECT_NE(error.find("asset s_wide: a frame of 5000x1 is larger than the largest texture"), std::string::npos)
+      << error;
+}
+
 // ---- Without video: the checking backend ----
 
 struct CheckCase {
