@@ -86,7 +86,7 @@ std::string opus_head(uint16_t pre_skip) {
 
 // ---- The manifest ----
 
-TEST(AssetManifest, LoadsEveryKind) {
+TEST(RegistryManifest, LoadsEveryKind) {
   AssetFolder folder;
   folder.manifest(
       "# made by hand\n"
@@ -154,9 +154,9 @@ struct ManifestError {
   const char* expected;  // part of the message
 };
 
-class AssetManifestErrors : public ::testing::TestWithParam<ManifestError> {};
+class RegistryManifestErrors : public ::testing::TestWithParam<ManifestError> {};
 
-TEST_P(AssetManifestErrors, NameTheLineAndTheProblem) {
+TEST_P(RegistryManifestErrors, NameTheLineAndTheProblem) {
   AssetFolder folder;
   folder.manifest(std::string("# first line\n") + GetParam().manifest);
   Assets a;
@@ -166,7 +166,7 @@ TEST_P(AssetManifestErrors, NameTheLineAndTheProblem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, AssetManifestErrors,
+    Lines, RegistryManifestErrors,
     ::testing::Values(
         ManifestError{"sprit s_x w=1 h=1", "line 2: sprit s_x: unknown type 'sprit'"},
         ManifestError{"sprite s_x w=abc h=1", "line 2: sprite s_x: w=abc is not a whole number"},
@@ -196,9 +196,9 @@ struct FileError {
   std::string (*expected)(const AssetFolder&);
 };
 
-class AssetFileErrors : public ::testing::TestWithParam<FileError> {};
+class RegistryFileErrors : public ::testing::TestWithParam<FileError> {};
 
-TEST_P(AssetFileErrors, NameTheAssetAndTheFile) {
+TEST_P(RegistryFileErrors, NameTheAssetAndTheFile) {
   AssetFolder folder;
   folder.manifest(GetParam().manifest);
   GetParam().files(folder);
@@ -208,7 +208,7 @@ TEST_P(AssetFileErrors, NameTheAssetAndTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, AssetFileErrors,
+    Files, RegistryFileErrors,
     ::testing::Values(
         FileError{"wrong_size", "sprite s_gate w=21 h=40\n",
                   [](const AssetFolder& f) { f.png("s_gate", 20, 40); },
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     [](const ::testing::TestParamInfo<FileError>& p) { return std::string(p.param.name); });
 
-TEST(AssetFiles, FailedLoadKeepsWhatWasLoaded) {
+TEST(RegistryFiles, FailedLoadKeepsWhatWasLoaded) {
   AssetFolder good, bad;
   good.manifest("sprite s_dot w=2 h=2\n");
   good.png("s_dot", 2, 2);
@@ -259,7 +259,7 @@ TEST(AssetFiles, FailedLoadKeepsWhatWasLoaded) {
   EXPECT_EQ(a.dir(), good.dir());
 }
 
-TEST(AssetFiles, OggLengthFollowsTheCodec) {
+TEST(RegistryFiles, OggLengthFollowsTheCodec) {
   struct Case {
     const char* name;
     std::string head;
@@ -283,7 +283,7 @@ TEST(AssetFiles, OggLengthFollowsTheCodec) {
 
 // ---- Paths ----
 
-TEST(AssetPaths, SampleByLength) {
+TEST(RegistryPaths, SampleByLength) {
   Assets a;
   const PathId open = a.add_path({"open", {{0, 0}, {10, 0}, {10, 30}}, false, false});
   const PathId square = a.add_path({"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true, false});
@@ -307,7 +307,7 @@ TEST(AssetPaths, SampleByLength) {
   }
 }
 
-TEST(AssetPaths, SmoothPathsRunThroughTheirPointsWithoutJumps) {
+TEST(RegistryPaths, SmoothPathsRunThroughTheirPointsWithoutJumps) {
   Assets a;
   const std::vector<Vec2> points{{0, 0}, {40, 0}, {40, 40}, {0, 40}};
   const PathId open = a.add_path({"open", points, false, true});
