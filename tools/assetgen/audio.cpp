@@ -36,15 +36,19 @@ struct OnePole {
   }
 };
 
-// State-variable band-pass with a resonance q (higher is narrower).
+// State-variable band-pass (the trapezoidal form, stable up to Nyquist) with a resonance q.
 struct BandPass {
-  double low = 0, band = 0;
+  double ic1 = 0, ic2 = 0;
   double run(double x, double hz, double q) {
-    const double f = 2 * std::sin(M_PI * std::min(hz, kSampleRate * 0.45) / kSampleRate);
-    const double high = x - low - band / q;
-    band += f * high;
-    low += f * band;
-    return band;
+    const double g = std::tan(M_PI * std::min(hz, kSampleRate * 0.45) / kSampleRate);
+    const double k = 1 / q;
+    const double a1 = 1 / (1 + g * (g + k)), a2 = g * a1, a3 = g * a2;
+    const double v3 = x - ic2;
+    const double v1 = a1 * ic1 + a2 * v3;
+    const double v2 = ic2 + a2 * ic1 + a3 * v3;
+    ic1 = 2 * v1 - ic1;
+    ic2 = 2 * v2 - ic2;
+    return v1;
   }
 };
 
@@ -469,7 +473,8 @@ void add_drum(std::vector<double>& s, size_t start, size_t len, int kind, Noise&
   OnePole hp;
   for (size_t i = 0; i < n && start + i < s.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
-    const double fade = static_cast<double>(n - i) / n;  // closes before the next step
+    // Opens over a millisecond and closes before the next step: no clicks at either end.
+    const double fade = std::min(1.0, i / (0.001 * kSampleRate)) * static_cast<double>(n - i) / n;
     double v = 0;
     if (kind & kKick) {
       phase += (50 + 120 * std::exp(-t * 30)) / kSampleRate;
@@ -663,8 +668,8 @@ bool synth(const Entry& e, Sound& out, std::string& error) {
     fade_ends(s, 0.004);
     double peak = 0;
     for (double v : s) peak = std::max(peak, std::abs(v));
-    if (peak <= 0) {
-      error = "came out silent";
+    if (!(peak > 0) || !std::isfinite(peak)) {
+      error = "came out silent or unstable";
       return false;
     }
     for (double& v : s) v *= kPeak / peak;

@@ -44,6 +44,7 @@ Block make_block(const Entry& e, const Image& strip) {
             (shrink > 1 ? " 1/" + std::to_string(shrink) : "");
   const int title_w = Image::text_width(b.title) + 2;
   b.img = Image(std::max(title_w, per_row * (sw + 2)), 10 + rows * (sh + 2));
+  b.img.rect(0, 0, b.img.w() - 1, b.img.h() - 1, colour(Pal::ink));
   b.img.text(1, 1, b.title, colour(Pal::pure_white));
   for (int f = 0; f < frames; ++f) {
     const int ox = (f % per_row) * (sw + 2), oy = 10 + (f / per_row) * (sh + 2);

@@ -60,9 +60,13 @@ int fit_scale(const std::string& t, int w, int h) {
   return s;
 }
 
+// Set when a text does not fit its canvas; draw_strip reports it.
+thread_local std::string text_overflow;
+
 // Text with a vertical shade of the ramp and a dark outline, centred on (cx, cy).
 void shaded_text(Image& c, const std::string& t, double cx, double cy, const Ramp& r, int scale,
                  bool outline = true) {
+  if (Image::text_width(t, scale) + 2 > c.w() || 7 * scale + 2 > c.h()) text_overflow = t;
   Image layer(c.w(), c.h());
   const int x = static_cast<int>(std::lround(cx - Image::text_width(t, scale) / 2.0));
   const int y = static_cast<int>(std::lround(cy - 7 * scale / 2.0));
@@ -173,9 +177,9 @@ void draw_icon(Image& c, const std::string& name, double cx, double cy, double s
     }
     c.polygon({{cx - s * 0.5, cy - s * 0.05}, {cx - s * 0.36, cy - s * 0.05}, {cx - s * 0.43, cy + s * 0.1}}, kWhite);
   } else if (name == "bomb") {
-    draw_bomb(c, cx, cy + s * 0.05, s * 0.8, false, 0);
+    draw_bomb(c, cx, cy + s * 0.1, s / 20, false, 0);  // the bomb art is about 20 pixels
   } else if (name == "abird") {
-    draw_abird(c, cx, cy, s * 0.8, false, 1);
+    draw_abird(c, cx, cy, s / 19, false, 1);  // the bird art is about 19 pixels
   } else if (name == "tnt") {
     c.rect(static_cast<int>(cx - s * 0.35), static_cast<int>(cy - s * 0.35), static_cast<int>(cx + s * 0.35), static_cast<int>(cy + s * 0.35), R("red")[1]);
     c.rect(static_cast<int>(cx - s * 0.35), static_cast<int>(cy - s * 0.1), static_cast<int>(cx + s * 0.35), static_cast<int>(cy + s * 0.1), R("white")[2]);
@@ -1213,15 +1217,16 @@ void sand_drift(Art& a) {
 }
 
 void sky(Art& a) {
+  // Ordered dithering between the ramp's shades: dark at the top, light at the horizon.
+  static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   const Ramp r = a.pal("sky");
-  for (int y = 0; y < a.H(); ++y) {
-    const double t = static_cast<double>(y) / a.H();
+  for (int y = 0; y < a.H(); ++y)
     for (int x = 0; x < a.W(); ++x) {
-      // Dithered bands from dark at the top to light at the horizon.
-      const double v = t * 3 + ((x + y) % 2 ? 0.15 : -0.15);
-      a.c.set(x, y, r[std::clamp(static_cast<int>(v), 0, 3)]);
+      const double v = static_cast<double>(y) / a.H() * 3;
+      const int band = static_cast<int>(v);
+      const bool up = (v - band) * 16 > bayer[y % 4][x % 4] + 0.5;
+      a.c.set(x, y, r[std::min(3, band + (up ? 1 : 0))]);
     }
-  }
 }
 
 void cloud_shape(Image& c, double cx, double cy, double s, const Ramp& r) {
@@ -1768,11 +1773,16 @@ bool draw_strip(const Entry& e, Image& strip, std::string& error) {
     return false;
   }
   strip = Image(w * frames, h);
+  text_overflow.clear();
   for (int f = 0; f < frames; ++f) {
     Image canvas(w / px, h / px);
     Art art{canvas, f, frames, e, Rng(hash_text(e.name))};
     it->second(art);
     strip.paste(canvas.scaled(px), f * w, 0);
+  }
+  if (!text_overflow.empty()) {
+    error = "the text '" + text_overflow + "' does not fit " + std::to_string(w / px) + "x" + std::to_string(h / px);
+    return false;
   }
   return true;
 }
