@@ -564,6 +564,7 @@ void App::frame() {
     if (input_.key_held[static_cast<size_t>(k)]) frame_input_.keys_held.push_back(static_cast<Key>(k));
   }
   frame_input_.notifications.clear();
+  if (frame_ == 0 && options_.notification) frame_input_.notifications.push_back(*options_.notification);
 
   video_->begin_frame(view_);
   world_.frame(frame_input_);

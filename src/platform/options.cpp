@@ -75,6 +75,7 @@ Runs for tests and tools:
   --screenshot N:FILE    save frame N as PNG (repeatable)
   --input FILE           replay an input script
   --record FILE          record the input of this run as a script
+  --notification TEXT    start as if opened from a local notification with this payload
   --bench [SCENE]        benchmark: game (default), testsprite; --bench-sprites N
 )";
 }
@@ -153,6 +154,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (!value(v) || !parse_locale(v, lang, region)) return fail("--locale needs a code like en_US");
       o.language = lang;
       o.region = region;
+    } else if (a == "--notification") {
+      if (!value(v)) return fail("--notification needs the payload text");
+      o.notification = v;
     } else if (a == "--screenshot") {
       const auto colon = value(v) ? v.find(':') : std::string::npos;
       if (colon == std::string::npos || !parse_int(v.substr(0, colon), n) || n < 0 ||

@@ -32,6 +32,8 @@ struct Options {
   std::optional<std::filesystem::path> input_file;
   std::optional<std::filesystem::path> record_file;
   std::vector<ScreenshotRequest> screenshots;
+  // The payload of a local notification that the run was opened from (delivered at frame 0).
+  std::optional<std::string> notification;
   // Device facts of headless runs: --device picks the defaults, the rest override them.
   DeviceKind device = DeviceKind::desktop;
   std::optional<std::string> os;

@@ -15,7 +15,8 @@ TEST(Options, HeadlessRunOptions) {
   const ParseResult r = parse({"--headless", "--frames", "90", "--seed", "1", "--now",
                                "2026-12-23T10:00:00", "--screenshot", "60:shot.png",
                                "--screenshot", "10:a:b.png", "--device", "phone", "--locale",
-                               "hu_HU", "--data-dir", "d", "--analytics", "a.jsonl"});
+                               "hu_HU", "--data-dir", "d", "--analytics", "a.jsonl",
+                               "--notification", "bonus"});
   ASSERT_EQ(r.error, "");
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -30,6 +31,7 @@ TEST(Options, HeadlessRunOptions) {
   EXPECT_EQ(o.language, "hu");
   EXPECT_EQ(o.region, "HU");
   EXPECT_EQ(o.data_dir, std::filesystem::path("d"));
+  EXPECT_EQ(o.notification, "bonus");
 }
 
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
