@@ -53,7 +53,7 @@ Ramp ramp(const std::string& name) {
   using P = Pal;
   static const std::map<std::string, std::array<P, 4>> ramps = {
       {"yellow", {P::gold_dark, P::gold, P::yellow, P::cream}},
-      {"gold", {P::brown, P::gold_dark, P::gold, P::pure_white}},
+      {"gold", {P::brown, P::gold_dark, P::gold, P::yellow}},
       {"red", {P::red_dark, P::red, P::orange, P::cream}},
       {"orange", {P::brown, P::fire, P::orange, P::yellow}},
       {"green", {P::green_dark, P::green, P::lime, P::cream}},

@@ -238,18 +238,19 @@ void draw_bird_face(Image& c, double cx, double cy, double s, int face) {
     c.polygon({{cx + 5 * s, cy - 0.5 * s}, {cx + 9 * s, cy + 0.8 * s}, {cx + 5 * s, cy + 2 * s}}, beak);
     c.line(static_cast<int>(cx + 5 * s), static_cast<int>(cy + 0.8 * s), static_cast<int>(cx + 8 * s), static_cast<int>(cy + 0.8 * s), beak_dark);
   }
-  // Eye: white with a dark pupil looking ahead.
-  const int er = face == 1 ? 2 : 1;
-  c.rect(ex - er, ey - er, ex + er + 1, ey + er, white);
-  c.frame(ex - er - 1, ey - er - 1, ex + er + 2, ey + er + 1, kInk);
-  if (face == 2) {
-    c.rect(ex - er, ey - er, ex + er + 1, ey - 1, kInk);  // determined, half shut
-    c.set(ex + 1, ey, kInk);
-  } else {
-    c.rect(ex + 1, ey - (face == 1 ? 1 : 0), ex + 1 + (face == 1 ? 1 : 0), ey, kInk);
-  }
-  if (face == 1) c.line(ex - 2, ey - er - 3, ex + 3, ey - er - 2, kInk);  // raised brow
-  if (face == 0) c.set(ex - 2, ey + 2, colour(Pal::pink));                 // blush
+  // Eye: a round white with a dark pupil looking ahead; wide open when alarmed.
+  Image eye(c.w(), c.h());
+  const int grow = face == 1 ? 1 : 0;
+  eye.rect(ex - 1 - grow, ey - 2 - grow, ex + 1 + grow, ey + 1, white);
+  if (face == 2) eye.rect(ex - 1, ey - 2, ex + 1, ey - 1, colour(Pal::gold));  // a determined lid
+  Image ring = eye;
+  ring.outline(kInk);
+  for (int y = 0; y < c.h(); ++y)
+    for (int x = 0; x < c.w(); ++x)
+      if (ring.get(x, y).a) c.set(x, y, ring.get(x, y));
+  c.rect(ex + 1, ey - (face == 1 ? 1 : 1), ex + 1, ey, kInk);  // pupil
+  if (face == 1) c.line(ex - 2, ey - 5, ex + 2, ey - 4, kInk);  // raised brow
+  if (face == 0 || face == 3) c.set(ex - 2, ey + 2, colour(Pal::pink));  // blush
 }
 
 const double kWingLift[8] = {-3, -1.5, 0, 1.5, 0.5, -1, -3, -1.5};
