@@ -56,11 +56,11 @@ TEST_F(OInitTest, FreshStartReportsAndCountsTheFirstRun) {
   store_groups("HARD");
   start();
   EXPECT_EQ(t.analytics.names(), kFreshStartEvents);
-  const double id = t.analytics.find("my_user_id")->value.value();
+  const double id = t.analytics.find("my_user_id").value.value_or(0);
   EXPECT_GE(id, 1000000000000);
   EXPECT_LT(id, 9999999999999);
   EXPECT_EQ(id, std::floor(id));
-  EXPECT_EQ(t.analytics.find("game_start")->param("number"), 1);
+  EXPECT_EQ(t.analytics.find("game_start").param("number"), 1);
 
   EXPECT_EQ(t.saved_real(kSection, "my_user_id"), id);
   EXPECT_EQ(t.saved_real(kSection, "number_of_plays"), 1);
@@ -76,9 +76,9 @@ TEST_F(OInitTest, LaterStartKeepsTheIdAndCountsOn) {
   t.rng.clock_seed = 12345;  // another start draws other numbers
   start();
   EXPECT_EQ(t.g.my_user_id, id);
-  EXPECT_EQ(t.analytics.find("my_user_id")->value, id);
+  EXPECT_EQ(t.analytics.find("my_user_id").value, id);
   EXPECT_EQ(t.g.play_number, 1);
-  EXPECT_EQ(t.analytics.find("game_start")->param("number"), 2);
+  EXPECT_EQ(t.analytics.find("game_start").param("number"), 2);
   EXPECT_EQ(t.saved_real(kSection, "number_of_plays"), 2);
   EXPECT_EQ(t.analytics.count("last_start"), 0);  // no game was started from the menu
 }
@@ -93,7 +93,7 @@ TEST_F(OInitTest, LastStartReportsWholeHoursOnceAGameWasPlayed) {
     t.save_real(kSection, "last_start", datetime::add_hours(t.clock.now_, -c.hours_ago));
     start();
     ASSERT_EQ(t.analytics.count("last_start"), 1) << c.hours_ago;
-    EXPECT_EQ(t.analytics.find("last_start")->param("hours"), c.expected) << c.hours_ago;
+    EXPECT_EQ(t.analytics.find("last_start").param("hours"), c.expected) << c.hours_ago;
     EXPECT_EQ(t.saved_real(kSection, "last_start"), t.clock.now_);
   }
 }
@@ -236,7 +236,9 @@ TEST_F(OInitTest, OnlyIosReportsTheDeviceModel) {
     start();
     t.run_frame();
     EXPECT_EQ(t.analytics.count("ipad") + t.analytics.count("iphone"), c.event.empty() ? 0 : 1) << c.os;
-    if (!c.event.empty()) EXPECT_EQ(t.analytics.count(c.event), 1) << c.os;
+    if (!c.event.empty()) {
+      EXPECT_EQ(t.analytics.count(c.event), 1) << c.os;
+    }
   }
 }
 
@@ -246,7 +248,7 @@ TEST_F(OInitTest, LandscapeOnStartFollowsTheScreenResizeWillFit) {
   t.device.window_h_ = 640;
   start();
   t.run_frame();
-  EXPECT_EQ(t.analytics.find("landscape_on_start")->param("landscape"), 1);
+  EXPECT_EQ(t.analytics.find("landscape_on_start").param("landscape"), 1);
   EXPECT_EQ(t.g.landscape_prev, 1);
 }
 

@@ -338,7 +338,7 @@ TEST_F(SaveFileTest, PlayCountsAreServedFromTheCacheUntilALevelStarts) {
 TEST_F(SaveFileTest, PlayCountsOfNegativeAndFarLevels) {
   EXPECT_EQ(level_play_number(ctx, -1), -1);
   level_play_number_add(ctx, -999);
-  EXPECT_EQ(t.ini(), "");  // nothing was written
+  EXPECT_FALSE(t.ini_exists());  // nothing was written
   EXPECT_EQ(t.g.level_play_number_valid, 0);
 
   // Beyond the cached 25 levels the file alone counts.

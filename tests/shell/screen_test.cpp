@@ -100,7 +100,7 @@ TEST(Screen, TurningATabletSendsOneRotationEvent) {
   EXPECT_EQ(t.g.tablet, 0);
   EXPECT_EQ(t.g.landscape_prev, 1);
   ASSERT_EQ(t.analytics.count("landscape_on_rotate"), 1);
-  EXPECT_EQ(t.analytics.find("landscape_on_rotate")->param("landscape"), 1);
+  EXPECT_EQ(t.analytics.find("landscape_on_rotate").param("landscape"), 1);
 
   set_screen(t, "ios", 1536, 2048);
   resize(t.ctx);

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -56,11 +58,13 @@ class FakeAnalytics final : public Analytics {
     return static_cast<int>(std::count_if(events.begin(), events.end(),
                                           [&](const RecordedEvent& e) { return e.name == name; }));
   }
-  // The first event of that name, or nullptr.
-  const RecordedEvent* find(const std::string& name) const {
+  // The first event of that name; a test failure and an empty event when there is none.
+  const RecordedEvent& find(const std::string& name) const {
     for (const auto& e : events)
-      if (e.name == name) return &e;
-    return nullptr;
+      if (e.name == name) return e;
+    ADD_FAILURE() << "no analytics event \"" << name << "\"";
+    static const RecordedEvent kNone;
+    return kNone;
   }
 
   std::vector<RecordedEvent> events;
@@ -232,8 +236,8 @@ struct TestGame {
     return assets.add_sound(info);
   }
 
-  // The data file as text, and one key of it.
-  std::string ini() const { return read_file(dir / "data.ini"); }
+  // The data file: written whole, or read and written one key at a time.
+  bool ini_exists() const { return std::filesystem::exists(dir / "data.ini"); }
   void write_ini(const std::string& text) const { write_file(dir / "data.ini", text); }
   double saved_real(const std::string& section, const std::string& key, double def = -12345) {
     store.open();
