@@ -67,7 +67,7 @@ double from_civil(int year, int month, int day, int hour, int minute, double sec
 
 bool parse_iso(const std::string& text, double& out) {
   // YYYY-MM-DDTHH:MM, then optionally :SS and a fraction of the second.
-  int year, month, day, hour, minute, second = 0;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   if (!read_digits(text, 0, 4, year) || text.size() < 16 || text[4] != '-' ||
       !read_digits(text, 5, 2, month) || text[7] != '-' || !read_digits(text, 8, 2, day) ||
       text[10] != 'T' || !read_digits(text, 11, 2, hour) || text[13] != ':' ||
