@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -114,9 +116,15 @@ std::string file_of(const Line& l) {
   return it != l.keys.end() ? it->second : l.name + ".wav";
 }
 
+// A name no other test process uses at the same time (ctest runs them in parallel).
+std::string unique(const std::string& tag) {
+  static int counter = 0;
+  return tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+}
+
 // Runs the generator; returns its exit status and leaves its messages in `messages`.
 int run_generator(const std::string& args, std::string& messages) {
-  const fs::path log = fs::temp_directory_path() / ("pobbin_assetgen_" + std::to_string(std::rand()) + ".log");
+  const fs::path log = fs::temp_directory_path() / ("pobbin_assetgen_" + unique("log") + ".log");
   const std::string cmd = "\"" + kGenerator.string() + "\" " + args + " 2>\"" + log.string() + "\"";
   const int status = std::system(cmd.c_str());
   messages = read_bytes(log);
@@ -125,8 +133,7 @@ int run_generator(const std::string& args, std::string& messages) {
 }
 
 fs::path temp_dir(const std::string& tag) {
-  const fs::path d = fs::temp_directory_path() / ("pobbin_assets_" + tag + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                  "_" + std::to_string(std::rand()));
+  const fs::path d = fs::temp_directory_path() / ("pobbin_assets_" + unique(tag));
   fs::remove_all(d);
   fs::create_directories(d);
   return d;

@@ -649,11 +649,11 @@ void ray(Art& a) {
   for (int y = 0; y < a.H(); ++y)
     for (int x = 0; x < a.W(); ++x) {
       const double up = (a.H() - y) / static_cast<double>(a.H());
-      const double half = 0.5 * up + 0.02;
+      const double half = 0.12 + 0.5 * up;
       const double side = std::abs(x + 0.5 - a.cx()) / a.cx();
       if (side > half) continue;
       Rgba c = base;
-      c.a = static_cast<uint8_t>(std::lround(255 * 0.8 * soft(up) * soft(side / half * 0.7)));
+      c.a = static_cast<uint8_t>(std::lround(255 * 0.8 * soft(up * 0.85) * soft(side / half * 0.8)));
       if (c.a) a.c.set(x, y, c);
     }
 }
