@@ -245,11 +245,6 @@ void Image::outline(Rgba c) {
   px_ = std::move(out);
 }
 
-void Image::flip_x() {
-  for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_ / 2; ++x) std::swap(px_[idx(x, y)], px_[idx(w_ - 1 - x, y)]);
-}
-
 void Image::rotate_into(const Image& src, double degrees) {
   const double a = degrees * M_PI / 180.0, ca = std::cos(a), sa = std::sin(a);
   const double cx = w_ / 2.0, cy = h_ / 2.0, scx = src.w() / 2.0, scy = src.h() / 2.0;

@@ -77,7 +77,6 @@ class Image {
   static int text_width(const std::string& s, int scale = 1);
   // Dark outline round every opaque pixel (4-neighbours).
   void outline(Rgba c);
-  void flip_x();
   void rotate_into(const Image& src, double degrees);  // about the centres, nearest pixel
   Image scaled(int factor) const;
   void paste(const Image& src, int x, int y);
