@@ -1,7 +1,6 @@
 #include "shell/o_init.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 #include <utility>
@@ -54,6 +53,9 @@ double code_to_integer(const std::string& code) {
 
 // ---- Start-up ----
 
+// In this order: the A/B groups decide the hearts and the bonus waits that later steps use.
+// Fields that start at their first value are set here all the same, so that start-up alone
+// says what a run starts from.
 void o_init::on_create() {
   GameState& s = g();
   rng().randomize();
@@ -169,15 +171,7 @@ void o_init::read_save_file() {
   s.best_level = file->read_real(kSection, "best_level", 0);
   s.classic_point_record = file->read_real(kSection, "classic_point_record", 0);
 
-  const std::array<std::pair<const char*, double*>, 8> stats = {{{"ruvo", &s.stat_ruvo},
-                                                                 {"rock", &s.stat_rock},
-                                                                 {"bomb", &s.stat_bomb},
-                                                                 {"tomato", &s.stat_tomato},
-                                                                 {"tnt", &s.stat_tnt},
-                                                                 {"fruit", &s.stat_fruit},
-                                                                 {"abird", &s.stat_abird},
-                                                                 {"zombies", &s.stat_zombies}}};
-  for (const auto& [key, field] : stats) *field = file->read_real(kStatsSection, key, 0);
+  read_stats(file.store(), s);
 
   s.haptic = read_setting_flag(file.store(), "haptic", 0);
   s.parallax = read_setting_flag(file.store(), "parallax", 1);

@@ -27,8 +27,15 @@ std::string n_key(const char* prefix, int n) { return prefix + std::to_string(n)
 // A record with no stars and no time is empty: never verified, whatever its check holds.
 bool empty_record(double stars, double time) { return stars == 0 && time == -1; }
 
-// The game's notice that a guard failed; the event is only sent where the game is not
-// interrupted by a modal box.
+// A record that is not empty and whose stored check is not its digest.
+bool level_record_fails(const SaveStore& store, const std::string& salt, int n, double stars,
+                        double time) {
+  return !empty_record(stars, time) &&
+         level_digest(salt, n, stars, time) != store.read_string(kLevelSection, n_key("check", n), "");
+}
+
+// The player's notice that a guard failed. The star count and the bonus weapons also report
+// it to analytics; the win and the map panels, whose box must be dismissed, do not.
 void tell_corrupted(Ctx& ctx, bool modal) {
   ctx.messages->show(kFileCorruptedMessage, modal);
   if (!modal) ctx.analytics->event(kFileCorruptedEvent);
@@ -73,6 +80,18 @@ void enable_awarding_tutorials(SaveStore& store, GameState& g) {
     store.write_real(kSection, key, 1);
   }
 }
+
+// The eight weapon-use counters of section "stats", by key.
+constexpr std::array<std::pair<const char*, double GameState::*>, 8> kStatCounters = {{
+    {"ruvo", &GameState::stat_ruvo},
+    {"rock", &GameState::stat_rock},
+    {"bomb", &GameState::stat_bomb},
+    {"tomato", &GameState::stat_tomato},
+    {"tnt", &GameState::stat_tnt},
+    {"fruit", &GameState::stat_fruit},
+    {"abird", &GameState::stat_abird},
+    {"zombies", &GameState::stat_zombies},
+}};
 
 void load_play_counts(Ctx& ctx) {
   GameState& g = *ctx.g;
@@ -137,8 +156,7 @@ double get_number_of_stars(Ctx& ctx) {
   for (int n = 1; n <= kGuardedLevels; ++n) {
     double stars = file->read_real(kLevelSection, n_key("star", n), 0);
     const double time = file->read_real(kLevelSection, n_key("time", n), -1);
-    if (!empty_record(stars, time) &&
-        level_digest(g.HASH_PASSWORD, n, stars, time) != file->read_string(kLevelSection, n_key("check", n), "")) {
+    if (level_record_fails(file.store(), g.HASH_PASSWORD, n, stars, time)) {
       corrupted = true;
       stars = 0;
       write_level_record(file.store(), n, 0, -1, kCheaterCheck);
@@ -190,10 +208,7 @@ WinRecord level_record_win(Ctx& ctx, double level) {
   record.stars = std::max(record.stars, record.old_stars);
   if (stored_time != -1) g.time_used_in_level = std::min(g.time_used_in_level, stored_time);
 
-  const bool corrupted =
-      !empty_record(record.old_stars, stored_time) &&
-      level_digest(g.HASH_PASSWORD, n, record.old_stars, stored_time) !=
-          file->read_string(kLevelSection, n_key("check", n), "");
+  const bool corrupted = level_record_fails(file.store(), g.HASH_PASSWORD, n, record.old_stars, stored_time);
   if (corrupted) {
     // An edited record also costs this win: the level starts again from the empty record.
     record = WinRecord{};
@@ -213,9 +228,7 @@ double level_record_read(Ctx& ctx, double level) {
   SaveAccess file(ctx);
   const double stars = file->read_real(kLevelSection, n_key("star", n), 0);
   const double time = file->read_real(kLevelSection, n_key("time", n), -1);
-  const bool corrupted = !empty_record(stars, time) &&
-                         level_digest(ctx.g->HASH_PASSWORD, n, stars, time) !=
-                             file->read_string(kLevelSection, n_key("check", n), "");
+  const bool corrupted = level_record_fails(file.store(), ctx.g->HASH_PASSWORD, n, stars, time);
   if (corrupted) write_level_record(file.store(), n, 0, -1, "");
   file.close();
 
@@ -249,18 +262,13 @@ void bonus_weapons_write(Ctx& ctx) {
 
 // ---- Counters ----
 
+void read_stats(const SaveStore& store, GameState& g) {
+  for (const auto& [key, field] : kStatCounters) g.*field = store.read_real(kStatsSection, key, 0);
+}
+
 void save_stat(Ctx& ctx) {
-  const GameState& g = *ctx.g;
-  const std::array<std::pair<const char*, double>, 8> counters = {{{"ruvo", g.stat_ruvo},
-                                                                   {"rock", g.stat_rock},
-                                                                   {"bomb", g.stat_bomb},
-                                                                   {"tomato", g.stat_tomato},
-                                                                   {"tnt", g.stat_tnt},
-                                                                   {"fruit", g.stat_fruit},
-                                                                   {"abird", g.stat_abird},
-                                                                   {"zombies", g.stat_zombies}}};
   SaveAccess file(ctx);
-  for (const auto& [key, value] : counters) file->write_real(kStatsSection, key, value);
+  for (const auto& [key, field] : kStatCounters) file->write_real(kStatsSection, key, ctx.g->*field);
 }
 
 double level_play_number(Ctx& ctx, double level) {

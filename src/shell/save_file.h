@@ -81,7 +81,8 @@ void bonus_weapons_read(Ctx& ctx);
 void bonus_weapons_write(Ctx& ctx);
 
 // ---- Counters ----
-// Writes the eight weapon-use counters of section "stats".
+// The eight weapon-use counters of section "stats", read into the game state and written.
+void read_stats(const SaveStore& store, GameState& g);
 void save_stat(Ctx& ctx);
 // How often the level was started; -1 for a negative level. Served from a cache that is
 // loaded from the file when it is not valid.
