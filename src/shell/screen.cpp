@@ -107,6 +107,8 @@ ScreenSize resize(Ctx& ctx) {
   if (divider == 3 && ctx.draw != nullptr) ctx.draw->set_smooth(true);
   apply_quality(ctx);
 
+  // The drawing frame: a desktop draws at its window's size; a phone at the view's over the
+  // divider, or at the display's when that is narrower than the view.
   if (!mobile_system(ctx.device->facts())) return screen;
   if (screen.w < view.w) return {ceil_pixels(static_cast<double>(screen.w) / divider),
                                  ceil_pixels(static_cast<double>(screen.h) / divider)};
