@@ -23,7 +23,9 @@ constexpr double kGroundY = 560;         // world pixels
 constexpr double kPipeSpacing = 330;     // pixels between pipe pairs
 constexpr double kGapHalf = 110;         // half the opening between a pair's pipes
 constexpr double kTiltParallax = 0.4;    // tilt of 1 gives this parallax factor
-constexpr double kScale = 4;             // pixel art is drawn at 4x
+constexpr double kScale = 4;             // most pixel art is drawn at 4x
+constexpr double kPipeScale = 2;         // the pipe body is drawn at twice its art size
+constexpr double kBirdScale = 1;         // the bird's art carries its 4x pixels itself
 constexpr int kTapPriority = 50;
 
 // The sky, the scroll and the tilt: one entity that owns the camera.
@@ -85,13 +87,15 @@ struct o_demo_pipes final : kind<o_demo_pipes, o_demo_scenery> {
   void on_draw() {
     if (body == kNoAsset) return;
     const SpriteInfo& b = assets().sprite_info(body);
-    const double pipe_w = b.w * kScale;
+    const double pipe_w = b.w * kPipeScale;
     // Lower pipe from the gap down to the ground, upper pipe from the top down to the gap.
     draw().sprite_stretched(body, 0, x - pipe_w / 2, gap_y + kGapHalf, pipe_w, kGroundY - gap_y);
     draw().sprite_stretched(body, 0, x - pipe_w / 2, -200, pipe_w, gap_y - kGapHalf + 200);
     if (head == kNoAsset) return;
-    draw().sprite(head, 0, x, gap_y + kGapHalf, kScale, kScale);
-    draw().sprite(head, 0, x, gap_y - kGapHalf, kScale, -kScale);  // mirrored: opens downwards
+    // The head's origin is its mouth: as drawn it hangs from the upper pipe; mirrored it sits
+    // on the lower one.
+    draw().sprite(head, 0, x, gap_y - kGapHalf, kScale, kScale);
+    draw().sprite(head, 0, x, gap_y + kGapHalf, kScale, -kScale);
   }
 };
 
@@ -142,14 +146,14 @@ struct o_demo_bird final : kind<o_demo_bird> {
   }
   void on_draw() {
     const double tilt = std::clamp(-y_speed * 3, -30.0, 30.0);
-    draw().sprite(body, 0, x, y, kScale, kScale, tilt);
-    draw().sprite(face, 0, x, y, kScale, kScale, tilt);
-    draw().sprite(wing, wing_frame, x, y, kScale, kScale, tilt);
+    draw().sprite(body, 0, x, y, kBirdScale, kBirdScale, tilt);
+    draw().sprite(face, 0, x, y, kBirdScale, kBirdScale, tilt);
+    draw().sprite(wing, wing_frame, x, y, kBirdScale, kBirdScale, tilt);
   }
   void on_draw_screen() {
     const FontId digits = assets().font("FONT_21");
-    draw().text(digits, view().w - 20, 16, std::to_string(flaps), HAlign::right, VAlign::top,
-                Color{255, 220, 80}, 1, 2, 2);
+    draw().text(digits, view().w - 24, 16, std::to_string(flaps), HAlign::right, VAlign::top,
+                Color{255, 220, 80}, 1, 3, 3);
   }
 };
 
@@ -170,7 +174,10 @@ void create_demo_room(World& w) {
     auto c = w.create<o_demo_cloud>(i * 360.0 + 80, 60 + (i % 3) * 55.0);
     c->depth = 30 + i * 10;
   }
-  for (int i = 0; i < 4; ++i) w.create<o_demo_pipes>(700 + i * kPipeSpacing, 0);
+  for (int i = 0; i < 4; ++i) {
+    auto p = w.create<o_demo_pipes>(700 + i * kPipeSpacing, 0);
+    p->gap_y = 200 + w.ctx().rng->random(220);
+  }
   w.create<o_demo_ground>();
   w.create<o_demo_bird>(372, 300);
   w.create<o_demo_title>();
