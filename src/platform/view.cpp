@@ -16,20 +16,25 @@ int frame_side(double view_side, double scale) {
 }
 }  // namespace
 
-double View::frame_scale() const { return 1.0 / std::max(1, res_div); }
-int View::frame_w() const { return frame_side(w, frame_scale()); }
-int View::frame_h() const { return frame_side(h, frame_scale()); }
+double View::frame_scale() const {
+  return frame_w_set > 0 && w > 0 ? frame_w_set / w : 1.0 / std::max(1, res_div);
+}
+double View::frame_scale_y() const {
+  return frame_h_set > 0 && h > 0 ? frame_h_set / h : 1.0 / std::max(1, res_div);
+}
+int View::frame_w() const { return frame_w_set > 0 ? frame_w_set : frame_side(w, frame_scale()); }
+int View::frame_h() const { return frame_h_set > 0 ? frame_h_set : frame_side(h, frame_scale_y()); }
 
 Vec2 View::world_to_frame(double wx, double wy) const {
   const double dx = wx - (x + w / 2), dy = wy - (y + h / 2);
   const double c = std::cos(angle * kDegToRad), s = std::sin(angle * kDegToRad);
   // y grows downwards, so this turns the picture clockwise by `angle`.
   const double rx = dx * c - dy * s, ry = dx * s + dy * c;
-  return {(rx + w / 2) * frame_scale(), (ry + h / 2) * frame_scale()};
+  return {(rx + w / 2) * frame_scale(), (ry + h / 2) * frame_scale_y()};
 }
 
 Vec2 View::screen_to_frame(double sx, double sy) const {
-  return {sx * frame_scale(), sy * frame_scale()};
+  return {sx * frame_scale(), sy * frame_scale_y()};
 }
 
 Vec2 View::window_to_screen(double px, double py) const {
@@ -37,7 +42,7 @@ Vec2 View::window_to_screen(double px, double py) const {
   // view / res_div, as its size is rounded up.
   const Letterbox lb = letterbox();
   const double fx = (px - lb.x) * frame_w() / lb.w, fy = (py - lb.y) * frame_h() / lb.h;
-  return {fx / frame_scale(), fy / frame_scale()};
+  return {fx / frame_scale(), fy / frame_scale_y()};
 }
 
 Vec2 View::screen_to_world(double sx, double sy) const {

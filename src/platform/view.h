@@ -19,13 +19,18 @@ class View {
   double w = 1136, h = 640;    // size in world pixels
   double angle = 0;            // degrees, counter-clockwise
   int res_div = 1;             // 1, 2 or 3: the frame is drawn at view size / res_div
+  // The drawing frame's size where the screen fixes it (a desktop draws at its window's
+  // size); 0 means view size / res_div.
+  int frame_w_set = 0, frame_h_set = 0;
   int window_w = 1136, window_h = 640;
 
-  // View size / res_div, rounded up.
+  // The set frame size, else view size / res_div, rounded up.
   int frame_w() const;
   int frame_h() const;
-  // Frame pixels per view pixel (1 / res_div; a res_div below 1 counts as 1).
+  // Frame pixels per view pixel: 1 / res_div (a res_div below 1 counts as 1), or the set
+  // frame's width over the view's. Sizes (sprite scales, line widths) use the horizontal one.
   double frame_scale() const;
+  double frame_scale_y() const;
   // World pixels to drawing-frame pixels (turn and scale included).
   Vec2 world_to_frame(double wx, double wy) const;
   // Angle of a world-space rotation as seen in the frame.

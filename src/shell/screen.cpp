@@ -109,10 +109,16 @@ ScreenSize resize(Ctx& ctx) {
 
   // The drawing frame: a desktop draws at its window's size; a phone at the view's over the
   // divider, or at the display's when that is narrower than the view.
-  if (!mobile_system(ctx.device->facts())) return screen;
-  if (screen.w < view.w) return {ceil_pixels(static_cast<double>(screen.w) / divider),
-                                 ceil_pixels(static_cast<double>(screen.h) / divider)};
-  return {ceil_pixels(view.w / divider), ceil_pixels(view.h / divider)};
+  ScreenSize frame{ceil_pixels(view.w / divider), ceil_pixels(view.h / divider)};
+  if (!mobile_system(ctx.device->facts())) {
+    frame = screen;
+  } else if (screen.w < view.w) {
+    frame = {ceil_pixels(static_cast<double>(screen.w) / divider),
+             ceil_pixels(static_cast<double>(screen.h) / divider)};
+  }
+  view.frame_w_set = frame.w;
+  view.frame_h_set = frame.h;
+  return frame;
 }
 
 double inch_to_pixel(const Ctx& ctx, double inches) {

@@ -100,13 +100,17 @@ TEST(ViewMapping, WindowToWorldInvertsThePresentation) {
     double angle;
     int res_div, window_w, window_h;
     double view_w, view_h;
+    int frame_w_set = 0, frame_h_set = 0;  // a frame the screen fixes
   };
   const Setup setups[] = {
       {0, 1, 1136, 640, 1136, 640},  {90, 1, 1136, 640, 1136, 640}, {180, 2, 2000, 900, 1136, 640},
       {-90, 3, 640, 1200, 1000, 563}, {33, 1, 800, 800, 640, 960},
+      {0, 1, 1136, 640, 1705, 960, 1136, 640}, {180, 2, 1136, 640, 1705, 960, 1136, 640},
   };
   for (const Setup& s : setups) {
     View v = make_view(250, -40, s.view_w, s.view_h, s.angle, s.res_div);
+    v.frame_w_set = s.frame_w_set;
+    v.frame_h_set = s.frame_h_set;
     v.window_w = s.window_w;
     v.window_h = s.window_h;
     const Letterbox lb = v.letterbox();

@@ -63,6 +63,8 @@ TEST(Screen, ViewFollowsTheScreensShapeAndClass) {
     EXPECT_EQ(t.view.res_div, c.low_res == 1 ? 2 : 1);
     EXPECT_EQ(frame.w, c.frame_w);
     EXPECT_EQ(frame.h, c.frame_h);
+    EXPECT_EQ(t.view.frame_w(), c.frame_w);  // the view draws into that frame
+    EXPECT_EQ(t.view.frame_h(), c.frame_h);
   }
 }
 
