@@ -363,16 +363,17 @@ void App::resize_window(int w, int h) {
   device_->resize(w, h);
 }
 
+void App::record(ScriptEvent::Type type, double a, double b, double c) {
+  if (!recorder_) return;
+  ScriptEvent e;
+  e.frame = frame_;
+  e.type = type;
+  e.a = a, e.b = b, e.c = c;
+  recorder_->add(e);
+}
+
 void App::poll_events() {
   SDL_Event ev;
-  auto record = [this](ScriptEvent::Type type, double a = 0, double b = 0, double c = 0) {
-    if (!recorder_) return;
-    ScriptEvent e;
-    e.frame = frame_;
-    e.type = type;
-    e.a = a, e.b = b, e.c = c;
-    recorder_->add(e);
-  };
   bool moved = false;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
@@ -492,16 +493,13 @@ void App::update_tilt_stand_in() {
   input_.tilt_x = std::clamp(tx, -1.0, 1.0);
   input_.tilt_y = std::clamp(ty, -1.0, 1.0);
   input_.tilt_z = std::clamp(tz, -1.0, 1.0);
-  if (recorder_ && (std::fabs(input_.tilt_x - recorded_tilt_[0]) > 0.01 ||
-                    std::fabs(input_.tilt_y - recorded_tilt_[1]) > 0.01 ||
-                    std::fabs(input_.tilt_z - recorded_tilt_[2]) > 0.01)) {
-    ScriptEvent e;
-    e.frame = frame_;
-    e.type = ScriptEvent::Type::tilt;
-    e.a = recorded_tilt_[0] = input_.tilt_x;
-    e.b = recorded_tilt_[1] = input_.tilt_y;
-    e.c = recorded_tilt_[2] = input_.tilt_z;
-    recorder_->add(e);
+  // Recorded when it has moved noticeably, so a resting controller does not fill the script.
+  const double tilt[3] = {input_.tilt_x, input_.tilt_y, input_.tilt_z};
+  bool moved = false;
+  for (int i = 0; i < 3; ++i) moved = moved || std::fabs(tilt[i] - recorded_tilt_[i]) > 0.01;
+  if (moved) {
+    std::copy(tilt, tilt + 3, recorded_tilt_);
+    record(ScriptEvent::Type::tilt, tilt[0], tilt[1], tilt[2]);
   }
 }
 
@@ -509,14 +507,7 @@ std::optional<double> App::answer_prompt(const std::string& question) {
   if (!answers_.empty()) {
     const double a = answers_.front();
     answers_.pop_front();
-    if (recorder_ && sdl_events_) {
-      ScriptEvent e;
-      e.frame = frame_;
-      e.type = ScriptEvent::Type::answer;
-      e.a = a;
-      recorder_->add(e);
-    }
-    return a;
+    return a;  // a replayed answer is recorded with the rest of the script
   }
   if (!sdl_events_) return std::nullopt;
   // A window: ask on the terminal that started the game (debug only).
@@ -524,13 +515,7 @@ std::optional<double> App::answer_prompt(const std::string& question) {
   std::string line;
   double v = 0;
   if (!std::getline(std::cin, line) || !SaveStore::parse_number(line, v)) return std::nullopt;
-  if (recorder_) {
-    ScriptEvent e;
-    e.frame = frame_;
-    e.type = ScriptEvent::Type::answer;
-    e.a = v;
-    recorder_->add(e);
-  }
+  record(ScriptEvent::Type::answer, v);
   return v;
 }
 

@@ -63,6 +63,8 @@ class App {
   bool open_reports();
   void start_frame_input();
   void poll_events();
+  // Adds an event of this frame to the recording, if there is one.
+  void record(ScriptEvent::Type type, double a = 0, double b = 0, double c = 0);
   void apply_script_events();
   void update_tilt_stand_in();
   void draw_notices();

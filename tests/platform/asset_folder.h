@@ -4,14 +4,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unistd.h>
+
+#include "support/temp_dir.h"
 
 namespace pp::fixtures {
 
@@ -20,20 +20,6 @@ using Rgba = uint32_t;
 
 class AssetFolder {
  public:
-  AssetFolder() {
-    static std::atomic<int> counter{0};
-    dir_ = std::filesystem::temp_directory_path() /
-           ("pobbin_assets_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  ~AssetFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  AssetFolder(const AssetFolder&) = delete;
-  AssetFolder& operator=(const AssetFolder&) = delete;
-
   const std::filesystem::path& dir() const { return dir_; }
   std::filesystem::path operator/(std::string_view name) const { return dir_ / name; }
 
@@ -59,7 +45,8 @@ class AssetFolder {
   }
 
  private:
-  std::filesystem::path dir_;
+  pp::testing::TempDir temp_;
+  const std::filesystem::path& dir_ = temp_.path();
 };
 
 }  // namespace pp::fixtures

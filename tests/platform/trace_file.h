@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "platform/trace.h"
 
 namespace pp::testing {

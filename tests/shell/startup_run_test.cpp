@@ -1,9 +1,7 @@
 // Two starts in a row of the real program on a fresh data folder, checked through the
 // analytics stream and the save file it leaves.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,7 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/store.h"
-#include "platform/temp_dir.h"
+#include "support/run_game.h"
+#include "support/temp_dir.h"
 
 namespace pp {
 namespace {
@@ -44,16 +43,13 @@ struct Start {
 
 Start run_start(const fs::path& data, const std::string& device, int seed) {
   const fs::path events = data / ("events_" + std::to_string(seed) + ".jsonl");
-  const std::string cmd = std::string(POBBIN_BINARY) + " --headless --frames 3 --device " + device +
-                          " --seed " + std::to_string(seed) + " --now 2026-12-23T10:00:00 --data-dir '" +
-                          data.string() + "' --analytics '" + events.string() + "' 2>&1";
+  const pp::testing::GameRun run = pp::testing::run_game(
+      "--headless --frames 3 --device " + device + " --seed " + std::to_string(seed) +
+      " --now 2026-12-23T10:00:00 --data-dir '" + data.string() + "' --analytics '" +
+      events.string() + "'");
   Start s;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return s;
-  char buf[4096];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) s.output.append(buf, n);
-  const int status = pclose(p);
-  s.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  s.exit_code = run.exit_code;
+  s.output = run.output;
   std::ifstream in(events);
   for (std::string line; std::getline(in, line);) s.events.push_back(nlohmann::json::parse(line));
   return s;

@@ -20,7 +20,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/store.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "platform/view.h"
 #include "platform/world.h"
 #include "shell/game_state.h"
