@@ -592,7 +592,9 @@ bool App::write_dump_state() const {
   nlohmann::ordered_json state = nlohmann::ordered_json::object();
   auto put = [&state](const char* name, const auto& field) {
     using T = std::decay_t<decltype(field)>;
-    if constexpr (std::is_same_v<T, std::string>) {
+    if (GameState::is_secret(name)) {
+      state[name] = "(hidden)";
+    } else if constexpr (std::is_same_v<T, std::string>) {
       state[name] = field;
     } else if constexpr (std::is_base_of_v<EntityRef, T>) {
       // Untyped: the entity types behind the handles need not be complete here.
@@ -606,7 +608,7 @@ bool App::write_dump_state() const {
       state[name] = number_json(static_cast<double>(field));
     }
   };
-  const_cast<GameState&>(state_).visit(put);
+  state_.visit(put);
   nlohmann::ordered_json entities = nlohmann::ordered_json::object();
   for (const auto& [kind_name, n] : world_.census()) entities[kind_name] = n;
   nlohmann::ordered_json doc;

@@ -8,6 +8,7 @@
 // (platform/clock.h), assets are ids with kNoAsset for none.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/entity.h"
 #include "platform/types.h"
@@ -180,6 +181,9 @@ struct GameState {
 
   // ---- Level-select map ----
   double remeg_x = 0, remeg_y = 0;  // shake offsets, pixels ("remeg": tremble)
+
+  // Fields that reports show only by name: the digest salt is a build secret.
+  static bool is_secret(std::string_view name) { return name == "HASH_PASSWORD"; }
 
   // Calls v(name, field) for every field, in catalogue order (for --dump-state).
   template <class V>

@@ -72,6 +72,7 @@ TEST_F(AppRun, SameSeedAndScriptGiveByteIdenticalReports) {
   }
   EXPECT_EQ(reports[0], reports[1]);
   EXPECT_NE(reports[0].find("\"state\""), std::string::npos);
+  EXPECT_EQ(reports[0].find(POBBIN_HASH_SALT), std::string::npos) << "the salt is a build secret";
 }
 
 TEST_F(AppRun, ARecordedReplayReplaysTheSame) {
