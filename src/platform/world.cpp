@@ -57,10 +57,10 @@ void World::destroy(Entity* e) {
 
 void World::destroy_all(KindId kind) {
   if (kind >= members_.size()) return;
-  auto& list = members_[kind];
   ++iterating_;
-  for (size_t i = 0, n = list.size(); i < n; ++i) {
-    Entity* e = list[i];
+  // Indexed afresh each time: a destruction handler may create the first entity of a new kind.
+  for (size_t i = 0, n = members_[kind].size(); i < n; ++i) {
+    Entity* e = members_[kind][i];
     if (!e->dead_ && !e->frozen_) destroy(e);
   }
   --iterating_;

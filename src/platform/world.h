@@ -85,10 +85,10 @@ class World {
   void each(F&& f) {
     const KindId kind = T::kind_id();
     if (kind >= members_.size()) return;
-    const auto& list = members_[kind];
     ++iterating_;
-    for (size_t i = 0, n = list.size(); i < n; ++i) {
-      Entity* e = list[i];
+    // Indexed afresh each time: creating the first entity of a new kind regrows members_.
+    for (size_t i = 0, n = members_[kind].size(); i < n; ++i) {
+      Entity* e = members_[kind][i];
       if (!e->dead_ && !e->frozen_) f(*static_cast<T*>(e));
     }
     --iterating_;

@@ -341,6 +341,22 @@ struct t_never final : kind<t_never> {
   static constexpr std::string_view kName = "t_never";
 };
 
+// Its kind is first used inside a loop over another kind.
+struct t_latecomer final : kind<t_latecomer> {
+  static constexpr std::string_view kName = "t_latecomer";
+};
+
+TEST_F(WorldTest, EachSurvivesTheFirstEntityOfANewKindBeingCreatedInside) {
+  for (const char* t : {"a", "b"}) make<t_base>(t);
+  std::vector<std::string> visited;
+  world.each<t_base>([&](t_base& e) {
+    visited.push_back(e.tag);
+    world.create<t_latecomer>();
+  });
+  EXPECT_EQ(visited, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(world.count<t_latecomer>(), 2);
+}
+
 TEST_F(WorldTest, QueriesOfAKindNeverCreatedFindNothing) {
   EXPECT_FALSE(world.exists<t_never>());
   EXPECT_EQ(world.first<t_never>(), nullptr);
