@@ -32,8 +32,8 @@ struct BenchWorld {
     ctx.draw = &draw;
     view.w = view.window_w = bench::kFrameW;
     view.h = view.window_h = bench::kFrameH;
-    assets.add_sprite({.name = "s_ruvo_body", .frames = 4, .w = 16, .h = 16, .origin_x = 8,
-                       .origin_y = 8, .file = {}});
+    assets.add_sprite({.name = "s_pipe_head", .frames = 2, .w = 24, .h = 12, .origin_x = 12,
+                       .origin_y = 12, .file = {}});
     std::string error;
     backend.load(assets, error);
     create_game_scene(world, sprites);

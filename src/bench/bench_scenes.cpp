@@ -14,9 +14,10 @@ using namespace bench;
 
 namespace {
 
-// Sprites typical of a level; any sprite of the registry stands in when none is there.
-constexpr std::array<std::string_view, 4> kGameSprites = {"s_ruvo_body", "s_ruvo_wing",
-                                                          "s_cloud_2", "s_pipe_head"};
+// Sprites a level draws at 4x, large and small (the art that carries its 4x pixels in the
+// file is drawn at scale 1, so it does not belong here); any sprite stands in when none is there.
+constexpr std::array<std::string_view, 5> kGameSprites = {"s_pipe_head", "s_rock", "s_bomb3",
+                                                          "s_fly", "s_cloud_2"};
 
 std::vector<SpriteId> game_sprites(const Assets& assets) {
   std::vector<SpriteId> found;

@@ -13,7 +13,6 @@ namespace bench {
 // Tuning of the benchmark.
 inline constexpr int kWarmUpFrames = 60;       // run before measuring (caches, driver set-up)
 inline constexpr int kMeasuredFrames = 600;    // unless --frames says otherwise
-inline constexpr double kUncapped = 3000;      // frames per second: the loop does not wait
 inline constexpr int kFrameW = 1704;           // pixels: the frame both scenes fill
 inline constexpr int kFrameH = 960;            // pixels
 inline constexpr uint64_t kSceneSeed = 1704960;

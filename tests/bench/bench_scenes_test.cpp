@@ -43,7 +43,7 @@ TEST(BenchScenes, GameScenePrefersLevelSpritesAndFallsBackToAnyInTheRegistry) {
     std::set<std::string> drawn;
   };
   const Case cases[] = {
-      {{sprite("s_other"), sprite("s_ruvo_body"), sprite("s_cloud_2")}, {"s_ruvo_body", "s_cloud_2"}},
+      {{sprite("s_other"), sprite("s_pipe_head"), sprite("s_cloud_2")}, {"s_pipe_head", "s_cloud_2"}},
       {{sprite("s_a"), sprite("s_b")}, {"s_a", "s_b"}},
       {{}, {}},  // nothing to draw: no entities, which the bench mode reports
   };
@@ -56,7 +56,7 @@ TEST(BenchScenes, GameScenePrefersLevelSpritesAndFallsBackToAnyInTheRegistry) {
 }
 
 TEST(BenchScenes, ScenesAreTheSameOnEveryRunWhateverTheGeneratorHeld) {
-  SceneFixture a({sprite("s_ruvo_body")}), b({sprite("s_ruvo_body")});
+  SceneFixture a({sprite("s_rock")}), b({sprite("s_rock")});
   b.rng.seed(99);
   create_game_scene(a.world, 20);
   create_game_scene(b.world, 20);
