@@ -9,6 +9,7 @@
 #include <iostream>
 #include <thread>
 
+#include "bench/bench_mode.h"
 #include "platform/audio_headless.h"
 #include "platform/audio_sdl.h"
 #include "platform/clocks.h"
@@ -663,6 +664,7 @@ int run_main(int argc, char** argv) {
     std::cout << "pobbin " POBBIN_VERSION "\n";
     return 0;
   }
+  if (parsed.options.bench) return run_bench(parsed.options);
   App app(std::move(parsed.options));
   return app.run();
 }
