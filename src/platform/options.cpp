@@ -181,32 +181,28 @@ ParseResult parse_options(const std::vector<std::string>& args) {
 }
 
 DeviceFacts headless_device_facts(const Options& o) {
+  struct Defaults {
+    const char* os;
+    const char* os_version;
+    bool ipad;
+    int display_w, display_h;
+    double dpi;
+  };
+  // Indexed by DeviceKind: a laptop screen, a 6.1-inch phone and a 9.7-inch tablet held upright.
+  static constexpr Defaults kDefaults[] = {
+      {"windows", "10.0", false, 1920, 1080, 96},
+      {"android", "13", false, 1080, 2340, 420},
+      {"ios", "16.0", true, 1536, 2048, 264},
+  };
+  const Defaults& d = kDefaults[static_cast<size_t>(o.device)];
   DeviceFacts f;
   f.kind = o.device;
-  switch (o.device) {
-    case DeviceKind::desktop:  // a laptop screen
-      f.os = "windows";
-      f.os_version = "10.0";
-      f.display_w = 1920;
-      f.display_h = 1080;
-      f.dpi_x = f.dpi_y = 96;
-      break;
-    case DeviceKind::phone:  // a 6.1-inch phone held upright
-      f.os = "android";
-      f.os_version = "13";
-      f.display_w = 1080;
-      f.display_h = 2340;
-      f.dpi_x = f.dpi_y = 420;
-      break;
-    case DeviceKind::tablet:  // a 9.7-inch tablet held upright
-      f.os = "ios";
-      f.os_version = "16.0";
-      f.ipad = true;
-      f.display_w = 1536;
-      f.display_h = 2048;
-      f.dpi_x = f.dpi_y = 264;
-      break;
-  }
+  f.os = d.os;
+  f.os_version = d.os_version;
+  f.ipad = d.ipad;
+  f.display_w = d.display_w;
+  f.display_h = d.display_h;
+  f.dpi_x = f.dpi_y = d.dpi;
   if (o.os) {
     f.os = *o.os;
     if (f.os != "ios") f.ipad = false;
