@@ -270,6 +270,15 @@ bool App::setup(std::vector<Room> rooms) {
   view_.window_h = device_->window_h();
   sdl_events_ = !headless;
 
+  open_services(headless);
+  connect_context();
+  world_.set_rooms(std::move(rooms));
+  last_frame_micros_ = clock_->micros();
+  world_.start();
+  return true;
+}
+
+void App::open_services(bool headless) {
   store_ = std::make_unique<SaveStore>(data_dir_);
   analytics_ = std::make_unique<JsonAnalytics>(analytics_lines_);
   messages_ = std::make_unique<DesktopMessages>(trace_, headless ? nullptr : video_->native_window());
@@ -278,7 +287,9 @@ bool App::setup(std::vector<Room> rooms) {
   ads_ = std::make_unique<DesktopAds>(trace_);
   haptics_ = std::make_unique<DesktopHaptics>(trace_, !headless);
   web_ = std::make_unique<DesktopWebLink>(trace_, headless ? nullptr : video_->native_window());
+}
 
+void App::connect_context() {
   ctx_.world = &world_;
   ctx_.g = &state_;
   ctx_.draw = draw_.get();
@@ -310,10 +321,6 @@ bool App::setup(std::vector<Room> rooms) {
   world_.on_room_entered = [this](const std::string& room) {
     trace_.effect("room", {{"name", room}});
   };
-  world_.set_rooms(std::move(rooms));
-  last_frame_micros_ = clock_->micros();
-  world_.start();
-  return true;
 }
 
 // ---- The frame ----

@@ -61,6 +61,10 @@ class App {
  private:
   bool resolve_dirs();
   bool open_reports();
+  // The save store and the desktop stand-ins of the services.
+  void open_services(bool headless);
+  // Points the context and the world's hooks at the parts.
+  void connect_context();
   void start_frame_input();
   void poll_events();
   // Adds an event of this frame to the recording, if there is one.
