@@ -16,7 +16,7 @@ testsprite="${TESTSPRITE:-/usr/libexec/installed-tests/SDL2/testsprite2}"
 runs="${RUNS:-5}"
 bench_frames="${BENCH_FRAMES:-600}"
 ts_frames="${TS_FRAMES:-3000}"
-ts_seconds=11      # testsprite2 prints its rate per 5-second window: take the second one
+ts_max_seconds=40  # the longest testsprite2 run waited for
 frame_w=1704 frame_h=960
 
 # Targets.
@@ -61,14 +61,25 @@ ours() {
   "${prefix[@]}" "$program" --bench "$@" 2>&1 | grep '^bench ' | tail -n 1
 }
 
-# theirs PREFIX... -- N RENDERER: testsprite2's mean frame time (ms) in its second window.
+# theirs PREFIX... -- N RENDERER: testsprite2's mean frame time (ms) in its second 5-second
+# window. It prints once per window; the run ends when the second window is printed (about 11
+# seconds in, later where start-up is slow: pinned to two cores Mesa takes 4 seconds to start).
 theirs() {
   local prefix=()
   while [ "$1" != "--" ]; do prefix+=("$1"); shift; done
-  local n="$2" renderer="$3"
-  local fps
-  fps=$("${prefix[@]}" timeout -s INT "$ts_seconds" "$testsprite" --geometry "${frame_w}x${frame_h}" \
-          --renderer "$renderer" "$n" 2>&1 | sed -n 's/.* \([0-9.]*\) frames per second.*/\1/p' | sed -n 2p)
+  local n="$2" renderer="$3" log pid fps
+  log=$(mktemp)
+  "${prefix[@]}" "$testsprite" --geometry "${frame_w}x${frame_h}" --renderer "$renderer" "$n" >"$log" 2>&1 &
+  pid=$!
+  for ((tenths = 0; tenths < 10 * ts_max_seconds; ++tenths)); do
+    [ "$(grep -c 'frames per second' "$log")" -ge 2 ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  fps=$(sed -n 's/.* \([0-9.]*\) frames per second.*/\1/p' "$log" | sed -n 2p)
+  rm -f "$log"
   ms_of_fps "${fps:-0}"
 }
 

@@ -44,7 +44,8 @@ double wrap(double v, double size) {
   return v;
 }
 
-// -max to max, never 0 on both axes (testsprite2 redraws sprites that would stand still).
+// -max to max on each axis, never 0 on both (testsprite2 draws again for a sprite that would
+// stand still).
 void bouncer_speed(Random& rng, double& vx, double& vy) {
   const int choices = 2 * kTestspriteSpeedMax + 1;
   do {
@@ -74,7 +75,9 @@ void create_game_scene(World& w, int sprites) {
   if (pool.empty()) return;
   Random& rng = *c.rng;
   rng.seed(kSceneSeed);
-  auto tint = [&rng] { return static_cast<uint8_t>(kGameTintMin + rng.irandom(256 - kGameTintMin)); };
+  auto tint = [&rng] {
+    return static_cast<uint8_t>(kGameTintMin + rng.irandom(256 - kGameTintMin));
+  };
   for (int i = 0; i < sprites; ++i) {
     auto e = w.create<o_bench_sprite>(rng.random(kFrameW), rng.random(kFrameH));
     e->sprite = pool[static_cast<size_t>(i) % pool.size()];
