@@ -32,8 +32,13 @@ struct BenchWorld {
     ctx.draw = &draw;
     view.w = view.window_w = bench::kFrameW;
     view.h = view.window_h = bench::kFrameH;
-    assets.add_sprite({.name = "s_pipe_head", .frames = 2, .w = 24, .h = 12, .origin_x = 12,
-                       .origin_y = 12, .file = {}});
+    assets.add_sprite({.name = "s_pipe_head",
+                       .frames = 2,
+                       .w = 24,
+                       .h = 12,
+                       .origin_x = 12,
+                       .origin_y = 12,
+                       .file = {}});
     std::string error;
     backend.load(assets, error);
     create_game_scene(world, sprites);

@@ -106,8 +106,8 @@ int run_bench(const Options& options) {
   if (!errors.empty()) return 1;
   const FrameTimes t = summarize_frames(frame_ms);
   std::printf("bench %s sprites=%d frames=%zu fps=%.1f median_ms=%.3f p95_ms=%.3f renderer=%s\n",
-              o.bench_scene.c_str(), o.bench_sprites, frame_ms.size(), t.fps, t.median_ms,
-              t.p95_ms, app.video().renderer_name().c_str());
+              o.bench_scene.c_str(), o.bench_sprites, frame_ms.size(), t.fps, t.median_ms, t.p95_ms,
+              app.video().renderer_name().c_str());
   return 0;
 }
 

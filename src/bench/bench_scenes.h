@@ -11,20 +11,20 @@ namespace pp {
 
 namespace bench {
 // Tuning of the benchmark.
-inline constexpr int kWarmUpFrames = 60;       // run before measuring (caches, driver set-up)
-inline constexpr int kMeasuredFrames = 600;    // unless --frames says otherwise
-inline constexpr int kFrameW = 1704;           // pixels: the frame both scenes fill
-inline constexpr int kFrameH = 960;            // pixels
+inline constexpr int kWarmUpFrames = 60;     // run before measuring (caches, driver set-up)
+inline constexpr int kMeasuredFrames = 600;  // unless --frames says otherwise
+inline constexpr int kFrameW = 1704;         // pixels: the frame both scenes fill
+inline constexpr int kFrameH = 960;          // pixels
 inline constexpr uint64_t kSceneSeed = 1704960;
 // The game-like scene.
-inline constexpr double kGameScale = 4;        // pixel art is drawn at 4x
-inline constexpr double kGameSpeedMax = 3;     // pixels per frame along each axis
-inline constexpr double kGameSpinMax = 4;      // degrees per frame
-inline constexpr double kGameAlphaMin = 0.4;   // opacity from this to 1
-inline constexpr int kGameTintMin = 96;        // colour channels from this to 255
+inline constexpr double kGameScale = 4;          // pixel art is drawn at 4x
+inline constexpr double kGameSpeedMax = 3;       // pixels per frame along each axis
+inline constexpr double kGameSpinMax = 4;        // degrees per frame
+inline constexpr double kGameAlphaMin = 0.4;     // opacity from this to 1
+inline constexpr int kGameTintMin = 96;          // colour channels from this to 255
 inline constexpr double kGameFrameSpeed = 0.25;  // sprite frames per frame
-inline constexpr double kGameWrapMargin = 80;  // pixels beyond the edge before wrapping
-inline constexpr int kGameDepths = 16;         // distinct depths, so drawing sorts
+inline constexpr double kGameWrapMargin = 80;    // pixels beyond the edge before wrapping
+inline constexpr int kGameDepths = 16;           // distinct depths, so drawing sorts
 // The testsprite2 workload: unscaled 32 x 32 sprites moving 1 pixel per frame at most.
 inline constexpr double kTestspriteSize = 32;  // pixels
 inline constexpr int kTestspriteSpeedMax = 1;  // pixels per frame along each axis

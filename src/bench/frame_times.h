@@ -5,9 +5,9 @@
 namespace pp {
 
 struct FrameTimes {
-  double fps = 0;        // frames over the whole measured time
+  double fps = 0;  // frames over the whole measured time
   double median_ms = 0;
-  double p95_ms = 0;     // nearest rank: 95% of frames took at most this
+  double p95_ms = 0;  // nearest rank: 95% of frames took at most this
 };
 
 // Summary of frame times in milliseconds; all zero when there are none.

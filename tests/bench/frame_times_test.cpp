@@ -22,9 +22,9 @@ TEST(FrameTimes, MedianAndNearestRankPercentileOfUnsortedTimes) {
   const Case cases[] = {
       {{7}, 7, 7},
       {{3, 1, 2}, 2, 3},
-      {{4, 1, 3, 2}, 2.5, 4},     // even count: the middle two averaged
-      {one_to(20), 10.5, 19},     // 95% of 20 is exactly 19 frames
-      {one_to(21), 11, 20},       // 19.95 rounds up to the 20th
+      {{4, 1, 3, 2}, 2.5, 4},  // even count: the middle two averaged
+      {one_to(20), 10.5, 19},  // 95% of 20 is exactly 19 frames
+      {one_to(21), 11, 20},    // 19.95 rounds up to the 20th
       {one_to(600), 300.5, 570},
   };
   for (const Case& c : cases) {
