@@ -83,7 +83,8 @@ theirs() {
   ms_of_fps "${fps:-0}"
 }
 
-# compare LABEL PREFIX...: ratio of our frame to testsprite2's for N = 500 and 2000.
+# compare LABEL PREFIX...: ratio of our frame to testsprite2's for N = 500 and 2000. Both sides
+# are mean frame times (1000 / fps), as testsprite2 reports nothing else.
 compare() {
   local label="$1"; shift
   for n in 500 2000; do
