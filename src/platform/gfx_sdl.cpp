@@ -193,12 +193,16 @@ void SdlGraphics::begin_frame(int w, int h) {
   flush();
   w = std::max(1, w);
   h = std::max(1, h);
-  if (frame_.w != w || frame_.h != h) {
+  if (frame_.w != w || frame_.h != h || direct_ != (frame_.texture == nullptr)) {
     if (frame_.texture) SDL_DestroyTexture(frame_.texture);
     frame_ = {};  // make_target() goes back to the current texture, which must not be the old frame
-    frame_ = make_target(w, h);
-    // The frame is presented nearest-neighbour whatever the game's filtering.
-    if (frame_.texture) SDL_SetTextureScaleMode(frame_.texture, SDL_ScaleModeNearest);
+    if (direct_) {
+      frame_ = {nullptr, w, h};  // the window itself
+    } else {
+      frame_ = make_target(w, h);
+      // The frame is presented nearest-neighbour whatever the game's filtering.
+      if (frame_.texture) SDL_SetTextureScaleMode(frame_.texture, SDL_ScaleModeNearest);
+    }
   }
   current_ = kNoTarget;
   blend_ = true;
@@ -386,7 +390,7 @@ void SdlGraphics::reset_target() {
 
 void SdlGraphics::copy_frame(TargetId dst) {
   auto it = targets_.find(dst);
-  if (it == targets_.end() || !frame_.texture) return;
+  if (it == targets_.end() || (!frame_.texture && !direct_)) return;
   flush();
   Texture& t = it->second;
   if (t.w != frame_.w || t.h != frame_.h) {
@@ -394,6 +398,18 @@ void SdlGraphics::copy_frame(TargetId dst) {
     if (!resized.texture) return;
     SDL_DestroyTexture(t.texture);
     t = resized;
+  }
+  if (direct_) {
+    // The window cannot be sampled: its pixels go through memory (rare: a screenshot to blur).
+    Pixels px;
+    Uint32 format = 0;
+    if (!read_pixels(kFrameTarget, px) || SDL_QueryTexture(t.texture, &format, nullptr, nullptr, nullptr) != 0)
+      return;
+    std::vector<uint8_t> converted(px.rgba.size());
+    if (SDL_ConvertPixels(px.w, px.h, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.w * 4, format,
+                          converted.data(), px.w * 4) == 0)
+      SDL_UpdateTexture(t.texture, nullptr, converted.data(), px.w * 4);
+    return;
   }
   SDL_SetRenderTarget(renderer_, t.texture);
   SDL_SetTextureBlendMode(frame_.texture, SDL_BLENDMODE_NONE);
@@ -452,9 +468,10 @@ void SdlGraphics::release_unused_textures() {}
 bool SdlGraphics::read_pixels(TargetId t, Pixels& out) {
   SDL_Texture* texture = nullptr;
   TargetSize size = target_size(t);
+  const bool window = t == kFrameTarget && direct_;
   if (t == kFrameTarget) texture = frame_.texture;
   else if (const Texture* target = find_target(t)) texture = target->texture;
-  if (!texture) return false;
+  if (!texture && !window) return false;
   bind(texture);
   out.w = size.w;
   out.h = size.h;

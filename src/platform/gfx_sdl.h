@@ -46,7 +46,11 @@ class SdlGraphics final : public GraphicsBackend {
 
   // Hands the collected triangles to SDL; before presenting or reading the frame.
   void flush();
-  // The drawing frame's texture; nullptr before the first begin_frame().
+  // Draw the next frames straight into the window instead of a frame texture: for a frame of
+  // exactly the window's size, which then needs no copy to be presented.
+  void set_direct(bool on) { direct_ = on; }
+  bool direct() const { return direct_; }
+  // The drawing frame's texture; nullptr before the first begin_frame() and when direct.
   SDL_Texture* frame_texture() const { return frame_.texture; }
   // Atlas pages in use, for tests and the benchmark.
   int atlas_pages() const { return static_cast<int>(pages_.size()); }
@@ -88,6 +92,7 @@ class SdlGraphics final : public GraphicsBackend {
   std::vector<Cell> cells_;
   std::vector<Strip> sprites_, fonts_;
   Texture frame_;
+  bool direct_ = false;
   std::unordered_map<TargetId, Texture> targets_;
   TargetId next_target_ = kFrameTarget + 1;
   TargetId current_ = kNoTarget;  // the game target drawn into; kNoTarget for the frame

@@ -63,12 +63,24 @@ class SdlVideo final : public Video {
 
   GraphicsBackend& backend() override { return *gfx_; }
   bool load(const Assets& assets, std::string& error) override { return gfx_->load(assets, error); }
-  void begin_frame(const View& view) override { gfx_->begin_frame(view.frame_w(), view.frame_h()); }
+  void begin_frame(const View& view) override {
+    // A frame as large as the window is drawn straight into it: copying a full-size frame
+    // costs as much again as drawing it on software GL.
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    gfx_->set_direct(!headless_ && view.frame_w() == out_w && view.frame_h() == out_h);
+    gfx_->begin_frame(view.frame_w(), view.frame_h());
+  }
 
   void present(const View& view) override {
     gfx_->flush();
+    if (headless_) return;
+    if (gfx_->direct()) {
+      SDL_RenderPresent(renderer_);
+      return;
+    }
     SDL_Texture* frame = gfx_->frame_texture();
-    if (headless_ || !frame) return;
+    if (!frame) return;
     // The letterbox is in window units; the renderer may have more pixels (high density).
     int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
     SDL_GetWindowSize(window_, &win_w, &win_h);

@@ -25,6 +25,7 @@ constexpr Px kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}
 // and a yellow one (frame 1).
 class HeadlessVideo : public ::testing::Test {
  protected:
+  virtual bool headless() const { return true; }
   void SetUp() override {
     folder_.manifest("sprite s_dot frames=2 w=2 h=2\n");
     folder_.png("s_dot", 4, 2, [](int x, int y) -> fixtures::Rgba {
@@ -35,11 +36,11 @@ class HeadlessVideo : public ::testing::Test {
     ASSERT_TRUE(assets_.load(folder_.dir())) << assets_.error();
     std::string error;
     VideoOptions o;
-    o.headless = true;
+    o.headless = headless();
     o.window_w = 64;
     o.window_h = 32;
     video_ = Video::open(o, error);
-    if (!video_) GTEST_SKIP() << "no headless video here: " << error;
+    if (!video_) GTEST_SKIP() << "no video here: " << error;
     ASSERT_TRUE(video_->load(assets_, error)) << error;
     view_.w = 64;
     view_.h = 32;
@@ -68,6 +69,42 @@ class HeadlessVideo : public ::testing::Test {
   std::unique_ptr<Draw> draw_;
   SpriteId dot_ = kNoAsset;
 };
+
+// The same on a real (if invisible) window of SDL's offscreen driver, as the window path runs it.
+class WindowVideo : public HeadlessVideo {
+ protected:
+  bool headless() const override { return false; }
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);  // each test runs in a process of its own
+    HeadlessVideo::SetUp();
+  }
+};
+
+TEST_F(WindowVideo, AFrameOfTheWindowsSizeIsDrawnStraightIntoIt) {
+  auto& gfx = dynamic_cast<SdlGraphics&>(video_->backend());
+  const Pixels px = frame([&](Draw& d) { d.rect(0, 0, 32, 32, Color{255, 0, 0}, 1); });
+  ASSERT_TRUE(gfx.direct());
+  EXPECT_EQ(px.at(10, 10), kRed);
+  EXPECT_EQ(px.at(40, 10), kBlackPx);
+  // The blurred-screenshot path: the window's pixels copied into a target of its own.
+  const TargetId copy = draw_->create_target(8, 8);
+  draw_->copy_frame(copy);
+  Pixels copied;
+  ASSERT_TRUE(gfx.read_pixels(copy, copied));
+  EXPECT_EQ(copied.w, 64);
+  EXPECT_EQ(copied.at(10, 10), kRed);
+  EXPECT_EQ(copied.at(40, 10), kBlackPx);
+  video_->present(view_);
+
+  // A smaller frame is drawn into a texture and scaled into the window.
+  view_.w = 32;
+  view_.h = 16;
+  const Pixels small = frame([&](Draw& d) { d.rect(0, 0, 16, 16, Color{0, 0, 255}, 1); });
+  EXPECT_FALSE(gfx.direct());
+  EXPECT_EQ(small.w, 32);
+  EXPECT_EQ(small.at(8, 8), kBlue);
+  video_->present(view_);
+}
 
 TEST_F(HeadlessVideo, UsesTheGlRendererWithOneAtlasPage) {
   EXPECT_EQ(video_->renderer_name(), "opengl") << "fell back to another renderer";
