@@ -14,10 +14,11 @@ using namespace bench;
 
 namespace {
 
-// Sprites a level draws at 4x, large and small (the art that carries its 4x pixels in the
-// file is drawn at scale 1, so it does not belong here); any sprite stands in when none is there.
+// Sprites a level draws at 4x by the hundred: pipe heads, weapons, flies, fruit (the art that
+// carries its 4x pixels in the file is drawn at scale 1, and a level draws only a few of the
+// view-wide cloud bands, so neither belongs here); any sprite stands in when none is there.
 constexpr std::array<std::string_view, 5> kGameSprites = {"s_pipe_head", "s_rock", "s_bomb3",
-                                                          "s_fly", "s_cloud_2"};
+                                                          "s_fly", "s_fruit_apple"};
 
 std::vector<SpriteId> game_sprites(const Assets& assets) {
   std::vector<SpriteId> found;

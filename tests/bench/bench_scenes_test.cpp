@@ -43,8 +43,8 @@ TEST(BenchScenes, GameScenePrefersLevelSpritesAndFallsBackToAnyInTheRegistry) {
     std::set<std::string> drawn;
   };
   const Case cases[] = {
-      {{sprite("s_other"), sprite("s_pipe_head"), sprite("s_cloud_2")},
-       {"s_pipe_head", "s_cloud_2"}},
+      {{sprite("s_other"), sprite("s_pipe_head"), sprite("s_fruit_apple")},
+       {"s_pipe_head", "s_fruit_apple"}},
       {{sprite("s_a"), sprite("s_b")}, {"s_a", "s_b"}},
       {{}, {}},  // nothing to draw: no entities, which the bench mode reports
   };
