@@ -337,7 +337,6 @@ void App::apply_script_events() {
   for (const auto& [key, last] : script_holds_) input_.key_held[static_cast<size_t>(key)] = true;
   for (; script_next_ < script_.size() && script_[script_next_].frame <= frame_; ++script_next_) {
     const ScriptEvent& e = script_[script_next_];
-    if (e.frame < frame_) continue;  // a script that starts before frame 0 skips nothing else
     const auto k = static_cast<size_t>(e.key);
     switch (e.type) {
       case ScriptEvent::Type::down:
@@ -358,17 +357,13 @@ void App::apply_script_events() {
       case ScriptEvent::Type::tilt:
         input_.tilt_x = e.a, input_.tilt_y = e.b, input_.tilt_z = e.c;
         break;
-      case ScriptEvent::Type::resize: resize_window(static_cast<int>(e.a), static_cast<int>(e.b)); break;
+      case ScriptEvent::Type::resize: device_->resize(static_cast<int>(e.a), static_cast<int>(e.b)); break;
       case ScriptEvent::Type::pause: input_.os_paused = true; break;
       case ScriptEvent::Type::resume: input_.os_paused = false; break;
       case ScriptEvent::Type::answer: answers_.push_back(e.a); break;
     }
     if (recorder_) recorder_->add(e);  // re-recording a replay copies it
   }
-}
-
-void App::resize_window(int w, int h) {
-  device_->resize(w, h);
 }
 
 void App::record(ScriptEvent::Type type, double a, double b, double c) {

@@ -56,7 +56,6 @@ class App {
   GameState& state() { return state_; }
   Video& video() { return *video_; }
   const Options& options() const { return options_; }
-  int64_t frames_run() const { return frame_; }
 
  private:
   bool resolve_dirs();
@@ -76,7 +75,6 @@ class App {
   bool finish();
   bool write_dump_state() const;
   std::optional<double> answer_prompt(const std::string& question);
-  void resize_window(int w, int h);
 
   Options options_;
   std::string error_;

@@ -52,8 +52,6 @@ bool Kinds::is_a(KindId kind, KindId ancestor) {
 
 Entity* EntityRef::get() const { return world_ ? world_->resolve(slot_, gen_) : nullptr; }
 
-int64_t EntityRef::id() const { return alive() ? static_cast<int64_t>(slot_) : -1; }
-
 void Entity::set_timer(int n, int frames) { world().arm_timer(*this, n, frames); }
 
 EntityRef Entity::ref() const { return EntityRef(&world(), slot_, gen_); }

@@ -78,8 +78,6 @@ class EntityRef {
   bool alive() const { return get() != nullptr; }
   explicit operator bool() const { return alive(); }
   bool operator==(const EntityRef& o) const { return world_ == o.world_ && slot_ == o.slot_ && gen_ == o.gen_; }
-  // A number that names the entity in dumps; -1 for no entity.
-  int64_t id() const;
 
  protected:
   friend class World;
