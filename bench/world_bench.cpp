@@ -1,14 +1,14 @@
 // The framework alone: frames of the game-like scene's entities without rasterising.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_scenes.h"
-#include "platform/assets.h"
-#include "platform/context.h"
-#include "platform/draw.h"
-#include "platform/gfx_null.h"
-#include "platform/random.h"
-#include "platform/view.h"
-#include "platform/world.h"
+#include "platform/app/bench/bench_scenes.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/context.h"
+#include "platform/engine/draw.h"
+#include "platform/headless/gfx_null.h"
+#include "platform/engine/random.h"
+#include "platform/engine/view.h"
+#include "platform/engine/world.h"
 
 namespace pp {
 namespace {

@@ -1,3 +1,8 @@
-#include "platform/app.h"
+// The one place where the game and the program meet.
+#include "platform/app/app.h"
+#include "shell/game.h"
 
-int main(int argc, char** argv) { return pp::run_main(argc, argv); }
+int main(int argc, char** argv) {
+  pp::PobbinGame game;
+  return pp::run_main(argc, argv, game);
+}

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "platform/assets.h"
-#include "platform/audio.h"
-#include "platform/context.h"
-#include "platform/draw.h"
-#include "platform/input.h"
-#include "platform/random.h"
-#include "platform/view.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/context.h"
+#include "platform/engine/draw.h"
+#include "platform/engine/input.h"
+#include "platform/engine/random.h"
+#include "platform/engine/view.h"
 #include "shell/game_state.h"
 
 namespace pp {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/world.h"
+#include "platform/engine/world.h"
 
 namespace pp {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/random.h"
-#include "platform/services.h"
+#include "platform/engine/random.h"
+#include "platform/engine/services.h"
 #include "shell/game_state.h"
 #include "shell/save_file.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The A/B tests: each player is drawn into one group per test once, the group is kept in the
 // save file for good, and every start sets the fields the groups decide and reports them.
-#include "platform/context.h"
+#include "platform/engine/context.h"
 
 namespace pp {
 

@@ -1,7 +1,7 @@
 #include "services/adreel.h"
 
-#include "platform/device.h"
-#include "platform/services.h"
+#include "platform/engine/device.h"
+#include "platform/engine/services.h"
 
 namespace pp {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The advertising package's start. Its application ids and signatures are build settings:
 // override them with compile definitions (-DPOBBIN_ADS_IOS_APP_ID="..." and so on).
-#include "platform/context.h"
+#include "platform/engine/context.h"
 
 #ifndef POBBIN_ADS_IOS_APP_ID
 #define POBBIN_ADS_IOS_APP_ID "pobbin-ios-app"

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/entity.h"
-#include "platform/types.h"
+#include "platform/engine/entity.h"
+#include "platform/engine/types.h"
 #include "shell/save_digest_settings.h"
 #include "shell/tuning.h"
 

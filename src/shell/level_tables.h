@@ -2,7 +2,7 @@
 // Per-level tuning: time limits, star thresholds, stars to unlock, the bird's hearts and the
 // fly interval; and the damage values of everything that hurts the bird. Pure lookups,
 // except for get_next_fly's random draw and damage(), which writes the game state.
-#include "platform/random.h"
+#include "platform/engine/random.h"
 
 namespace pp {
 

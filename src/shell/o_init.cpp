@@ -5,13 +5,13 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/clock.h"
-#include "platform/context.h"
-#include "platform/device.h"
-#include "platform/random.h"
-#include "platform/services.h"
-#include "platform/view.h"
-#include "platform/world.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/context.h"
+#include "platform/engine/device.h"
+#include "platform/engine/random.h"
+#include "platform/engine/services.h"
+#include "platform/engine/view.h"
+#include "platform/engine/world.h"
 #include "services/ab_test.h"
 #include "services/adreel.h"
 #include "shell/game_state.h"

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "platform/assets.h"
-#include "platform/audio.h"
-#include "platform/context.h"
-#include "platform/random.h"
-#include "platform/world.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/context.h"
+#include "platform/engine/random.h"
+#include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/sounds.h"
 #include "shell/tuning.h"

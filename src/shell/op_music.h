@@ -4,7 +4,7 @@
 // and restarts the loop each time it ends. The main menu starts the intro.
 #include <string_view>
 
-#include "platform/entity.h"
+#include "platform/engine/entity.h"
 
 namespace pp {
 

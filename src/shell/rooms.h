@@ -2,7 +2,7 @@
 // The game's rooms in their order: the first room runs start-up, the next is the play room.
 #include <vector>
 
-#include "platform/world.h"
+#include "platform/engine/world.h"
 
 namespace pp {
 

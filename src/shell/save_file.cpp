@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/number_text.h"
-#include "platform/services.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/number_text.h"
+#include "platform/engine/services.h"
 #include "shell/game_state.h"
 #include "shell/level_tables.h"
 #include "shell/save_digest_settings.h"

@@ -8,8 +8,8 @@
 // (the store writes back every line it read).
 #include <string>
 
-#include "platform/context.h"
-#include "platform/store.h"
+#include "platform/engine/context.h"
+#include "platform/engine/store.h"
 
 namespace pp {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/draw.h"
-#include "platform/services.h"
-#include "platform/view.h"
-#include "platform/world.h"
+#include "platform/engine/draw.h"
+#include "platform/engine/services.h"
+#include "platform/engine/view.h"
+#include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/save_file.h"
 #include "shell/tuning.h"

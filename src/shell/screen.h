@@ -1,8 +1,8 @@
 #pragma once
 // The screen: the view's size and orientation class (phone, tablet, landscape), the drawing
 // flags of the quality level, and physical distances in game pixels.
-#include "platform/context.h"
-#include "platform/device.h"
+#include "platform/engine/context.h"
+#include "platform/engine/device.h"
 
 namespace pp {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/assets.h"
-#include "platform/audio.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/audio.h"
 #include "shell/game_state.h"
 #include "shell/tuning.h"
 

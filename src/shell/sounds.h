@@ -1,8 +1,8 @@
 #pragma once
 // Sound effects and music: the mix (every sound's volume) and the rules every caller follows:
 // effects play only while `sound` is 1, music only while `sound` and `music` are both 1.
-#include "platform/context.h"
-#include "platform/types.h"
+#include "platform/engine/context.h"
+#include "platform/engine/types.h"
 
 namespace pp {
 

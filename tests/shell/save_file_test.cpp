@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
+#include "platform/engine/clock.h"
 #include "support/fakes.h"
 
 namespace pp {

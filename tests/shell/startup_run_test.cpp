@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/store.h"
+#include "platform/engine/store.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 

@@ -11,18 +11,18 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/assets.h"
-#include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/context.h"
-#include "platform/device.h"
-#include "platform/input.h"
-#include "platform/random.h"
-#include "platform/services.h"
-#include "platform/store.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/context.h"
+#include "platform/engine/device.h"
+#include "platform/engine/input.h"
+#include "platform/engine/random.h"
+#include "platform/engine/services.h"
+#include "platform/engine/store.h"
 #include "support/temp_dir.h"
-#include "platform/view.h"
-#include "platform/world.h"
+#include "platform/engine/view.h"
+#include "platform/engine/world.h"
 #include "shell/game_state.h"
 
 namespace pp::testing {

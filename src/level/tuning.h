@@ -1,0 +1,6 @@
+#pragma once
+// Tuning of the level run: the level controller, the bird, gates and pipes, the HUD, defeat, flies
+// and classic mode. One named constant per number, with its unit in the comment; a number that two
+// places need lives here, never as a literal in both.
+
+namespace pp::tuning {}  // namespace pp::tuning

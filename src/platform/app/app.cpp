@@ -1,0 +1,665 @@
+#include "platform/app/app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "platform/headless/audio_headless.h"
+#include "platform/sdl/audio_sdl.h"
+#include "platform/engine/clocks.h"
+#include "platform/engine/device.h"
+#include "platform/engine/draw.h"
+#include "platform/sdl/services_desktop.h"
+#include "platform/sdl/video.h"
+#include "platform/engine/fields.h"
+
+namespace pp {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 30.0;
+constexpr double kTiltKeyTarget = 0.6;  // tilt reached by holding a stand-in key
+constexpr double kTiltKeyEase = 0.2;    // share of the way moved per frame
+
+// Keys of the keyboard as the game knows them; Escape and Backspace are the phone's back key.
+bool map_key(SDL_Keycode code, Key& out) {
+  if (code >= SDLK_a && code <= SDLK_z) {
+    out = static_cast<Key>(static_cast<int>(Key::a) + (code - SDLK_a));
+    return true;
+  }
+  if (code >= SDLK_0 && code <= SDLK_9) {
+    out = static_cast<Key>(static_cast<int>(Key::num0) + (code - SDLK_0));
+    return true;
+  }
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK: out = Key::back; return true;
+    case SDLK_SPACE: out = Key::space; return true;
+    case SDLK_RETURN: out = Key::enter; return true;
+    case SDLK_LEFT: out = Key::left; return true;
+    case SDLK_RIGHT: out = Key::right; return true;
+    case SDLK_UP: out = Key::up; return true;
+    case SDLK_DOWN: out = Key::down; return true;
+    case SDLK_F11: out = Key::f11; return true;
+    default: return false;
+  }
+}
+
+std::string platform_os() {
+  const std::string p = SDL_GetPlatform();
+  if (p == "Windows") return "windows";
+  if (p == "Android") return "android";
+  if (p == "iOS") return "ios";
+  return "linux";
+}
+
+nlohmann::ordered_json number_json(double v) {
+  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9007199254740992.0)
+    return static_cast<int64_t>(v);
+  if (!std::isfinite(v)) return nullptr;
+  return v;
+}
+
+}  // namespace
+
+// ---- The device: facts from SDL for a window, from the command line when headless ----
+
+class AppDevice final : public Device {
+ public:
+  AppDevice(DeviceFacts facts, Video* video, View& view, bool headless)
+      : facts_(std::move(facts)), video_(video), view_(view), headless_(headless) {
+    if (headless_ && facts_.kind != DeviceKind::desktop) {
+      w_ = facts_.display_w;  // phones and tablets show the game full-screen
+      h_ = facts_.display_h;
+    }
+  }
+  const DeviceFacts& facts() const override { return facts_; }
+  int window_w() const override { return video_ && !headless_ ? video_->window_w() : w_; }
+  int window_h() const override { return video_ && !headless_ ? video_->window_h() : h_; }
+  void set_window_size(int w, int h) override {
+    if (facts_.kind != DeviceKind::desktop || w < 1 || h < 1) return;  // only desktops have windows
+    resize(w, h);
+  }
+  // A resize from the window or from a script.
+  void resize(int w, int h) {
+    w_ = w;
+    h_ = h;
+    if (video_ && !headless_) video_->set_window_size(w, h);
+    view_.window_w = w;
+    view_.window_h = h;
+  }
+  void set_fullscreen(bool on) override {
+    if (video_ && !headless_) video_->set_fullscreen(on);
+  }
+  bool fullscreen() const override { return video_ && !headless_ && video_->fullscreen(); }
+  void lock_portrait(bool on) override {
+    if (!headless_) SDL_SetHint(SDL_HINT_ORIENTATIONS, on ? "Portrait" : "LandscapeLeft LandscapeRight Portrait");
+  }
+  void disable_screen_dimming() override {
+    if (!headless_) SDL_DisableScreenSaver();
+  }
+  void disable_double_tap_secondary_click() override {}  // SDL reports taps as taps already
+
+ private:
+  DeviceFacts facts_;
+  Video* video_;
+  View& view_;
+  bool headless_;
+  int w_ = 1136, h_ = 640;
+};
+
+static DeviceFacts desktop_facts() {
+  DeviceFacts f;
+  f.kind = DeviceKind::desktop;
+  f.os = platform_os();
+  f.os_version = SDL_GetRevision();
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    f.display_w = mode.w;
+    f.display_h = mode.h;
+  }
+  float ddpi = 0, hdpi = 0, vdpi = 0;
+  if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) == 0 && hdpi > 0 && vdpi > 0) {
+    f.dpi_x = hdpi;
+    f.dpi_y = vdpi;
+  } else {
+    f.dpi_x = f.dpi_y = Device::fallback_dpi;
+  }
+  if (SDL_Locale* loc = SDL_GetPreferredLocales()) {
+    if (loc[0].language) f.language = loc[0].language;
+    f.region = loc[0].country ? loc[0].country : "";
+    SDL_free(loc);
+  }
+  return f;
+}
+
+// ---- Set-up ----
+
+App::App(Options options, Game& game) : options_(std::move(options)), game_(game) {}
+
+App::~App() {
+  world_.set_rooms({});
+  audio_.reset();
+  draw_.reset();
+  video_.reset();
+  if (SDL_WasInit(0) != 0) SDL_Quit();
+}
+
+bool App::resolve_dirs() {
+  if (options_.data_dir) {
+    data_dir_ = *options_.data_dir;
+  } else if (char* pref = SDL_GetPrefPath("Pobbin", "Pobbin Pummel")) {
+    data_dir_ = pref;
+    SDL_free(pref);
+  } else {
+    error_ = "cannot find a folder for the save file: " + std::string(SDL_GetError()) +
+             " (use --data-dir DIR)";
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(data_dir_, ec);
+  if (!std::filesystem::is_directory(data_dir_)) {
+    error_ = "cannot use " + data_dir_.string() + " for the save file";
+    return false;
+  }
+
+  std::vector<std::filesystem::path> tried;
+  if (options_.assets_dir) {
+    tried.push_back(*options_.assets_dir);
+  } else {
+    if (char* base = SDL_GetBasePath()) {
+      tried.push_back(std::filesystem::path(base) / "assets");
+      SDL_free(base);
+    }
+    tried.emplace_back(POBBIN_INSTALL_ASSETS);
+  }
+  for (const auto& dir : tried) {
+    if (std::filesystem::exists(dir / "manifest")) {
+      assets_dir_ = dir;
+      return true;
+    }
+  }
+  error_ = "cannot find the game's assets (a folder with a manifest); looked in:";
+  for (const auto& dir : tried) error_ += " " + dir.string();
+  return false;
+}
+
+bool App::open_reports() {
+  auto open = [&](const std::optional<std::filesystem::path>& file, auto& sink) {
+    if (!file || sink.open(*file)) return true;
+    error_ = "cannot write " + file->string();
+    return false;
+  };
+  return open(options_.analytics_file, analytics_lines_) && open(options_.trace_file, trace_);
+}
+
+bool App::setup() {
+  const bool headless = options_.headless;
+  if (headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    error_ = std::string("cannot start SDL: ") + SDL_GetError();
+    return false;
+  }
+  if (!resolve_dirs() || !open_reports()) return false;
+  if (!assets_.load(assets_dir_)) {
+    error_ = assets_.error();
+    return false;
+  }
+  if (options_.input_file) {
+    ScriptParse parsed = load_script(*options_.input_file);
+    if (!parsed.error.empty()) {
+      error_ = options_.input_file->string() + ": " + parsed.error;
+      return false;
+    }
+    script_ = std::move(parsed.events);
+  }
+  if (options_.record_file) recorder_ = std::make_unique<ScriptRecorder>();
+
+  VideoOptions vo;
+  vo.headless = headless;
+  vo.no_draw = options_.no_draw;
+  vo.fullscreen = options_.fullscreen;
+  vo.vsync = false;  // the loop paces itself so that the performance test can run unbounded
+  video_ = Video::open(vo, error_);
+  if (!video_) return false;
+  if (!video_->load(assets_, error_)) return false;
+  draw_ = std::make_unique<Draw>(video_->backend(), assets_, view_);
+
+  if (headless) {
+    audio_ = std::make_unique<HeadlessAudio>(assets_, trace_);
+  } else {
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC);
+    std::string audio_error;
+    audio_ = SdlAudio::open(assets_, trace_, audio_error);
+    if (!audio_) {
+      std::cerr << "pobbin: no sound (" << audio_error << ")\n";
+      audio_ = std::make_unique<HeadlessAudio>(assets_, trace_);
+    }
+  }
+
+  if (headless) {
+    const double start = options_.now.value_or(datetime::from_civil(2026, 1, 1, 12, 0, 0));
+    auto vc = std::make_unique<VirtualClock>(start);
+    virtual_clock_ = vc.get();
+    clock_ = std::move(vc);
+  } else {
+    clock_ = std::make_unique<SystemClock>();
+  }
+  rng_.clock_seed = options_.seed.value_or(static_cast<uint64_t>(clock_->micros()) ^
+                                           static_cast<uint64_t>(clock_->now() * 86400.0 * 1e3));
+  rng_.seed(rng_.clock_seed);
+
+  device_ = std::make_unique<AppDevice>(headless ? headless_device_facts(options_) : desktop_facts(),
+                                        video_.get(), view_, headless);
+  view_.window_w = device_->window_w();
+  view_.window_h = device_->window_h();
+  sdl_events_ = !headless;
+
+  open_services(headless);
+  connect_context();
+  world_.set_rooms(game_.rooms());
+  last_frame_micros_ = clock_->micros();
+  world_.start();
+  return true;
+}
+
+void App::open_services(bool headless) {
+  store_ = std::make_unique<SaveStore>(data_dir_);
+  analytics_ = std::make_unique<JsonAnalytics>(analytics_lines_);
+  messages_ = std::make_unique<DesktopMessages>(trace_, headless ? nullptr : video_->native_window());
+  messages_->set_answerer([this](const std::string& q) { return answer_prompt(q); });
+  notifications_ = std::make_unique<DesktopNotifications>(trace_);
+  ads_ = std::make_unique<DesktopAds>(trace_);
+  haptics_ = std::make_unique<DesktopHaptics>(trace_, !headless);
+  web_ = std::make_unique<DesktopWebLink>(trace_, headless ? nullptr : video_->native_window());
+}
+
+void App::connect_context() {
+  ctx_.world = &world_;
+  ctx_.g = game_.state();
+  ctx_.draw = draw_.get();
+  ctx_.audio = audio_.get();
+  ctx_.assets = &assets_;
+  ctx_.view = &view_;
+  ctx_.rng = &rng_;
+  ctx_.clock = clock_.get();
+  ctx_.device = device_.get();
+  ctx_.input = &input_;
+  ctx_.store = store_.get();
+  ctx_.analytics = analytics_.get();
+  ctx_.messages = messages_.get();
+  ctx_.notifications = notifications_.get();
+  ctx_.ads = ads_.get();
+  ctx_.haptics = haptics_.get();
+  ctx_.web = web_.get();
+  ctx_.trace = &trace_;
+  ctx_.loop = &loop_;
+
+  world_.parallax_x = game_.parallax_x();
+  world_.parallax_y = game_.parallax_y();
+  world_.on_restart_game = [this] {
+    game_.reset_state();
+    view_ = View{};
+    view_.window_w = device_->window_w();
+    view_.window_h = device_->window_h();
+  };
+  world_.on_room_entered = [this](const std::string& room) {
+    trace_.effect("room", {{"name", room}});
+  };
+}
+
+// ---- The frame ----
+
+void App::start_frame_input() {
+  input_.pressed = input_.released = false;
+  input_.key_pressed.fill(false);
+  if (!sdl_events_) input_.key_held.fill(false);
+}
+
+void App::apply_script_events() {
+  // Holds from earlier lines.
+  std::erase_if(script_holds_, [this](const auto& h) { return h.second < frame_; });
+  for (const auto& [key, last] : script_holds_) input_.key_held[static_cast<size_t>(key)] = true;
+  for (; script_next_ < script_.size() && script_[script_next_].frame <= frame_; ++script_next_) {
+    const ScriptEvent& e = script_[script_next_];
+    const auto k = static_cast<size_t>(e.key);
+    switch (e.type) {
+      case ScriptEvent::Type::down:
+        input_.window_x = e.a, input_.window_y = e.b;
+        input_.pressed = input_.held = true;
+        break;
+      case ScriptEvent::Type::move: input_.window_x = e.a, input_.window_y = e.b; break;
+      case ScriptEvent::Type::up:
+        input_.window_x = e.a, input_.window_y = e.b;
+        input_.released = true;
+        input_.held = false;
+        break;
+      case ScriptEvent::Type::key: input_.key_pressed[k] = input_.key_held[k] = true; break;
+      case ScriptEvent::Type::hold:
+        input_.key_pressed[k] = input_.key_held[k] = true;
+        script_holds_.emplace_back(e.key, frame_ + static_cast<int64_t>(e.a) - 1);
+        break;
+      case ScriptEvent::Type::tilt:
+        input_.tilt_x = e.a, input_.tilt_y = e.b, input_.tilt_z = e.c;
+        break;
+      case ScriptEvent::Type::resize: device_->resize(static_cast<int>(e.a), static_cast<int>(e.b)); break;
+      case ScriptEvent::Type::pause: input_.os_paused = true; break;
+      case ScriptEvent::Type::resume: input_.os_paused = false; break;
+      case ScriptEvent::Type::answer: answers_.push_back(e.a); break;
+    }
+    if (recorder_) recorder_->add(e);  // re-recording a replay copies it
+  }
+}
+
+void App::record(ScriptEvent::Type type, double a, double b, double c) {
+  if (!recorder_) return;
+  ScriptEvent e;
+  e.frame = frame_;
+  e.type = type;
+  e.a = a, e.b = b, e.c = c;
+  recorder_->add(e);
+}
+
+void App::poll_events() {
+  SDL_Event ev;
+  bool moved = false;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT: world_.quit(); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+        input_.window_x = ev.button.x, input_.window_y = ev.button.y;
+        const bool down = ev.type == SDL_MOUSEBUTTONDOWN;
+        (down ? input_.pressed : input_.released) = true;
+        input_.held = down;
+        record(down ? ScriptEvent::Type::down : ScriptEvent::Type::up, ev.button.x, ev.button.y);
+        break;
+      }
+      case SDL_MOUSEMOTION:
+        if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+        input_.window_x = ev.motion.x, input_.window_y = ev.motion.y;
+        moved = true;
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: {
+        // One finger plays; touches are not also reported as mouse events (SDL_TOUCH_MOUSEID).
+        const double x = ev.tfinger.x * device_->window_w(), y = ev.tfinger.y * device_->window_h();
+        input_.window_x = x, input_.window_y = y;
+        if (ev.type == SDL_FINGERMOTION) {
+          moved = true;
+          break;
+        }
+        const bool down = ev.type == SDL_FINGERDOWN;
+        (down ? input_.pressed : input_.released) = true;
+        input_.held = down;
+        record(down ? ScriptEvent::Type::down : ScriptEvent::Type::up, x, y);
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        Key k;
+        if (ev.key.repeat || !map_key(ev.key.keysym.sym, k)) break;
+        const auto i = static_cast<size_t>(k);
+        if (ev.type == SDL_KEYDOWN) {
+          if (k == Key::f11) device_->set_fullscreen(!device_->fullscreen());
+          input_.key_pressed[i] = input_.key_held[i] = true;
+          if (recorder_) recorder_->key_down(k, frame_);
+        } else {
+          input_.key_held[i] = false;
+          if (recorder_) recorder_->key_up(k, frame_);
+        }
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        switch (ev.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            view_.window_w = ev.window.data1;
+            view_.window_h = ev.window.data2;
+            record(ScriptEvent::Type::resize, ev.window.data1, ev.window.data2);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED:
+            if (!input_.os_paused) record(ScriptEvent::Type::pause);
+            input_.os_paused = true;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED:
+            if (input_.os_paused) record(ScriptEvent::Type::resume);
+            input_.os_paused = false;
+            break;
+          default: break;
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        input_.os_paused = true;
+        record(ScriptEvent::Type::pause);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        input_.os_paused = false;
+        record(ScriptEvent::Type::resume);
+        break;
+      case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(ev.cdevice.which); break;
+      default: break;
+    }
+  }
+  if (moved) record(ScriptEvent::Type::move, input_.window_x, input_.window_y);
+  update_tilt_stand_in();
+}
+
+// Desktops have no accelerometer: a game controller's sensor or left stick stands in, else the
+// keypad (4/6 for x, 8/2 for y; no debug key uses them).
+void App::update_tilt_stand_in() {
+  double tx = 0, ty = 0, tz = 0;
+  bool from_device = false;
+  for (int i = 0; i < SDL_NumJoysticks() && !from_device; ++i) {
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
+    if (pad == nullptr) continue;
+    float accel[3];
+    if (SDL_GameControllerHasSensor(pad, SDL_SENSOR_ACCEL)) {
+      SDL_GameControllerSetSensorEnabled(pad, SDL_SENSOR_ACCEL, SDL_TRUE);
+      if (SDL_GameControllerGetSensorData(pad, SDL_SENSOR_ACCEL, accel, 3) == 0) {
+        tx = accel[0] / SDL_STANDARD_GRAVITY, ty = accel[1] / SDL_STANDARD_GRAVITY;
+        tz = accel[2] / SDL_STANDARD_GRAVITY;
+        from_device = true;
+      }
+    } else {
+      tx = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0;
+      ty = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0;
+      from_device = std::fabs(tx) > 0.1 || std::fabs(ty) > 0.1;
+    }
+  }
+  if (!from_device) {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    const double want_x = (keys[SDL_SCANCODE_KP_6] - keys[SDL_SCANCODE_KP_4]) * kTiltKeyTarget;
+    const double want_y = (keys[SDL_SCANCODE_KP_2] - keys[SDL_SCANCODE_KP_8]) * kTiltKeyTarget;
+    tx = input_.tilt_x + (want_x - input_.tilt_x) * kTiltKeyEase;
+    ty = input_.tilt_y + (want_y - input_.tilt_y) * kTiltKeyEase;
+    tz = input_.tilt_z;
+  }
+  input_.tilt_x = std::clamp(tx, -1.0, 1.0);
+  input_.tilt_y = std::clamp(ty, -1.0, 1.0);
+  input_.tilt_z = std::clamp(tz, -1.0, 1.0);
+  // Recorded when it has moved noticeably, so a resting controller does not fill the script.
+  const double tilt[3] = {input_.tilt_x, input_.tilt_y, input_.tilt_z};
+  bool moved = false;
+  for (int i = 0; i < 3; ++i) moved = moved || std::fabs(tilt[i] - recorded_tilt_[i]) > 0.01;
+  if (moved) {
+    std::copy(tilt, tilt + 3, recorded_tilt_);
+    record(ScriptEvent::Type::tilt, tilt[0], tilt[1], tilt[2]);
+  }
+}
+
+std::optional<double> App::answer_prompt(const std::string& question) {
+  if (!answers_.empty()) {
+    const double a = answers_.front();
+    answers_.pop_front();
+    return a;  // a replayed answer is recorded with the rest of the script
+  }
+  if (!sdl_events_) return std::nullopt;
+  // A window: ask on the terminal that started the game (debug only).
+  std::cout << question << ' ' << std::flush;
+  std::string line;
+  double v = 0;
+  if (!std::getline(std::cin, line) || !SaveStore::parse_number(line, v)) return std::nullopt;
+  record(ScriptEvent::Type::answer, v);
+  return v;
+}
+
+void App::draw_notices() {
+  const auto notices = messages_->notices();
+  if (notices.empty()) return;
+  const FontId font = assets_.font("FONT_text");
+  double y = 8;
+  for (const std::string& text : notices) {
+    const double w = font == kNoAsset ? 8.0 * text.size() : draw_->text_width(font, text, 2);
+    const double h = font == kNoAsset ? 16 : draw_->text_height(font, 2);
+    const double x = view_.w / 2;
+    draw_->rect(x - w / 2 - 10, y, x + w / 2 + 10, y + h + 12, kBlack, 0.75);
+    if (font != kNoAsset) draw_->text(font, x, y + 6, text, HAlign::center, VAlign::top, kWhite, 1, 2, 2);
+    y += h + 20;
+  }
+}
+
+void App::frame() {
+  start_frame_input();
+  if (sdl_events_) poll_events();
+  apply_script_events();
+
+  frame_input_.pointer_pressed = input_.pressed;
+  frame_input_.pointer_released = input_.released;
+  frame_input_.pointer_held = input_.held;
+  frame_input_.keys_pressed.clear();
+  frame_input_.keys_held.clear();
+  for (int k = 0; k < kKeyCount; ++k) {
+    if (input_.key_pressed[static_cast<size_t>(k)]) frame_input_.keys_pressed.push_back(static_cast<Key>(k));
+    if (input_.key_held[static_cast<size_t>(k)]) frame_input_.keys_held.push_back(static_cast<Key>(k));
+  }
+  frame_input_.notifications.clear();
+  if (frame_ == 0 && options_.notification) frame_input_.notifications.push_back(*options_.notification);
+
+  video_->begin_frame(view_);
+  world_.frame(frame_input_);
+  messages_->tick();
+  draw_notices();
+  for (const ScreenshotRequest& s : options_.screenshots) {
+    if (s.frame != frame_) continue;
+    std::string err;
+    if (!video_->save_screenshot(s.file, err)) std::cerr << "pobbin: " << err << "\n";
+  }
+  if (loop_.auto_present) video_->present(view_);
+
+  const int64_t now = clock_->micros();
+  audio_->update(virtual_clock_ ? kFrameSeconds : (now - last_frame_micros_) / 1e6);
+  last_frame_micros_ = now;
+  if (virtual_clock_) virtual_clock_->advance_frame();
+  ++frame_;
+  pace();
+}
+
+void App::pace() {
+  if (options_.headless || options_.bench || loop_.target_fps >= 3000) return;
+  auto& next = next_frame_;
+  if (next == std::chrono::steady_clock::time_point{}) next = std::chrono::steady_clock::now();
+  const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(1.0 / std::max(1.0, loop_.target_fps)));
+  next += period;
+  const auto now = std::chrono::steady_clock::now();
+  if (next < now - period) next = now;  // fell behind: do not try to catch up
+  std::this_thread::sleep_until(next);
+}
+
+bool App::done() const {
+  return world_.quit_requested() || (options_.frames && frame_ >= *options_.frames);
+}
+
+// ---- Reports at exit ----
+
+namespace {
+
+// The game state as one JSON object, field by field.
+class StateJson final : public FieldVisitor {
+ public:
+  explicit StateJson(const Assets& assets) : assets_(assets) {}
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+
+  void flag(std::string_view name, bool value) override { put(name, value ? 1 : 0); }
+  void count(std::string_view name, int64_t value) override { put(name, value); }
+  void number(std::string_view name, double value) override { put(name, number_json(value)); }
+  void text(std::string_view name, const std::string& value, bool secret) override {
+    put(name, secret ? "(hidden)" : value);
+  }
+  void entity(std::string_view name, const EntityRef& value) override {
+    const Entity* e = value.get();
+    put(name, e ? nlohmann::ordered_json(e->kind_name()) : nullptr);
+  }
+  void asset(std::string_view name, AssetKind, int id) override { put(name, id); }
+  void numbers(std::string_view name, std::span<const double> values) override {
+    auto arr = nlohmann::ordered_json::array();
+    for (double v : values) arr.push_back(number_json(v));
+    put(name, std::move(arr));
+  }
+  void counts(std::string_view name, std::span<const int64_t> values) override {
+    put(name, nlohmann::ordered_json(std::vector<int64_t>(values.begin(), values.end())));
+  }
+
+ private:
+  void put(std::string_view name, nlohmann::ordered_json value) { json[std::string(name)] = std::move(value); }
+  [[maybe_unused]] const Assets& assets_;
+};
+
+}  // namespace
+
+bool App::write_dump_state() const {
+  StateJson state(assets_);
+  game_.show_state(state);
+  nlohmann::ordered_json entities = nlohmann::ordered_json::object();
+  for (const auto& [kind_name, n] : world_.census()) entities[kind_name] = n;
+  nlohmann::ordered_json doc;
+  doc["state"] = state.json;
+  doc["entities"] = entities;
+  std::ofstream out(*options_.dump_state_file, std::ios::binary | std::ios::trunc);
+  out << doc.dump(1) << "\n";
+  return static_cast<bool>(out);
+}
+
+bool App::finish() {
+  bool ok = true;
+  if (options_.dump_state_file && !write_dump_state()) {
+    std::cerr << "pobbin: cannot write " << options_.dump_state_file->string() << "\n";
+    ok = false;
+  }
+  if (recorder_) {
+    const std::string header = "recorded by pobbin " POBBIN_VERSION;
+    if (!recorder_->save(*options_.record_file, header, frame_)) {
+      std::cerr << "pobbin: cannot write " << options_.record_file->string() << "\n";
+      ok = false;
+    }
+  }
+  for (const std::string& e : video_->check_errors()) {
+    std::cerr << "pobbin: drawing: " << e << "\n";
+    ok = false;
+  }
+  return ok;
+}
+
+int App::run() {
+  if (!setup()) {
+    std::cerr << "pobbin: " << error_ << "\n";
+    return 1;
+  }
+  while (!done()) frame();
+  return finish() ? 0 : 1;
+}
+
+}  // namespace pp

@@ -1,0 +1,123 @@
+#pragma once
+// The program: sets up the platform services, owns the game state and the world, and runs
+// frame() in a loop. The window, the headless runner and the benchmark share frame().
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/assets.h"
+#include "platform/engine/game.h"
+#include "platform/engine/context.h"
+#include "platform/engine/input.h"
+#include "platform/app/options.h"
+#include "platform/engine/random.h"
+#include "platform/app/script.h"
+#include "platform/engine/store.h"
+#include "platform/engine/trace.h"
+#include "platform/engine/view.h"
+#include "platform/engine/world.h"
+
+namespace pp {
+
+class Video;
+class Draw;
+class Audio;
+class Clock;
+class VirtualClock;
+class AppDevice;
+class JsonAnalytics;
+class DesktopMessages;
+class DesktopNotifications;
+class DesktopAds;
+class DesktopHaptics;
+class DesktopWebLink;
+
+class App {
+ public:
+  App(Options options, Game& game);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Sets up and runs until quit or --frames; returns the exit code.
+  int run();
+  // Set-up alone (the benchmark and tests drive frames themselves); false with error().
+  bool setup();
+  const std::string& error() const { return error_; }
+  // One frame: input, the world's phases, notices, audio, screenshots, presentation, clock.
+  void frame();
+  bool done() const;
+
+  Ctx& ctx() { return ctx_; }
+  World& world() { return world_; }
+  Video& video() { return *video_; }
+  const Options& options() const { return options_; }
+
+ private:
+  bool resolve_dirs();
+  bool open_reports();
+  // The save store and the desktop stand-ins of the services.
+  void open_services(bool headless);
+  // Points the context and the world's hooks at the parts.
+  void connect_context();
+  void start_frame_input();
+  void poll_events();
+  // Adds an event of this frame to the recording, if there is one.
+  void record(ScriptEvent::Type type, double a = 0, double b = 0, double c = 0);
+  void apply_script_events();
+  void update_tilt_stand_in();
+  void draw_notices();
+  void pace();
+  bool finish();
+  bool write_dump_state() const;
+  std::optional<double> answer_prompt(const std::string& question);
+
+  Options options_;
+  std::string error_;
+  std::filesystem::path data_dir_, assets_dir_;
+
+  Game& game_;
+  Ctx ctx_;
+  World world_{ctx_};
+  View view_;
+  Random rng_;
+  Assets assets_;
+  InputState input_;
+  FrameInput frame_input_;
+  Loop loop_;
+  int64_t frame_ = 0;  // number of the frame being run, for the reports
+  std::unique_ptr<SaveStore> store_;
+  JsonLines analytics_lines_{&frame_};
+  Trace trace_{&frame_};
+
+  std::unique_ptr<Video> video_;
+  std::unique_ptr<Draw> draw_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Clock> clock_;
+  VirtualClock* virtual_clock_ = nullptr;
+  std::unique_ptr<AppDevice> device_;
+  std::unique_ptr<JsonAnalytics> analytics_;
+  std::unique_ptr<DesktopMessages> messages_;
+  std::unique_ptr<DesktopNotifications> notifications_;
+  std::unique_ptr<DesktopAds> ads_;
+  std::unique_ptr<DesktopHaptics> haptics_;
+  std::unique_ptr<DesktopWebLink> web_;
+
+  std::vector<ScriptEvent> script_;
+  size_t script_next_ = 0;
+  std::vector<std::pair<Key, int64_t>> script_holds_;  // key, last frame held
+  std::deque<double> answers_;
+  std::unique_ptr<ScriptRecorder> recorder_;
+  double recorded_tilt_[3] = {0, 0, 0};
+  int64_t last_frame_micros_ = 0;
+  std::chrono::steady_clock::time_point next_frame_{};  // when the next frame is due
+  bool sdl_events_ = false;  // a real window feeds input
+};
+
+// main(): parses the command line and runs the game, or the benchmark.
+int run_main(int argc, char** argv, Game& game);
+
+}  // namespace pp

@@ -1,0 +1,132 @@
+#include "platform/app/bench/bench_mode.h"
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/app/bench/bench_scenes.h"
+#include "platform/app/bench/frame_times.h"
+#include "platform/app/app.h"
+#include "platform/engine/game.h"
+#include "platform/engine/graphics_backend.h"
+#include "platform/sdl/video.h"
+
+namespace pp {
+
+using namespace bench;
+
+namespace {
+
+// The benchmark's one room; its scenes keep no game state.
+class BenchGame final : public Game {
+ public:
+  BenchGame(std::string scene, int sprites) : scene_(std::move(scene)), sprites_(sprites) {}
+  std::vector<Room> rooms() override {
+    const int n = sprites_;
+    if (scene_ == "testsprite")
+      return {{"rm_bench_testsprite", [n](World& w) { create_testsprite_scene(w, n); }}};
+    return {{"rm_bench_game", [n](World& w) { create_game_scene(w, n); }}};
+  }
+  GameState* state() override { return nullptr; }
+  void reset_state() override {}
+  void show_state(FieldVisitor&) const override {}
+  const double* parallax_x() const override { return &kNoParallax; }
+  const double* parallax_y() const override { return &kNoParallax; }
+
+ private:
+  static constexpr double kNoParallax = 0;
+  std::string scene_;
+  int sprites_;
+};
+
+// Waits until the renderer has drawn everything sent to it. Mesa's llvmpipe queues frames and
+// then stalls for several at once, which leaves the time of each frame meaningless: the
+// median shrinks and the 95th percentile holds many frames. A pixel drawn into a target of
+// its own after the frame and read back waits for the whole queue, and costs one pixel.
+class FrameWait {
+ public:
+  explicit FrameWait(GraphicsBackend& backend)
+      : backend_(backend), probe_(backend.create_target(1, 1)) {
+    pixel_.image = {ImageKind::sprite, 0, 0};  // any sprite will do: the registry's first
+    pixel_.part = {0, 0, 1, 1};
+  }
+  ~FrameWait() { backend_.free_target(probe_); }
+  FrameWait(const FrameWait&) = delete;
+  FrameWait& operator=(const FrameWait&) = delete;
+
+  void wait() {
+    backend_.set_target(probe_);
+    backend_.image(pixel_);
+    backend_.reset_target();
+    backend_.read_pixels(probe_, read_);
+  }
+
+ private:
+  GraphicsBackend& backend_;
+  TargetId probe_;
+  ImageDraw pixel_;
+  Pixels read_;
+};
+
+}  // namespace
+
+int run_bench(const Options& options) {
+  const int64_t measured = options.frames.value_or(kMeasuredFrames);
+  if (measured < 1) {
+    std::fprintf(stderr, "--bench needs --frames of at least 1\n");
+    return 2;
+  }
+  Options o = options;
+  o.frames.reset();  // the benchmark counts its own frames
+  BenchGame game(o.bench_scene, o.bench_sprites);
+  App app(o, game);
+  if (!app.setup()) {
+    std::fprintf(stderr, "bench: %s\n", app.error().c_str());
+    return 1;
+  }
+  if (!app.world().exists<o_bench_sprite>() && !app.world().exists<o_bench_bouncer>()) {
+    std::fprintf(stderr, "bench: the asset registry in %s has no sprite to draw\n",
+                 app.ctx().assets->dir().string().c_str());
+    return 1;
+  }
+  // The drawing frame and the window are the same size, so presenting is a plain copy.
+  View& view = *app.ctx().view;
+  view.x = view.y = 0;
+  view.w = view.window_w = kFrameW;
+  view.h = view.window_h = kFrameH;
+  view.frame_w_set = kFrameW;
+  view.frame_h_set = kFrameH;
+  app.video().set_window_size(kFrameW, kFrameH);
+
+  // The game scene times each frame to its end. The testsprite2 workload runs as testsprite2
+  // does, presenting without waiting, so that the two rates compare.
+  std::optional<FrameWait> frame_wait;
+  if (o.bench_scene == "game" && !o.no_draw) frame_wait.emplace(app.video().backend());
+  auto frame = [&] {
+    app.frame();
+    if (frame_wait) frame_wait->wait();
+  };
+
+  for (int i = 0; i < kWarmUpFrames && !app.done(); ++i) frame();
+  std::vector<double> frame_ms;
+  frame_ms.reserve(static_cast<size_t>(measured));
+  using clock = std::chrono::steady_clock;
+  for (int64_t i = 0; i < measured && !app.done(); ++i) {
+    const auto start = clock::now();
+    frame();
+    frame_ms.push_back(std::chrono::duration<double, std::milli>(clock::now() - start).count());
+  }
+  // A scene the checking backend rejects would time calls that a real renderer fails.
+  const std::vector<std::string> errors = app.video().check_errors();
+  for (const std::string& e : errors) std::fprintf(stderr, "bench: drawing: %s\n", e.c_str());
+  if (!errors.empty()) return 1;
+  const FrameTimes t = summarize_frames(frame_ms);
+  std::printf("bench %s sprites=%d frames=%zu fps=%.1f median_ms=%.3f p95_ms=%.3f renderer=%s\n",
+              o.bench_scene.c_str(), o.bench_sprites, frame_ms.size(), t.fps, t.median_ms, t.p95_ms,
+              app.video().renderer_name().c_str());
+  return 0;
+}
+
+}  // namespace pp

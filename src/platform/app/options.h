@@ -1,0 +1,58 @@
+#pragma once
+// The program's command line.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/device.h"
+
+namespace pp {
+
+struct ScreenshotRequest {
+  int64_t frame = 0;
+  std::filesystem::path file;
+};
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool fullscreen = false;
+  bool headless = false;
+  bool no_draw = false;
+  bool bench = false;
+  std::optional<int64_t> frames;      // stop after this many frames
+  std::optional<uint64_t> seed;       // used wherever the game seeds from the clock
+  std::optional<double> now;          // date-time at start (headless clock)
+  std::optional<std::filesystem::path> data_dir;
+  std::optional<std::filesystem::path> assets_dir;
+  std::optional<std::filesystem::path> analytics_file;
+  std::optional<std::filesystem::path> trace_file;
+  std::optional<std::filesystem::path> dump_state_file;
+  std::optional<std::filesystem::path> input_file;
+  std::optional<std::filesystem::path> record_file;
+  std::vector<ScreenshotRequest> screenshots;
+  // The payload of a local notification that the run was opened from (delivered at frame 0).
+  std::optional<std::string> notification;
+  // Device facts of headless runs: --device picks the defaults, the rest override them.
+  DeviceKind device = DeviceKind::desktop;
+  std::optional<std::string> os;
+  std::optional<int> display_w, display_h;
+  std::optional<double> dpi;
+  std::optional<std::string> language, region;
+  // --bench: scene and number of sprites.
+  std::string bench_scene = "game";
+  int bench_sprites = 300;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line was good
+};
+
+ParseResult parse_options(const std::vector<std::string>& args);
+std::string usage_text();
+// The device facts a headless run starts with, from --device and its overrides.
+DeviceFacts headless_device_facts(const Options& o);
+
+}  // namespace pp

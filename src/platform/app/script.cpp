@@ -1,0 +1,137 @@
+#include "platform/app/script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/store.h"
+
+namespace pp {
+
+namespace {
+
+struct TypeName {
+  ScriptEvent::Type type;
+  const char* name;
+  int numbers;  // numeric arguments after the name (a key counts separately)
+  bool key;
+};
+constexpr TypeName kTypes[] = {
+    {ScriptEvent::Type::down, "down", 2, false},    {ScriptEvent::Type::move, "move", 2, false},
+    {ScriptEvent::Type::up, "up", 2, false},        {ScriptEvent::Type::key, "key", 0, true},
+    {ScriptEvent::Type::hold, "hold", 1, true},     {ScriptEvent::Type::tilt, "tilt", 3, false},
+    {ScriptEvent::Type::resize, "resize", 2, false}, {ScriptEvent::Type::pause, "pause", 0, false},
+    {ScriptEvent::Type::resume, "resume", 0, false}, {ScriptEvent::Type::answer, "answer", 1, false},
+};
+
+const TypeName* find_type(const std::string& name) {
+  for (const auto& t : kTypes)
+    if (name == t.name) return &t;
+  return nullptr;
+}
+const TypeName& type_of(ScriptEvent::Type type) {
+  for (const auto& t : kTypes)
+    if (t.type == type) return t;
+  return kTypes[0];
+}
+
+}  // namespace
+
+ScriptParse parse_script(const std::string& text) {
+  ScriptParse r;
+  std::istringstream in(text);
+  std::string line;
+  int line_number = 0;
+  int64_t last_frame = 0;
+  while (std::getline(in, line)) {
+    ++line_number;
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty()) continue;
+    auto fail = [&](const std::string& msg) {
+      r.error = "line " + std::to_string(line_number) + ": " + msg;
+      r.events.clear();
+      return r;
+    };
+    ScriptEvent e;
+    double frame = 0;
+    if (!SaveStore::parse_number(w[0], frame) || frame < 0 || frame != static_cast<int64_t>(frame))
+      return fail("'" + w[0] + "' is not a frame number");
+    e.frame = static_cast<int64_t>(frame);
+    if (e.frame < last_frame) return fail("frames must not go backwards");
+    last_frame = e.frame;
+    if (w.size() < 2) return fail("an event is missing after the frame number");
+    const TypeName* t = find_type(w[1]);
+    if (t == nullptr) return fail("unknown event '" + w[1] + "'");
+    e.type = t->type;
+    const size_t expected = 2 + (t->key ? 1 : 0) + static_cast<size_t>(t->numbers);
+    if (w.size() != expected)
+      return fail("'" + w[1] + "' takes " + std::to_string(expected - 2) + " argument(s)");
+    size_t next = 2;
+    if (t->key && !key_from_name(w[next++], e.key)) return fail("unknown key '" + w[2] + "'");
+    double* slots[] = {&e.a, &e.b, &e.c};
+    for (int i = 0; i < t->numbers; ++i, ++next)
+      if (!SaveStore::parse_number(w[next], *slots[i]))
+        return fail("'" + w[next] + "' is not a number");
+    if (e.type == ScriptEvent::Type::hold && (e.a < 1 || e.a != static_cast<int64_t>(e.a)))
+      return fail("a hold lasts a whole number of frames, at least 1");
+    if (e.type == ScriptEvent::Type::resize && (e.a < 1 || e.b < 1))
+      return fail("a window size must be positive");
+    r.events.push_back(e);
+  }
+  return r;
+}
+
+ScriptParse load_script(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    ScriptParse r;
+    r.error = "cannot read " + file.string();
+    return r;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return parse_script(ss.str());
+}
+
+std::string format_event(const ScriptEvent& e) {
+  const TypeName& t = type_of(e.type);
+  std::string s = std::to_string(e.frame) + " " + t.name;
+  if (t.key) s += std::string(" ") + key_name(e.key);
+  const double values[] = {e.a, e.b, e.c};
+  for (int i = 0; i < t.numbers; ++i) s += " " + SaveStore::format_number(values[i]);
+  return s;
+}
+
+void ScriptRecorder::key_down(Key k, int64_t frame) { down_.emplace_back(k, frame); }
+
+void ScriptRecorder::key_up(Key k, int64_t frame) {
+  const auto it = std::find_if(down_.begin(), down_.end(), [k](const auto& d) { return d.first == k; });
+  if (it == down_.end()) return;
+  ScriptEvent e;
+  e.frame = it->second;
+  e.key = k;
+  const int64_t frames = std::max<int64_t>(1, frame - it->second);
+  e.type = frames == 1 ? ScriptEvent::Type::key : ScriptEvent::Type::hold;
+  e.a = static_cast<double>(frames);
+  events_.push_back(e);
+  down_.erase(it);
+}
+
+bool ScriptRecorder::save(const std::filesystem::path& file, const std::string& header,
+                          int64_t now_frame) {
+  while (!down_.empty()) key_up(down_.front().first, now_frame);
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out << "# " << header << "\n";
+  for (const ScriptEvent& e : events_) out << format_event(e) << "\n";
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+}  // namespace pp

@@ -1,0 +1,30 @@
+#pragma once
+// What the program needs of the game it runs. The game implements this once and main() hands
+// it to the program; nothing under src/platform knows the game in any other way.
+#include <vector>
+
+#include "platform/engine/world.h"
+
+namespace pp {
+
+class FieldVisitor;
+struct GameState;
+
+class Game {
+ public:
+  virtual ~Game() = default;
+
+  // The rooms in their order; the first one runs start-up.
+  virtual std::vector<Room> rooms() = 0;
+  // The state every entity reaches through g(); it lives for the whole run.
+  virtual GameState* state() = 0;
+  // Gives every game-state field its first value again (restart_game).
+  virtual void reset_state() = 0;
+  // Hands every game-state field to the inspector, in catalogue order.
+  virtual void show_state(FieldVisitor& v) const = 0;
+  // The tilt-parallax factors that the drawing phase shifts parallax entities by.
+  virtual const double* parallax_x() const = 0;
+  virtual const double* parallax_y() const = 0;
+};
+
+}  // namespace pp

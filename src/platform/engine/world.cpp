@@ -1,0 +1,308 @@
+#include "platform/engine/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/engine/context.h"
+#include "platform/engine/draw.h"
+
+namespace pp {
+
+World::World(Ctx& ctx) : ctx_(ctx) {}
+
+World::~World() { clear_all(); }
+
+// ---- Creation and destruction ----
+
+void World::adopt(std::unique_ptr<Entity> owned, KindId kind) {
+  if (members_.size() < Kinds::size()) {
+    members_.resize(Kinds::size());
+    counts_.resize(Kinds::size(), 0);
+  }
+  uint32_t slot;
+  if (free_slots_.empty()) {
+    slot = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  } else {
+    slot = free_slots_.back();
+    free_slots_.pop_back();
+  }
+  Entity* e = owned.get();
+  e->ctx_ = &ctx_;
+  e->kind_ = kind;
+  e->handlers_ = Kinds::info(kind).handlers;
+  e->slot_ = slot;
+  e->gen_ = slots_[slot].gen;
+  e->seq_ = next_seq_++;
+  slots_[slot].entity = std::move(owned);
+  order_.push_back(e);
+  for (KindId k : Kinds::info(kind).lineage) members_[k].push_back(e);
+  count_in(*e, +1);
+}
+
+void World::count_in(const Entity& e, int delta) {
+  for (KindId k : Kinds::info(e.kind_).lineage) counts_[k] += delta;
+}
+
+void World::destroy(Entity* e) {
+  if (e == nullptr || e->dead_) return;
+  e->dead_ = true;
+  ++slots_[e->slot_].gen;  // every handle to it now reads as no entity
+  if (!e->frozen_) count_in(*e, -1);
+  has_dead_ = true;
+  // The object stays allocated until the end of the frame, so the handler that destroyed it
+  // (even its own) runs to its end.
+  e->run_destroy();
+}
+
+void World::destroy_all(KindId kind) {
+  if (kind >= members_.size()) return;
+  ++iterating_;
+  // Indexed afresh each time: a destruction handler may create the first entity of a new kind.
+  for (size_t i = 0, n = members_[kind].size(); i < n; ++i) {
+    Entity* e = members_[kind][i];
+    if (!e->dead_ && !e->frozen_) destroy(e);
+  }
+  --iterating_;
+}
+
+Entity* World::resolve(uint32_t slot, uint32_t gen) const {
+  if (slot >= slots_.size() || slots_[slot].gen != gen) return nullptr;
+  Entity* e = slots_[slot].entity.get();
+  return (e != nullptr && !e->frozen_) ? e : nullptr;
+}
+
+// ---- Queries ----
+
+Entity* World::first(KindId kind) const {
+  if (kind >= members_.size()) return nullptr;
+  for (Entity* e : members_[kind])
+    if (!e->dead_ && !e->frozen_) return e;
+  return nullptr;
+}
+
+Entity* World::nearest(KindId kind, double px, double py) const {
+  if (kind >= members_.size()) return nullptr;
+  Entity* best = nullptr;
+  double best_d2 = 0;
+  for (Entity* e : members_[kind]) {
+    if (e->dead_ || e->frozen_) continue;
+    const double dx = e->x - px, dy = e->y - py, d2 = dx * dx + dy * dy;
+    if (best == nullptr || d2 < best_d2) {
+      best = e;
+      best_d2 = d2;
+    }
+  }
+  return best;
+}
+
+std::vector<std::pair<std::string, int>> World::census() const {
+  std::vector<std::pair<std::string, int>> out;
+  for (size_t k = 1; k < counts_.size(); ++k) {
+    int n = 0;
+    for (Entity* e : members_[k])
+      if (!e->dead_ && e->kind_ == k) ++n;  // count each entity under its own kind only
+    if (n > 0) out.emplace_back(Kinds::info(static_cast<KindId>(k)).name, n);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// ---- Freezing ----
+
+void World::set_frozen(Entity& e, bool frozen) {
+  if (e.dead_ || e.frozen_ == frozen) return;
+  e.frozen_ = frozen;
+  count_in(e, frozen ? -1 : +1);
+}
+
+void World::freeze_all_except(std::initializer_list<EntityRef> keep) {
+  for (Entity* e : order_) {
+    bool kept = false;
+    for (const EntityRef& r : keep)
+      if (r.world_ == this && r.slot_ == e->slot_ && r.gen_ == e->gen_) kept = true;
+    if (!kept) set_frozen(*e, true);
+  }
+}
+
+void World::unfreeze_all() {
+  for (Entity* e : order_) set_frozen(*e, false);
+}
+
+void World::unfreeze(const EntityRef& ref) {
+  if (ref.world_ != this || ref.slot_ >= slots_.size() || slots_[ref.slot_].gen != ref.gen_) return;
+  if (Entity* e = slots_[ref.slot_].entity.get()) set_frozen(*e, false);
+}
+
+void World::unfreeze_kind(KindId kind) {
+  if (kind >= members_.size()) return;
+  for (Entity* e : members_[kind]) set_frozen(*e, false);
+}
+
+// ---- Timers ----
+
+void World::arm_timer(Entity& e, int n, int frames) {
+  assert(n >= 0 && n < kTimerCount);
+  const auto i = static_cast<size_t>(n);
+  if (frames <= 0) {
+    e.timers_[i] = -1;
+    e.armed_timers_ &= static_cast<uint16_t>(~(1u << n));
+    return;
+  }
+  e.timers_[i] = frames;
+  e.armed_in_phase_[i] = timer_phase_;
+  e.armed_timers_ |= static_cast<uint16_t>(1u << n);
+}
+
+void World::run_timers() {
+  ++timer_phase_;
+  for (size_t i = 0, n = order_.size(); i < n; ++i) {
+    Entity* e = order_[i];
+    if (e->armed_timers_ == 0 || e->dead_ || e->frozen_) continue;
+    for (int t = 0; t < kTimerCount && !e->dead_ && !e->frozen_; ++t) {
+      const auto ti = static_cast<size_t>(t);
+      if ((e->armed_timers_ & (1u << t)) == 0) continue;
+      if (e->armed_in_phase_[ti] == timer_phase_) continue;  // armed during this phase
+      if (--e->timers_[ti] > 0) continue;
+      e->timers_[ti] = -1;
+      e->armed_timers_ &= static_cast<uint16_t>(~(1u << t));
+      e->run_timer(t);
+    }
+  }
+}
+
+// ---- Rooms ----
+
+void World::set_rooms(std::vector<Room> rooms) { rooms_ = std::move(rooms); }
+
+const std::string& World::room_name() const {
+  static const std::string none;
+  return room_ >= 0 && room_ < static_cast<int>(rooms_.size()) ? rooms_[static_cast<size_t>(room_)].name
+                                                             : none;
+}
+
+void World::start() {
+  enter_room(0);
+  for (size_t i = 0, n = order_.size(); i < n; ++i) {
+    Entity* e = order_[i];
+    if (!e->dead_ && !e->frozen_ && (e->handlers_ & kOnGameStart)) e->run_game_start();
+  }
+}
+
+void World::goto_room(int index) {
+  pending_ = Pending::goto_room;
+  pending_room_ = index;
+}
+void World::next_room() { goto_room(room_ + 1); }
+void World::restart_room() { goto_room(room_); }
+void World::restart_game() { pending_ = Pending::restart_game; }
+
+void World::clear_all() {
+  // No destruction handlers: leaving a room simply forgets its entities.
+  for (Slot& s : slots_) {
+    if (s.entity) ++s.gen;
+    s.entity.reset();
+  }
+  free_slots_.clear();
+  for (uint32_t i = static_cast<uint32_t>(slots_.size()); i-- > 0;) free_slots_.push_back(i);
+  order_.clear();
+  for (auto& m : members_) m.clear();
+  std::fill(counts_.begin(), counts_.end(), 0);
+  has_dead_ = false;
+}
+
+void World::enter_room(int index) {
+  if (index < 0 || index >= static_cast<int>(rooms_.size())) {
+    quit_ = true;  // past the last room there is nothing left to run
+    return;
+  }
+  clear_all();
+  room_ = index;
+  if (on_room_entered) on_room_entered(rooms_[static_cast<size_t>(index)].name);
+  rooms_[static_cast<size_t>(index)].create(*this);
+}
+
+void World::apply_pending() {
+  const Pending p = pending_;
+  pending_ = Pending::none;
+  if (p == Pending::goto_room) {
+    enter_room(pending_room_);
+  } else if (p == Pending::restart_game) {
+    clear_all();
+    if (on_restart_game) on_restart_game();
+    start();
+  }
+}
+
+void World::collect_garbage() {
+  if (!has_dead_ || iterating_ > 0) return;
+  auto is_dead = [](Entity* e) { return e->dead_; };
+  for (auto& m : members_) std::erase_if(m, is_dead);
+  std::erase_if(order_, [this](Entity* e) {
+    if (!e->dead_) return false;
+    free_slots_.push_back(e->slot_);
+    slots_[e->slot_].entity.reset();
+    return true;
+  });
+  has_dead_ = false;
+}
+
+// ---- The frame ----
+
+template <class F>
+void World::run_phase(uint32_t bit, F&& call) {
+  // Entities created during a phase wait for the next phase.
+  for (size_t i = 0, n = order_.size(); i < n; ++i) {
+    Entity* e = order_[i];
+    if ((e->handlers_ & bit) && !e->dead_ && !e->frozen_) call(*e);
+  }
+}
+
+void World::run_draw() {
+  draw_list_.clear();
+  for (Entity* e : order_)
+    if ((e->handlers_ & (kOnDraw | kOnDrawScreen)) && !e->dead_ && !e->frozen_ && e->visible)
+      draw_list_.push_back(e);
+  // Higher depth first; equal depths in creation order, so the newer one lies in front.
+  std::sort(draw_list_.begin(), draw_list_.end(), [](const Entity* a, const Entity* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->seq_ < b->seq_;
+  });
+  // Tests may run a world without drawing; the handlers still run.
+  Draw* d = ctx_.draw;
+  if (d) d->begin_world();
+  for (Entity* e : draw_list_) {
+    if (!(e->handlers_ & kOnDraw) || e->dead_ || e->frozen_) continue;
+    if (d) {
+      const bool shifted = e->parallax && parallax_x && parallax_y;
+      d->set_offset(shifted ? -e->depth * *parallax_x : 0, shifted ? -e->depth * *parallax_y : 0);
+    }
+    e->run_draw();
+  }
+  if (d) {
+    d->set_offset(0, 0);
+    d->begin_screen();
+  }
+  for (Entity* e : draw_list_)
+    if ((e->handlers_ & kOnDrawScreen) && !e->dead_ && !e->frozen_) e->run_draw_screen();
+  if (d) d->end_frame();
+}
+
+void World::frame(const FrameInput& in) {
+  run_phase(kOnBeginStep, [](Entity& e) { e.run_begin_step(); });
+  run_timers();
+  if (in.pointer_pressed) run_phase(kOnPointerPressed, [](Entity& e) { e.run_pointer_pressed(); });
+  if (in.pointer_held) run_phase(kOnPointerHeld, [](Entity& e) { e.run_pointer_held(); });
+  if (in.pointer_released) run_phase(kOnPointerReleased, [](Entity& e) { e.run_pointer_released(); });
+  for (Key k : in.keys_pressed) run_phase(kOnKeyPressed, [k](Entity& e) { e.run_key_pressed(k); });
+  for (Key k : in.keys_held) run_phase(kOnKeyHeld, [k](Entity& e) { e.run_key_held(k); });
+  for (const std::string& p : in.notifications)
+    run_phase(kOnNotification, [&p](Entity& e) { e.run_notification(p); });
+  run_phase(kOnStep, [](Entity& e) { e.run_step(); });
+  run_phase(kOnEndStep, [](Entity& e) { e.run_end_step(); });
+  run_draw();
+  ++frame_number_;
+  collect_garbage();
+  if (pending_ != Pending::none) apply_pending();
+}
+
+}  // namespace pp

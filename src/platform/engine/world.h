@@ -1,0 +1,176 @@
+#pragma once
+// The world: every live entity, the rooms, the frame's phases and the queries by kind.
+// The frame's order and the rules of creation, destruction and freezing are described in
+// docs/ARCHITECTURE.md; World::frame() is the one place that runs them.
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/entity.h"
+
+namespace pp {
+
+struct Room {
+  std::string name;
+  std::function<void(World&)> create;  // creates the room's entities in their fixed order
+};
+
+// What the input phase dispatches; filled by the platform before each frame.
+struct FrameInput {
+  bool pointer_pressed = false;
+  bool pointer_released = false;
+  bool pointer_held = false;
+  std::vector<Key> keys_pressed;
+  std::vector<Key> keys_held;
+  std::vector<std::string> notifications;  // payloads of local notifications that opened the game
+};
+
+class World {
+ public:
+  explicit World(Ctx& ctx);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Ctx& ctx() const { return ctx_; }
+
+  // ---- Creation and destruction ----
+  // Runs T's creation handlers at once; the entity may already be gone when this returns.
+  template <class T>
+  Handle<T> create(double x = 0, double y = 0) {
+    auto owned = std::make_unique<T>();
+    T* e = owned.get();
+    e->x = x;
+    e->y = y;
+    adopt(std::move(owned), T::kind_id());
+    e->run_create();
+    return Handle<T>(e->ref());
+  }
+  void destroy(Entity* e);
+  // Destroys every live, unfrozen entity of kind T (derived kinds included).
+  template <class T>
+  void destroy_all() {
+    destroy_all(T::kind_id());
+  }
+  void destroy_all(KindId kind);
+
+  // ---- Queries: live, unfrozen entities of a kind and of every kind derived from it ----
+  template <class T>
+  bool exists() const {
+    return count(T::kind_id()) > 0;
+  }
+  template <class T>
+  int count() const {
+    return count(T::kind_id());
+  }
+  int count(KindId kind) const { return kind < counts_.size() ? counts_[kind] : 0; }
+  // The oldest one, or nullptr.
+  template <class T>
+  T* first() const {
+    return static_cast<T*>(first(T::kind_id()));
+  }
+  Entity* first(KindId kind) const;
+  // The one nearest to (px, py); the oldest among equals. nullptr when there is none.
+  template <class T>
+  T* nearest(double px, double py) const {
+    return static_cast<T*>(nearest(T::kind_id(), px, py));
+  }
+  Entity* nearest(KindId kind, double px, double py) const;
+  // Calls f(T&) for each, oldest first. Entities created during the loop are not visited;
+  // entities destroyed during it are skipped.
+  template <class T, class F>
+  void each(F&& f) {
+    const KindId kind = T::kind_id();
+    if (kind >= members_.size()) return;
+    ++iterating_;
+    // Indexed afresh each time: creating the first entity of a new kind regrows members_.
+    for (size_t i = 0, n = members_[kind].size(); i < n; ++i) {
+      Entity* e = members_[kind][i];
+      if (!e->dead_ && !e->frozen_) f(*static_cast<T*>(e));
+    }
+    --iterating_;
+  }
+  // Live entities per kind name (for --dump-state), kinds with none left out.
+  std::vector<std::pair<std::string, int>> census() const;
+
+  // ---- Freezing: a frozen entity runs no handler, is not drawn and is not found ----
+  void freeze_all_except(std::initializer_list<EntityRef> keep);
+  void unfreeze_all();
+  void unfreeze(const EntityRef& ref);
+  template <class T>
+  void unfreeze_kind() {
+    unfreeze_kind(T::kind_id());
+  }
+  void unfreeze_kind(KindId kind);
+
+  // ---- Rooms: changes take effect at the end of the current frame ----
+  void set_rooms(std::vector<Room> rooms);
+  // Enters the first room and runs the game-start handlers.
+  void start();
+  void goto_room(int index);
+  void next_room();
+  void restart_room();
+  // Back to the first room with a fresh game state (on_restart_game resets it).
+  void restart_game();
+  void quit() { quit_ = true; }
+  bool quit_requested() const { return quit_; }
+  int room() const { return room_; }
+  const std::string& room_name() const;
+  std::function<void()> on_restart_game;
+  std::function<void(const std::string& room)> on_room_entered;
+
+  // ---- The frame ----
+  // Runs one frame's phases; the caller has filled the input and set the draw target.
+  void frame(const FrameInput& input);
+  int64_t frame_number() const { return frame_number_; }
+
+  // Tilt-parallax factors read by the drawing phase (the game points these at its state).
+  const double* parallax_x = nullptr;
+  const double* parallax_y = nullptr;
+
+  // Used by EntityRef and Entity.
+  Entity* resolve(uint32_t slot, uint32_t gen) const;
+  void arm_timer(Entity& e, int n, int frames);
+
+ private:
+  struct Slot {
+    std::unique_ptr<Entity> entity;
+    uint32_t gen = 0;
+  };
+  enum class Pending { none, goto_room, restart_game };
+
+  void adopt(std::unique_ptr<Entity> e, KindId kind);
+  void set_frozen(Entity& e, bool frozen);
+  void count_in(const Entity& e, int delta);
+  void clear_all();
+  void enter_room(int index);
+  void collect_garbage();
+  void apply_pending();
+  template <class F>
+  void run_phase(uint32_t bit, F&& call);
+  void run_timers();
+  void run_draw();
+
+  Ctx& ctx_;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> free_slots_;
+  std::vector<Entity*> order_;                 // creation order, dead ones until collected
+  std::vector<std::vector<Entity*>> members_;  // per kind, creation order
+  std::vector<int> counts_;                    // per kind: live and unfrozen
+  std::vector<Entity*> draw_list_;
+  std::vector<Room> rooms_;
+  uint64_t next_seq_ = 1;
+  uint32_t timer_phase_ = 0;
+  int64_t frame_number_ = 0;
+  int iterating_ = 0;
+  bool has_dead_ = false;
+  int room_ = -1;
+  Pending pending_ = Pending::none;
+  int pending_room_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace pp

@@ -1,0 +1,106 @@
+#pragma once
+// The SDL_Renderer backend. Every sprite strip and font is packed, frame by frame, into as
+// few atlas pages as the renderer allows, and every draw becomes textured triangles that are
+// collected until the texture, the blending or the target changes, then handed to SDL in one
+// SDL_RenderGeometry call. Smooth filtering switches the atlases' and targets' scale mode.
+// SDL's software renderer turns textured quads into copies and gets mirrored and turned ones
+// wrong, so there images go through SDL_RenderCopyExF one by one instead.
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/graphics_backend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace pp {
+
+class SdlGraphics final : public GraphicsBackend {
+ public:
+  // The renderer stays the caller's and must outlive this backend.
+  explicit SdlGraphics(SDL_Renderer* renderer);
+  ~SdlGraphics() override;
+  SdlGraphics(const SdlGraphics&) = delete;
+  SdlGraphics& operator=(const SdlGraphics&) = delete;
+
+  bool load(const Assets& assets, std::string& error) override;
+  void begin_frame(int w, int h) override;
+  void end_frame() override;
+  void image(const ImageDraw& d) override;
+  void triangles(std::span<const GeoVertex> vertices, const ImageRef* texture) override;
+  void clear(Color c, double alpha) override;
+  TargetId create_target(int w, int h) override;
+  void free_target(TargetId t) override;
+  bool target_exists(TargetId t) const override;
+  TargetSize target_size(TargetId t) const override;
+  void set_target(TargetId t) override;
+  void reset_target() override;
+  void copy_frame(TargetId dst) override;
+  void blur(TargetId src, TargetId dst, double du, double dv, const ShaderInfo& kernel) override;
+  void set_smooth(bool on) override;
+  void set_blend(bool on) override;
+  void release_unused_textures() override;
+  bool read_pixels(TargetId t, Pixels& out) override;
+
+  // Hands the collected triangles to SDL; before presenting or reading the frame.
+  void flush();
+  // Draw the next frames straight into the window instead of a frame texture: for a frame of
+  // exactly the window's size, which then needs no copy to be presented.
+  void set_direct(bool on) { direct_ = on; }
+  bool direct() const { return direct_; }
+  // The drawing frame's texture; nullptr before the first begin_frame() and when direct.
+  SDL_Texture* frame_texture() const { return frame_.texture; }
+  // Atlas pages in use, for tests and the benchmark.
+  int atlas_pages() const { return static_cast<int>(pages_.size()); }
+
+ private:
+  // An SDL texture with its size: an atlas page, the frame or a render target.
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+  // Where one frame of a strip lies in the atlas.
+  struct Cell {
+    int page = 0;
+    int x = 0, y = 0;
+  };
+  struct Strip {
+    int first_cell = 0;
+    int frames = 0;
+  };
+  // The texture an image samples and the texel of its frame's (0, 0).
+  struct Source {
+    SDL_Texture* texture = nullptr;
+    double x0 = 0, y0 = 0;
+    double texture_w = 1, texture_h = 1;
+  };
+
+  std::optional<Source> source(const ImageRef& image) const;
+  const Texture* find_target(TargetId t) const;
+  Texture make_target(int w, int h);
+  void push(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count);
+  void copy(const Source& src, const ImageDraw& d);  // the software renderer's way
+  // Sets the texture SDL draws into, after flushing what was collected for the old one.
+  void bind(SDL_Texture* texture);
+  SDL_Texture* current_texture() const;
+  void free_atlas();
+
+  SDL_Renderer* renderer_;
+  std::vector<Texture> pages_;  // the atlas
+  std::vector<Cell> cells_;
+  std::vector<Strip> sprites_, fonts_;
+  Texture frame_;
+  bool direct_ = false;
+  std::unordered_map<TargetId, Texture> targets_;
+  TargetId next_target_ = kFrameTarget + 1;
+  TargetId current_ = kNoTarget;  // the game target drawn into; kNoTarget for the frame
+  bool software_ = false;
+  bool smooth_ = false;
+  bool blend_ = true;
+  SDL_Texture* batch_texture_ = nullptr;
+  std::vector<SDL_Vertex> batch_;
+};
+
+}  // namespace pp

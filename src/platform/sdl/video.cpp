@@ -1,0 +1,196 @@
+#include "platform/sdl/video.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/headless/gfx_null.h"
+#include "platform/sdl/gfx_sdl.h"
+#include "platform/engine/view.h"
+
+namespace pp {
+
+namespace {
+
+// No video at all: the checking backend, and a window that exists only as numbers.
+class NoVideo final : public Video {
+ public:
+  explicit NoVideo(const VideoOptions& o)
+      : w_(std::max(1, o.window_w)), h_(std::max(1, o.window_h)), fullscreen_(o.fullscreen) {}
+
+  GraphicsBackend& backend() override { return gfx_; }
+  bool load(const Assets& assets, std::string& error) override { return gfx_.load(assets, error); }
+  void begin_frame(const View& view) override { gfx_.begin_frame(view.frame_w(), view.frame_h()); }
+  void present(const View&) override {}
+  bool save_screenshot(const std::filesystem::path& file, std::string& error) override {
+    error = "cannot save " + file.string() + ": nothing is drawn in a run without drawing";
+    return false;
+  }
+  int window_w() const override { return w_; }
+  int window_h() const override { return h_; }
+  void set_window_size(int w, int h) override {
+    w_ = std::max(1, w);
+    h_ = std::max(1, h);
+  }
+  void set_fullscreen(bool on) override { fullscreen_ = on; }
+  bool fullscreen() const override { return fullscreen_; }
+  void* native_window() const override { return nullptr; }
+  std::string renderer_name() const override { return "none"; }
+  std::vector<std::string> check_errors() const override { return gfx_.errors(); }
+
+ private:
+  NullGraphics gfx_;
+  int w_, h_;
+  bool fullscreen_;
+};
+
+class SdlVideo final : public Video {
+ public:
+  SdlVideo(SDL_Window* window, SDL_Renderer* renderer, const VideoOptions& o)
+      : window_(window),
+        renderer_(renderer),
+        gfx_(std::make_unique<SdlGraphics>(renderer)),
+        headless_(o.headless),
+        fullscreen_(o.fullscreen) {}
+
+  ~SdlVideo() override {
+    gfx_.reset();  // its textures go before the renderer
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  GraphicsBackend& backend() override { return *gfx_; }
+  bool load(const Assets& assets, std::string& error) override { return gfx_->load(assets, error); }
+  void begin_frame(const View& view) override {
+    // A frame as large as the window is drawn straight into it: copying a full-size frame
+    // costs as much again as drawing it on software GL.
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    gfx_->set_direct(!headless_ && view.frame_w() == out_w && view.frame_h() == out_h);
+    gfx_->begin_frame(view.frame_w(), view.frame_h());
+  }
+
+  void present(const View& view) override {
+    gfx_->flush();
+    if (headless_) return;
+    if (gfx_->direct()) {
+      SDL_RenderPresent(renderer_);
+      return;
+    }
+    SDL_Texture* frame = gfx_->frame_texture();
+    if (!frame) return;
+    // The letterbox is in window units; the renderer may have more pixels (high density).
+    int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
+    SDL_GetWindowSize(window_, &win_w, &win_h);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    const double sx = static_cast<double>(out_w) / std::max(1, win_w);
+    const double sy = static_cast<double>(out_h) / std::max(1, win_h);
+    const Letterbox lb = view.letterbox();
+    const SDL_Rect to{static_cast<int>(lb.x * sx), static_cast<int>(lb.y * sy), static_cast<int>(lb.w * sx),
+                      static_cast<int>(lb.h * sy)};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frame, nullptr, &to);
+    SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, frame);
+  }
+
+  bool save_screenshot(const std::filesystem::path& file, std::string& error) override {
+    Pixels px;
+    if (!gfx_->read_pixels(kFrameTarget, px)) {
+      error = "cannot save " + file.string() + ": the frame cannot be read (" + SDL_GetError() + ")";
+      return false;
+    }
+    // What the window shows is opaque, whatever unblended drawing left in the alpha channel.
+    for (size_t i = 3; i < px.rgba.size(); i += 4) px.rgba[i] = 255;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.rgba.data(), px.w, px.h, 32, px.w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    const bool ok = s && IMG_SavePNG(s, file.string().c_str()) == 0;
+    if (!ok) error = "cannot save " + file.string() + ": " + SDL_GetError();
+    SDL_FreeSurface(s);
+    return ok;
+  }
+
+  int window_w() const override { return size().first; }
+  int window_h() const override { return size().second; }
+  void set_window_size(int w, int h) override { SDL_SetWindowSize(window_, std::max(1, w), std::max(1, h)); }
+  void set_fullscreen(bool on) override {
+    fullscreen_ = on;
+    if (!headless_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  bool fullscreen() const override { return fullscreen_; }
+  void* native_window() const override { return headless_ ? nullptr : window_; }
+  std::string renderer_name() const override {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
+  }
+  std::vector<std::string> check_errors() const override { return {}; }
+
+ private:
+  std::pair<int, int> size() const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+  }
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<SdlGraphics> gfx_;
+  bool headless_;
+  bool fullscreen_;
+};
+
+constexpr Uint32 kRendererFlags = SDL_RENDERER_TARGETTEXTURE;
+
+// The hidden window and GL renderer of a headless run, or the software renderer when GL fails.
+bool open_headless(const VideoOptions& o, int w, int h, SDL_Window*& window, SDL_Renderer*& renderer) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  window = SDL_CreateWindow(o.title.c_str(), 0, 0, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  if (window) renderer = SDL_CreateRenderer(window, -1, kRendererFlags | SDL_RENDERER_ACCELERATED);
+  if (renderer) return true;
+  if (window) SDL_DestroyWindow(window);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  window = SDL_CreateWindow(o.title.c_str(), 0, 0, w, h, SDL_WINDOW_HIDDEN);
+  if (window) renderer = SDL_CreateRenderer(window, -1, kRendererFlags | SDL_RENDERER_SOFTWARE);
+  return renderer != nullptr;
+}
+
+bool open_window(const VideoOptions& o, int w, int h, SDL_Window*& window, SDL_Renderer*& renderer) {
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window) return false;
+  const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  renderer = SDL_CreateRenderer(window, -1, kRendererFlags | SDL_RENDERER_ACCELERATED | vsync);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, kRendererFlags | SDL_RENDERER_SOFTWARE);
+  return renderer != nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Video> Video::open(const VideoOptions& o, std::string& error) {
+  if (o.no_draw) return std::make_unique<NoVideo>(o);
+  if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // Forcing a render driver turns SDL's batching off unless it is asked for.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot start video: ") + SDL_GetError();
+    return nullptr;
+  }
+  const int w = std::max(1, o.window_w), h = std::max(1, o.window_h);
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  const bool ok = o.headless ? open_headless(o, w, h, window, renderer) : open_window(o, w, h, window, renderer);
+  if (!ok) {
+    error = std::string(window ? "cannot make a renderer: " : "cannot open a window: ") + SDL_GetError();
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::make_unique<SdlVideo>(window, renderer, o);
+}
+
+}  // namespace pp

@@ -1,0 +1,21 @@
+#pragma once
+// Pobbin Pummel as the program sees it: its rooms and its game state.
+#include "platform/engine/game.h"
+#include "shell/game_state.h"
+
+namespace pp {
+
+class PobbinGame final : public Game {
+ public:
+  std::vector<Room> rooms() override;
+  GameState* state() override { return &state_; }
+  void reset_state() override { state_ = GameState{}; }
+  void show_state(FieldVisitor& v) const override;
+  const double* parallax_x() const override { return &state_.doles_x; }
+  const double* parallax_y() const override { return &state_.doles; }
+
+ private:
+  GameState state_;
+};
+
+}  // namespace pp

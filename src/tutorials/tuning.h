@@ -1,0 +1,5 @@
+#pragma once
+// Tuning of the tutorials and their scheduling. One named constant per number, with its unit in
+// the comment; a number that two places need lives here, never as a literal in both.
+
+namespace pp::tuning {}  // namespace pp::tuning

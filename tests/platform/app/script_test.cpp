@@ -1,0 +1,87 @@
+#include "platform/app/script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace pp {
+namespace {
+
+TEST(Script, ParsesEveryEventAndComments) {
+  const ScriptParse p = parse_script(
+      "# a tap, a key and a hold\n"
+      "0 down 10 20\n"
+      "1 move 11.5 21\n"
+      "2 up 12 22   # released\n"
+      "\n"
+      "3 key back\n"
+      "3 hold a 5\n"
+      "4 tilt 0.5 -0.25 1\n"
+      "5 resize 800 600\n"
+      "6 pause\n"
+      "7 resume\n"
+      "8 answer 7\n");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.events.size(), 10u);
+  EXPECT_EQ(p.events[0].type, ScriptEvent::Type::down);
+  EXPECT_EQ(p.events[1].a, 11.5);
+  EXPECT_EQ(p.events[3].key, Key::back);
+  EXPECT_EQ(p.events[4].type, ScriptEvent::Type::hold);
+  EXPECT_EQ(p.events[4].a, 5);
+  EXPECT_EQ(p.events[5].b, -0.25);
+  EXPECT_EQ(p.events[9].a, 7);
+  // Formatting gives back the same lines.
+  for (const ScriptEvent& e : p.events) {
+    const ScriptParse again = parse_script(format_event(e));
+    ASSERT_EQ(again.events.size(), 1u) << format_event(e);
+    EXPECT_EQ(format_event(again.events[0]), format_event(e));
+  }
+}
+
+TEST(Script, BadLinesNameTheLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"x down 1 2", "line 1: 'x' is not a frame number"},
+      {"1.5 down 1 2", "line 1: '1.5' is not a frame number"},
+      {"0 jump", "line 1: unknown event 'jump'"},
+      {"0 down 1", "line 1: 'down' takes 2 argument(s)"},
+      {"0 key banana", "line 1: unknown key 'banana'"},
+      {"0 hold a 0", "line 1: a hold lasts a whole number of frames, at least 1"},
+      {"0 move 1 2\n# ok\n5 resize 0 10", "line 3: a window size must be positive"},
+      {"5 pause\n3 resume", "line 2: frames must not go backwards"},
+      {"0 tilt 1 2 z", "line 1: 'z' is not a number"},
+      {"7", "line 1: an event is missing after the frame number"},
+  };
+  for (const Case& c : cases) {
+    const ScriptParse p = parse_script(c.text);
+    EXPECT_EQ(p.error, c.error) << c.text;
+    EXPECT_TRUE(p.events.empty());
+  }
+}
+
+TEST(Script, RecorderWritesHoldsAtTheirStartInFrameOrder) {
+  ScriptRecorder rec;
+  rec.key_down(Key::a, 3);
+  ScriptEvent down;
+  down.frame = 4;
+  down.type = ScriptEvent::Type::down;
+  down.a = 1, down.b = 2;
+  rec.add(down);
+  rec.key_up(Key::a, 9);
+  rec.key_down(Key::back, 10);
+  rec.key_up(Key::back, 11);
+  rec.key_down(Key::space, 12);  // still down at the end
+  const auto file = std::filesystem::temp_directory_path() / "pobbin_script_test.txt";
+  ASSERT_TRUE(rec.save(file, "test", 15));
+  std::ifstream in(file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "# test\n3 hold a 6\n4 down 1 2\n10 key back\n12 hold space 3\n");
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace pp

@@ -1,0 +1,442 @@
+#include "platform/engine/world.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/context.h"
+
+namespace pp {
+namespace {
+
+// Every test entity writes "<tag>:<handler>" here.
+std::vector<std::string> g_log;
+void note(const std::string& tag, const char* what) { g_log.push_back(tag + ":" + what); }
+
+// ---- A small family of kinds: base -> middle -> leaf, and an unrelated one ----
+
+struct t_base : kind<t_base> {
+  static constexpr std::string_view kName = "t_base";
+  std::string tag = "?";
+  void on_create() { note(tag, "base.create"); }
+  void on_step() { note(tag, "base.step"); }
+};
+
+// Declares no step of its own: the base's step must run exactly once.
+struct t_middle : kind<t_middle, t_base> {
+  static constexpr std::string_view kName = "t_middle";
+  void on_create() { note(tag, "middle.create"); }
+};
+
+struct t_leaf final : kind<t_leaf, t_middle> {
+  static constexpr std::string_view kName = "t_leaf";
+  void on_step() { note(tag, "leaf.step"); }
+  void on_destroy() { note(tag, "leaf.destroy"); }
+};
+
+struct t_other final : kind<t_other> {
+  static constexpr std::string_view kName = "t_other";
+};
+
+// Records every phase it sees, to check the frame's order.
+struct t_phases final : kind<t_phases> {
+  static constexpr std::string_view kName = "t_phases";
+  void on_begin_step() { note("p", "begin"); }
+  void on_timer(int n) { note("p", ("timer" + std::to_string(n)).c_str()); }
+  void on_pointer_pressed() { note("p", "pressed"); }
+  void on_pointer_held() { note("p", "held"); }
+  void on_pointer_released() { note("p", "released"); }
+  void on_key_pressed(Key k) { note("p", (std::string("key_") + key_name(k)).c_str()); }
+  void on_key_held(Key k) { note("p", (std::string("hold_") + key_name(k)).c_str()); }
+  void on_notification(const std::string& payload) { note("p", ("note_" + payload).c_str()); }
+  void on_step() { note("p", "step"); }
+  void on_end_step() { note("p", "end"); }
+  void on_draw() { note("p", "draw"); }
+  void on_draw_screen() { note("p", "screen"); }
+};
+
+// A hit number: its one-frame timer applies the damage.
+struct t_hit final : kind<t_hit> {
+  static constexpr std::string_view kName = "t_hit";
+  double* target = nullptr;
+  double number = 0;
+  void on_create() { set_timer(0, 1); }
+  void on_timer(int) {
+    *target -= number;
+    note("hit", "applied");
+  }
+};
+
+// Creates a hit number during the each-frame phase, once.
+struct t_hitter final : kind<t_hitter> {
+  static constexpr std::string_view kName = "t_hitter";
+  double heart = 3;
+  bool fired = false;
+  void on_step() {
+    note("hitter", ("step heart=" + std::to_string(static_cast<int>(heart))).c_str());
+    if (fired) return;
+    fired = true;
+    if (auto* h = world().create<t_hit>().get()) {
+      h->target = &heart;
+      h->number = 1;
+    }
+  }
+};
+
+// Re-arms its own timer: fires every `period` frames.
+struct t_metronome final : kind<t_metronome> {
+  static constexpr std::string_view kName = "t_metronome";
+  int period = 3;
+  std::vector<int64_t> fired_at;
+  void on_create() { set_timer(2, period); }
+  void on_timer(int) {
+    fired_at.push_back(world().frame_number());
+    set_timer(2, period);
+  }
+};
+
+// Destroys itself in the middle of its step and goes on to the end of it.
+struct t_suicide final : kind<t_suicide> {
+  static constexpr std::string_view kName = "t_suicide";
+  void on_step() {
+    destroy();
+    note("s", world().exists<t_suicide>() ? "still found" : "gone");
+    note("s", "ran to end");
+  }
+  void on_end_step() { note("s", "end after death"); }
+  void on_destroy() { note("s", "destroy"); }
+};
+
+// Spawns one t_base during begin-step; the newcomer must skip the rest of that phase only.
+struct t_spawner final : kind<t_spawner> {
+  static constexpr std::string_view kName = "t_spawner";
+  bool spawned = false;
+  void on_begin_step() {
+    if (spawned) return;
+    spawned = true;
+    auto h = world().create<t_base>();
+    h->tag = "new";
+  }
+};
+
+struct t_drawn final : kind<t_drawn> {
+  static constexpr std::string_view kName = "t_drawn";
+  std::string tag;
+  void on_draw() { note(tag, "draw"); }
+};
+
+class WorldTest : public ::testing::Test {
+ protected:
+  WorldTest() : world(ctx) {
+    ctx.world = &world;
+    g_log.clear();
+  }
+  template <class T>
+  T* make(const std::string& tag = "", double x = 0, double y = 0) {
+    T* e = world.create<T>(x, y).get();
+    if constexpr (requires { e->tag; }) e->tag = tag;
+    return e;
+  }
+  void step(const FrameInput& in = {}) { world.frame(in); }
+
+  Ctx ctx;
+  World world;
+};
+
+// ---- Handler chains ----
+
+TEST_F(WorldTest, BaseHandlersRunFirstAndInheritedOnesOnce) {
+  g_log.clear();
+  auto* leaf = world.create<t_leaf>().get();
+  leaf->tag = "L";
+  step();
+  // Creation ran with the default tag (the creator sets fields after create returns).
+  EXPECT_EQ(g_log, (std::vector<std::string>{"?:base.create", "?:middle.create", "L:base.step",
+                                             "L:leaf.step"}));
+}
+
+TEST_F(WorldTest, HandlerMasksFollowTheChain) {
+  EXPECT_EQ(Kinds::info(t_middle::kind_id()).handlers, kOnCreate | kOnStep);
+  EXPECT_EQ(Kinds::info(t_leaf::kind_id()).handlers, kOnCreate | kOnStep | kOnDestroy);
+  EXPECT_EQ(Kinds::info(t_other::kind_id()).handlers, 0u);
+  EXPECT_TRUE(Kinds::is_a(t_leaf::kind_id(), t_base::kind_id()));
+  EXPECT_FALSE(Kinds::is_a(t_base::kind_id(), t_leaf::kind_id()));
+}
+
+// ---- The frame's order ----
+
+TEST_F(WorldTest, OneFrameRunsThePhasesInOrder) {
+  auto* p = world.create<t_phases>().get();
+  p->set_timer(5, 1);
+  g_log.clear();
+  FrameInput in;
+  in.pointer_pressed = in.pointer_held = in.pointer_released = true;
+  in.keys_pressed = {Key::back};
+  in.keys_held = {Key::a};
+  in.notifications = {"bonus"};
+  step(in);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"p:begin", "p:timer5", "p:pressed", "p:held",
+                                             "p:released", "p:key_back", "p:hold_a",
+                                             "p:note_bonus", "p:step", "p:end", "p:draw",
+                                             "p:screen"}));
+}
+
+TEST_F(WorldTest, InputHandlersRunOnlyWhenThereIsInput) {
+  world.create<t_phases>();
+  g_log.clear();
+  step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"p:begin", "p:step", "p:end", "p:draw", "p:screen"}));
+}
+
+// ---- Timers ----
+
+TEST_F(WorldTest, HitNumberCreatedInStepAppliesBeforeTheNextStep) {
+  auto* hitter = world.create<t_hitter>().get();
+  step();
+  step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"hitter:step heart=3", "hit:applied",
+                                             "hitter:step heart=2"}));
+  EXPECT_EQ(hitter->heart, 2);
+}
+
+TEST_F(WorldTest, TimerFiresInTheNthFollowingTimerPhaseAndCanReArmItself) {
+  struct Case {
+    int period;
+    std::vector<int64_t> expected;  // frame numbers seen inside the timer handler
+  };
+  for (const Case& c : {Case{1, {0, 1, 2, 3, 4, 5}}, Case{3, {2, 5}}, Case{7, {}}}) {
+    world.destroy_all<t_metronome>();
+    const int64_t start = world.frame_number();
+    auto* m = world.create<t_metronome>().get();
+    m->period = c.period;
+    m->set_timer(2, c.period);  // created with the default; re-arm with this case's period
+    for (int i = 0; i < 6; ++i) step();
+    std::vector<int64_t> seen;
+    for (int64_t f : m->fired_at) seen.push_back(f - start);
+    EXPECT_EQ(seen, c.expected) << "period " << c.period;
+  }
+}
+
+TEST_F(WorldTest, TimerSwitchedOffDoesNotFire) {
+  auto* p = world.create<t_phases>().get();
+  p->set_timer(0, 2);
+  p->set_timer(0, 0);
+  EXPECT_EQ(p->timer(0), -1);
+  g_log.clear();
+  step();
+  step();
+  step();
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "p:timer0"), 0);
+}
+
+// ---- Creation and destruction ----
+
+TEST_F(WorldTest, EntityCreatedDuringAPhaseJoinsFromTheNextPhase) {
+  world.create<t_spawner>();
+  step();
+  // Created in begin-step: its step runs in the same frame.
+  EXPECT_EQ(g_log, (std::vector<std::string>{"?:base.create", "new:base.step"}));
+}
+
+TEST_F(WorldTest, DestroyedEntityRunsItsHandlerToTheEndAndNothingMore) {
+  auto h = world.create<t_suicide>();
+  step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"s:destroy", "s:gone", "s:ran to end"}));
+  EXPECT_FALSE(h);
+  EXPECT_EQ(world.count<t_suicide>(), 0);
+  step();  // collected: nothing more runs
+  EXPECT_EQ(g_log.size(), 3u);
+}
+
+TEST_F(WorldTest, HandlesReadAsNoEntityOnceGoneEvenWhenTheSlotIsReused) {
+  auto a = world.create<t_other>();
+  a->destroy();
+  step();  // the slot is freed
+  auto b = world.create<t_other>();
+  EXPECT_FALSE(a);
+  EXPECT_EQ(a.get(), nullptr);
+  EXPECT_TRUE(b);
+  EXPECT_FALSE(a == b);
+}
+
+TEST_F(WorldTest, RoomRestartForgetsEntitiesWithoutDestroyHandlersAndRebuildsInOrder) {
+  int entered = 0;
+  world.set_rooms({{"first", [&](World& w) {
+                      ++entered;
+                      w.create<t_leaf>()->tag = "a";
+                      w.create<t_other>();
+                    }}});
+  world.start();
+  auto old = world.first<t_leaf>()->handle();
+  world.restart_room();
+  EXPECT_EQ(entered, 1);  // applied at the end of the frame
+  g_log.clear();
+  step();
+  EXPECT_EQ(entered, 2);
+  EXPECT_FALSE(old);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "a:leaf.destroy"), 0);
+  EXPECT_EQ(world.count<t_leaf>(), 1);
+  EXPECT_EQ(world.count<t_other>(), 1);
+}
+
+TEST_F(WorldTest, RoomChangesAndRestartingTheGame) {
+  std::vector<std::string> entered;
+  int resets = 0;
+  world.on_restart_game = [&] { ++resets; };
+  world.set_rooms({{"init", [&](World&) { entered.push_back("init"); }},
+                   {"play", [&](World&) { entered.push_back("play"); }}});
+  world.start();
+  world.next_room();
+  step();
+  world.restart_game();
+  step();
+  world.next_room();
+  step();
+  world.next_room();  // past the last room
+  step();
+  EXPECT_EQ(entered, (std::vector<std::string>{"init", "play", "init", "play"}));
+  EXPECT_EQ(resets, 1);
+  EXPECT_TRUE(world.quit_requested());
+}
+
+// ---- Queries ----
+
+TEST_F(WorldTest, QueriesOfABaseKindIncludeDerivedKinds) {
+  make<t_base>("b", 100, 0);
+  make<t_leaf>("l", 10, 0);
+  make<t_middle>("m", 50, 0);
+  make<t_other>();
+  EXPECT_EQ(world.count<t_base>(), 3);
+  EXPECT_EQ(world.count<t_middle>(), 2);
+  EXPECT_EQ(world.count<t_leaf>(), 1);
+  EXPECT_EQ(world.count<Entity>(), 4);
+  EXPECT_EQ(world.first<t_base>()->tag, "b");    // the oldest
+  EXPECT_EQ(world.first<t_middle>()->tag, "l");  // leaf was created before middle
+  EXPECT_EQ(world.nearest<t_base>(60, 0)->tag, "m");
+  EXPECT_EQ(world.nearest<t_middle>(200, 0)->tag, "m");
+  EXPECT_EQ(world.first<t_leaf>()->tag, "l");
+  world.destroy_all<t_middle>();
+  EXPECT_EQ(world.count<t_base>(), 1);
+  EXPECT_EQ(world.nearest<t_base>(0, 0)->tag, "b");
+}
+
+TEST_F(WorldTest, EachIsSafeAgainstCreationAndDestructionDuringTheLoop) {
+  for (const char* t : {"a", "b", "c"}) make<t_base>(t);
+  std::vector<std::string> visited;
+  world.each<t_base>([&](t_base& e) {
+    visited.push_back(e.tag);
+    if (e.tag == "a") {
+      world.first<t_base>()->destroy();               // itself
+      world.nearest<t_base>(0, 0);                    // queries still work
+      make<t_base>("new");                            // not visited
+    }
+    if (e.tag == "b") world.destroy_all<t_base>();    // c is skipped
+  });
+  EXPECT_EQ(visited, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(world.count<t_base>(), 0);
+}
+
+struct t_never final : kind<t_never> {
+  static constexpr std::string_view kName = "t_never";
+};
+
+// Its kind is first used inside a loop over another kind.
+struct t_latecomer final : kind<t_latecomer> {
+  static constexpr std::string_view kName = "t_latecomer";
+};
+
+TEST_F(WorldTest, EachSurvivesTheFirstEntityOfANewKindBeingCreatedInside) {
+  for (const char* t : {"a", "b"}) make<t_base>(t);
+  std::vector<std::string> visited;
+  world.each<t_base>([&](t_base& e) {
+    visited.push_back(e.tag);
+    world.create<t_latecomer>();
+  });
+  EXPECT_EQ(visited, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(world.count<t_latecomer>(), 2);
+}
+
+TEST_F(WorldTest, QueriesOfAKindNeverCreatedFindNothing) {
+  EXPECT_FALSE(world.exists<t_never>());
+  EXPECT_EQ(world.first<t_never>(), nullptr);
+  EXPECT_EQ(world.nearest<t_never>(0, 0), nullptr);
+  world.destroy_all<t_never>();
+  int n = 0;
+  world.each<t_never>([&](t_never&) { ++n; });
+  EXPECT_EQ(n, 0);
+}
+
+TEST_F(WorldTest, CensusCountsEachEntityUnderItsOwnKind) {
+  make<t_base>();
+  make<t_leaf>();
+  make<t_leaf>();
+  auto gone = world.create<t_other>();
+  gone->destroy();
+  EXPECT_EQ(world.census(),
+            (std::vector<std::pair<std::string, int>>{{"t_base", 1}, {"t_leaf", 2}}));
+}
+
+// ---- Freezing ----
+
+TEST_F(WorldTest, FrozenEntitiesRunNothingAndAreNotFound) {
+  auto keep = world.create<t_leaf>();
+  keep->tag = "keep";
+  auto cold = world.create<t_leaf>();
+  cold->tag = "cold";
+  auto* cold_ptr = cold.get();
+  world.freeze_all_except({keep});
+  g_log.clear();
+  step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"keep:base.step", "keep:leaf.step"}));
+  EXPECT_EQ(world.count<t_leaf>(), 1);
+  EXPECT_FALSE(cold);
+  world.destroy_all<t_leaf>();  // bulk destruction spares the frozen one
+  EXPECT_FALSE(keep);
+  world.unfreeze_all();
+  EXPECT_EQ(cold.get(), cold_ptr);
+  EXPECT_EQ(world.count<t_leaf>(), 1);
+}
+
+TEST_F(WorldTest, FrozenTimersWaitAndUnfreezeOfOneKind) {
+  auto* m = world.create<t_metronome>().get();
+  m->period = 1;
+  m->set_timer(2, 1);
+  auto other = world.create<t_other>();
+  world.freeze_all_except({});
+  step();
+  step();
+  EXPECT_TRUE(m->fired_at.empty());
+  world.unfreeze_kind<t_metronome>();
+  step();
+  EXPECT_EQ(m->fired_at.size(), 1u);
+  EXPECT_FALSE(other);
+  world.unfreeze(other);
+  EXPECT_TRUE(other);
+}
+
+// ---- Drawing order ----
+
+TEST_F(WorldTest, DrawOrderIsHigherDepthFirstThenCreationOrder) {
+  struct Case {
+    const char* tag;
+    double depth;
+  };
+  std::vector<t_drawn*> drawn;
+  for (const Case& c : {Case{"a", 0}, Case{"b", 10}, Case{"c", 0}, Case{"d", -5}}) {
+    auto* d = world.create<t_drawn>().get();
+    d->tag = c.tag;
+    d->depth = c.depth;
+    drawn.push_back(d);
+  }
+  drawn[3]->visible = false;
+  step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"b:draw", "a:draw", "c:draw"}));
+  g_log.clear();
+  drawn[0]->depth = 20;  // takes effect at the next drawing
+  step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a:draw", "b:draw", "c:draw"}));
+}
+
+}  // namespace
+}  // namespace pp
