@@ -123,6 +123,8 @@ class Entity {
   int timer(int n) const { return timers_[static_cast<size_t>(n)]; }
 
   void destroy();
+  // Unique in the run and growing with creation: the inspector's name for this entity.
+  uint64_t id() const { return seq_; }
   KindId kind() const { return kind_; }
   const std::string& kind_name() const { return Kinds::info(kind_).name; }
   EntityRef ref() const;

@@ -93,6 +93,13 @@ class World {
     }
     --iterating_;
   }
+  // Calls f(const Entity&) for every live entity, frozen ones included, oldest first (for
+  // the inspector).
+  template <class F>
+  void each_entity(F&& f) const {
+    for (const Entity* e : order_)
+      if (!e->dead_) f(*e);
+  }
   // Live entities per kind name (for --dump-state), kinds with none left out.
   std::vector<std::pair<std::string, int>> census() const;
 
