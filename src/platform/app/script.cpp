@@ -1,15 +1,28 @@
 #include "platform/app/script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/store.h"
+#include "platform/engine/number_text.h"
 
 namespace pp {
 
 namespace {
+
+// Limits of what a script may say, checked before any number becomes an integer.
+constexpr double kMaxFrame = 1e12;        // frames: about a thousand years at 30 per second
+constexpr double kMaxWindowSide = 16384;  // pixels
+constexpr double kMaxPointer = 1e6;       // window pixels, far off any screen
+constexpr double kMaxTilt = 1;            // a device reads about -1 to 1 along each axis
+
+bool whole_in(double v, double lo, double hi) {
+  return v >= lo && v <= hi && v == std::floor(v);
+}
 
 struct TypeName {
   ScriptEvent::Type type;
@@ -18,11 +31,16 @@ struct TypeName {
   bool key;
 };
 constexpr TypeName kTypes[] = {
-    {ScriptEvent::Type::down, "down", 2, false},    {ScriptEvent::Type::move, "move", 2, false},
-    {ScriptEvent::Type::up, "up", 2, false},        {ScriptEvent::Type::key, "key", 0, true},
-    {ScriptEvent::Type::hold, "hold", 1, true},     {ScriptEvent::Type::tilt, "tilt", 3, false},
-    {ScriptEvent::Type::resize, "resize", 2, false}, {ScriptEvent::Type::pause, "pause", 0, false},
-    {ScriptEvent::Type::resume, "resume", 0, false}, {ScriptEvent::Type::answer, "answer", 1, false},
+    {ScriptEvent::Type::down, "down", 2, false},
+    {ScriptEvent::Type::move, "move", 2, false},
+    {ScriptEvent::Type::up, "up", 2, false},
+    {ScriptEvent::Type::key, "key", 0, true},
+    {ScriptEvent::Type::hold, "hold", 1, true},
+    {ScriptEvent::Type::tilt, "tilt", 3, false},
+    {ScriptEvent::Type::resize, "resize", 2, false},
+    {ScriptEvent::Type::pause, "pause", 0, false},
+    {ScriptEvent::Type::resume, "resume", 0, false},
+    {ScriptEvent::Type::answer, "answer", 1, false},
 };
 
 const TypeName* find_type(const std::string& name) {
@@ -58,8 +76,8 @@ ScriptParse parse_script(const std::string& text) {
     };
     ScriptEvent e;
     double frame = 0;
-    if (!SaveStore::parse_number(w[0], frame) || frame < 0 || frame != static_cast<int64_t>(frame))
-      return fail("'" + w[0] + "' is not a frame number");
+    if (!parse_number(w[0], frame) || !whole_in(frame, 0, kMaxFrame))
+      return fail("'" + w[0] + "' is not a frame number (0 to " + format_number(kMaxFrame) + ")");
     e.frame = static_cast<int64_t>(frame);
     if (e.frame < last_frame) return fail("frames must not go backwards");
     last_frame = e.frame;
@@ -74,26 +92,53 @@ ScriptParse parse_script(const std::string& text) {
     if (t->key && !key_from_name(w[next++], e.key)) return fail("unknown key '" + w[2] + "'");
     double* slots[] = {&e.a, &e.b, &e.c};
     for (int i = 0; i < t->numbers; ++i, ++next)
-      if (!SaveStore::parse_number(w[next], *slots[i]))
-        return fail("'" + w[next] + "' is not a number");
-    if (e.type == ScriptEvent::Type::hold && (e.a < 1 || e.a != static_cast<int64_t>(e.a)))
-      return fail("a hold lasts a whole number of frames, at least 1");
-    if (e.type == ScriptEvent::Type::resize && (e.a < 1 || e.b < 1))
-      return fail("a window size must be positive");
+      if (!parse_number(w[next], *slots[i])) return fail("'" + w[next] + "' is not a number");
+    switch (e.type) {
+      case ScriptEvent::Type::hold:
+        if (!whole_in(e.a, 1, kMaxFrame))
+          return fail("a hold lasts a whole number of frames, 1 to " + format_number(kMaxFrame));
+        break;
+      case ScriptEvent::Type::resize:
+        if (!whole_in(e.a, 1, kMaxWindowSide) || !whole_in(e.b, 1, kMaxWindowSide))
+          return fail("a window size is a whole number of pixels, 1 to " +
+                      format_number(kMaxWindowSide));
+        break;
+      case ScriptEvent::Type::down:
+      case ScriptEvent::Type::move:
+      case ScriptEvent::Type::up:
+        if (std::fabs(e.a) > kMaxPointer || std::fabs(e.b) > kMaxPointer)
+          return fail("a pointer position lies within " + format_number(kMaxPointer) + " pixels");
+        break;
+      case ScriptEvent::Type::tilt:
+        // Held to what a device can read, as the desktop stand-in is.
+        e.a = std::clamp(e.a, -kMaxTilt, kMaxTilt);
+        e.b = std::clamp(e.b, -kMaxTilt, kMaxTilt);
+        e.c = std::clamp(e.c, -kMaxTilt, kMaxTilt);
+        break;
+      default:
+        break;
+    }
     r.events.push_back(e);
   }
   return r;
 }
 
 ScriptParse load_script(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    ScriptParse r;
-    r.error = "cannot read " + file.string();
+  ScriptParse r;
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    r.error = "cannot read " + file.string() + ": it is a folder";
     return r;
   }
+  errno = 0;
+  std::ifstream in(file, std::ios::binary);
   std::stringstream ss;
-  ss << in.rdbuf();
+  if (in) ss << in.rdbuf();
+  if (!in || in.bad()) {
+    r.error = "cannot read " + file.string() +
+              (errno != 0 ? std::string(": ") + std::strerror(errno) : "");
+    return r;
+  }
   return parse_script(ss.str());
 }
 
@@ -102,14 +147,17 @@ std::string format_event(const ScriptEvent& e) {
   std::string s = std::to_string(e.frame) + " " + t.name;
   if (t.key) s += std::string(" ") + key_name(e.key);
   const double values[] = {e.a, e.b, e.c};
-  for (int i = 0; i < t.numbers; ++i) s += " " + SaveStore::format_number(values[i]);
+  for (int i = 0; i < t.numbers; ++i) s += " " + format_number(values[i]);
   return s;
 }
 
-void ScriptRecorder::key_down(Key k, int64_t frame) { down_.emplace_back(k, frame); }
+void ScriptRecorder::key_down(Key k, int64_t frame) {
+  down_.emplace_back(k, frame);
+}
 
 void ScriptRecorder::key_up(Key k, int64_t frame) {
-  const auto it = std::find_if(down_.begin(), down_.end(), [k](const auto& d) { return d.first == k; });
+  const auto it =
+      std::find_if(down_.begin(), down_.end(), [k](const auto& d) { return d.first == k; });
   if (it == down_.end()) return;
   ScriptEvent e;
   e.frame = it->second;

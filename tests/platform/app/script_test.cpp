@@ -45,13 +45,22 @@ TEST(Script, BadLinesNameTheLine) {
     const char* error;
   };
   const Case cases[] = {
-      {"x down 1 2", "line 1: 'x' is not a frame number"},
-      {"1.5 down 1 2", "line 1: '1.5' is not a frame number"},
+      {"x down 1 2", "line 1: 'x' is not a frame number (0 to 1000000000000)"},
+      {"1.5 down 1 2", "line 1: '1.5' is not a frame number (0 to 1000000000000)"},
+      {"1e19 down 1 2", "line 1: '1e19' is not a frame number (0 to 1000000000000)"},
+      {"9223372036854775808 up 1 2",
+       "line 1: '9223372036854775808' is not a frame number (0 to 1000000000000)"},
+      {"-1 pause", "line 1: '-1' is not a frame number (0 to 1000000000000)"},
+      {"0 down 1e308 2", "line 1: a pointer position lies within 1000000 pixels"},
+      {"0 hold back 1e19", "line 1: a hold lasts a whole number of frames, 1 to 1000000000000"},
+      {"0 resize 1e308 1e308", "line 1: a window size is a whole number of pixels, 1 to 16384"},
+      {"0 resize 800.5 600", "line 1: a window size is a whole number of pixels, 1 to 16384"},
       {"0 jump", "line 1: unknown event 'jump'"},
       {"0 down 1", "line 1: 'down' takes 2 argument(s)"},
       {"0 key banana", "line 1: unknown key 'banana'"},
-      {"0 hold a 0", "line 1: a hold lasts a whole number of frames, at least 1"},
-      {"0 move 1 2\n# ok\n5 resize 0 10", "line 3: a window size must be positive"},
+      {"0 hold a 0", "line 1: a hold lasts a whole number of frames, 1 to 1000000000000"},
+      {"0 move 1 2\n# ok\n5 resize 0 10",
+       "line 3: a window size is a whole number of pixels, 1 to 16384"},
       {"5 pause\n3 resume", "line 2: frames must not go backwards"},
       {"0 tilt 1 2 z", "line 1: 'z' is not a number"},
       {"7", "line 1: an event is missing after the frame number"},
@@ -61,6 +70,23 @@ TEST(Script, BadLinesNameTheLine) {
     EXPECT_EQ(p.error, c.error) << c.text;
     EXPECT_TRUE(p.events.empty());
   }
+}
+
+TEST(Script, AFolderOrAMissingFileIsNoScript) {
+  const auto dir = std::filesystem::temp_directory_path();
+  EXPECT_EQ(load_script(dir).error, "cannot read " + dir.string() + ": it is a folder");
+  const auto missing = dir / "pobbin_no_such_script.txt";
+  EXPECT_EQ(load_script(missing).error,
+            "cannot read " + missing.string() + ": No such file or directory");
+}
+
+TEST(Script, TiltIsHeldToWhatADeviceReads) {
+  const ScriptParse p = parse_script("0 tilt 1e308 -1e308 0.5\n");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.events.size(), 1u);
+  EXPECT_EQ(p.events[0].a, 1);
+  EXPECT_EQ(p.events[0].b, -1);
+  EXPECT_EQ(p.events[0].c, 0.5);
 }
 
 TEST(Script, RecorderWritesHoldsAtTheirStartInFrameOrder) {
