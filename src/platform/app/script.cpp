@@ -23,6 +23,7 @@ constexpr TypeName kTypes[] = {
     {ScriptEvent::Type::hold, "hold", 1, true},     {ScriptEvent::Type::tilt, "tilt", 3, false},
     {ScriptEvent::Type::resize, "resize", 2, false}, {ScriptEvent::Type::pause, "pause", 0, false},
     {ScriptEvent::Type::resume, "resume", 0, false}, {ScriptEvent::Type::answer, "answer", 1, false},
+    {ScriptEvent::Type::inspector, "inspector", 0, false},
 };
 
 const TypeName* find_type(const std::string& name) {
