@@ -63,9 +63,8 @@ struct o_demo_camera final : kind<o_demo_camera> {
 // Something that scrolls past and comes back on the right once it has left on the left.
 struct o_demo_scenery : kind<o_demo_scenery> {
   static constexpr std::string_view kName = "o_demo_scenery";
-  PP_FIELDS(
-    (Number, wrap, 1400),  // distance it jumps when it wraps
-    (Flag, wrapped))       // it wrapped in this frame's end step (derived kinds see it after)
+  PP_FIELDS((Number, wrap, 1400),  // distance it jumps when it wraps
+            (Flag, wrapped))  // it wrapped in this frame's end step (derived kinds see it after)
   void on_end_step() {
     wrapped = x < view().x - 300;
     if (wrapped) x += wrap;
@@ -127,11 +126,10 @@ struct o_demo_ground final : kind<o_demo_ground> {
 // The bird: bobs at its station, flaps and chirps on a tap.
 struct o_demo_bird final : kind<o_demo_bird> {
   static constexpr std::string_view kName = "o_demo_bird";
-  PP_FIELDS(
-    (Number, time),        // frames since it was made
-    (Number, y_speed),     // world pixels per frame, down
-    (Number, wing_frame),  // of the flapping strip
-    (Count, flaps))        // taps so far
+  PP_FIELDS((Number, time),        // frames since it was made
+            (Number, y_speed),     // world pixels per frame, down
+            (Number, wing_frame),  // of the flapping strip
+            (Count, flaps))        // taps so far
   void on_create() { depth = -5; }
   void on_pointer_pressed() {
     y_speed = -9;
@@ -162,11 +160,11 @@ struct o_demo_title final : kind<o_demo_title> {
   PP_FIELDS((Ref<o_demo_bird>, bird))  // whose flaps it counts
   void on_draw_screen() {
     draw().text(assets().get(FONT_text), view().w / 2, view().h - 40,
-                "POBBIN PUMMEL - TAP TO FLAP, TILT FOR DEPTH", HAlign::center, VAlign::bottom, kWhite,
-                0.9, 2, 2);
+                "POBBIN PUMMEL - TAP TO FLAP, TILT FOR DEPTH", HAlign::center, VAlign::bottom,
+                kWhite, 0.9, 2, 2);
     if (bird)
-      draw().text(assets().get(FONT_21), view().w - 24, 16, std::to_string(bird->flaps), HAlign::right,
-                  VAlign::top, Color{255, 220, 80}, 1, 3, 3);
+      draw().text(assets().get(FONT_21), view().w - 24, 16, std::to_string(bird->flaps),
+                  HAlign::right, VAlign::top, Color{255, 220, 80}, 1, 3, 3);
   }
 };
 

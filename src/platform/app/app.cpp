@@ -563,7 +563,8 @@ void App::frame() {
     if (!video_->save_screenshot(s.file, err)) std::cerr << "pobbin: " << err << "\n";
   }
   for (const FrameFile& d : options_.dump_states_at)
-    if (d.frame == frame_ && !write_dump_state(d.file)) std::cerr << "pobbin: cannot write " << d.file.string() << "\n";
+    if (d.frame == frame_ && !write_dump_state(d.file))
+      std::cerr << "pobbin: cannot write " << d.file.string() << "\n";
   if (loop_.auto_present) video_->present(view_);
 
   const int64_t now = clock_->micros();

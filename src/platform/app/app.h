@@ -48,8 +48,8 @@ class App {
   // Set-up alone (the benchmark and tests drive frames themselves); false with error().
   bool setup();
   const std::string& error() const { return error_; }
-  // One frame: input, the world's phases, notices, the inspector overlay, audio, screenshots
-  // and state dumps, presentation, clock.
+  // One frame: input, the world's phases, notices and the inspector overlay, screenshots and
+  // state dumps, presentation, audio, clock.
   void frame();
   bool done() const;
 

@@ -19,7 +19,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Whole numbers as integers (the save file's numbers read back as they were written).
+// Whole numbers as integers, non-finite ones as null.
 Json number_json(double v) {
   if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9007199254740992.0)
     return static_cast<int64_t>(v);
@@ -51,9 +51,15 @@ class FieldsJson final : public FieldVisitor {
   }
   void asset(std::string_view name, AssetKind kind, int id) override {
     switch (kind) {
-      case AssetKind::sprite: put(name, asset_name(id, assets_.sprite_count(), &Assets::sprite_info, assets_)); break;
-      case AssetKind::font: put(name, asset_name(id, assets_.font_count(), &Assets::font_info, assets_)); break;
-      case AssetKind::sound: put(name, asset_name(id, assets_.sound_count(), &Assets::sound_info, assets_)); break;
+      case AssetKind::sprite:
+        put(name, asset_name(id, assets_.sprite_count(), &Assets::sprite_info, assets_));
+        break;
+      case AssetKind::font:
+        put(name, asset_name(id, assets_.font_count(), &Assets::font_info, assets_));
+        break;
+      case AssetKind::sound:
+        put(name, asset_name(id, assets_.sound_count(), &Assets::sound_info, assets_));
+        break;
     }
   }
   void numbers(std::string_view name, std::span<const double> values) override {
@@ -72,7 +78,7 @@ class FieldsJson final : public FieldVisitor {
 
 // ---- The overlay's text ----
 
-constexpr double kTextScale = 1;      // FONT_text's glyphs are 12 x 16 view pixels at 1
+constexpr double kTextScale = 1;  // FONT_text's glyphs are 12 x 16 view pixels at 1
 constexpr double kLineGap = 2;
 constexpr double kPadding = 8;
 constexpr size_t kMaxLineChars = 60;  // longer values are cut
@@ -81,6 +87,7 @@ constexpr Color kHeading{255, 220, 80};
 constexpr Color kPanel{16, 16, 32};
 constexpr Color kMark{255, 64, 255};  // stands out against sky, pipes and bird
 constexpr double kMarkHalf = 20;
+constexpr double kPickRadius = 40;  // world pixels from the pointer to an entity's position
 
 // A field's value as the overlay shows it: texts bare, reals to 6 digits.
 std::string value_text(const Json& v) {
@@ -120,19 +127,37 @@ double draw_panel(Draw& d, FontId font, double x, double y, const std::vector<Li
   d.rect(x, y, right, y + lines.size() * line_h + 2 * kPadding - kLineGap, kPanel, kPanelAlpha);
   double ly = y + kPadding;
   for (const Line& l : lines) {
-    d.text(font, x + kPadding, ly, l.text, HAlign::left, VAlign::top, l.color, 1, kTextScale, kTextScale);
+    d.text(font, x + kPadding, ly, l.text, HAlign::left, VAlign::top, l.color, 1, kTextScale,
+           kTextScale);
     ly += line_h;
   }
   return right;
 }
 
-}  // namespace
-
+// The fields an entity's kind shows, by name.
 Json entity_fields(const Entity& e, const Assets& assets) {
   FieldsJson fields(assets);
   e.run_show_fields(fields);
   return std::move(fields.json);
 }
+
+// The entity the pointer is on: the visible, unfrozen one nearest to (x, y) in world pixels,
+// by its position, within kPickRadius; the oldest among equals. nullptr when there is none.
+const Entity* entity_at(const World& world, double x, double y) {
+  const Entity* best = nullptr;
+  double best_d2 = kPickRadius * kPickRadius;
+  world.each_entity([&](const Entity& e) {
+    if (!e.visible || e.frozen()) return;
+    const double d2 = (e.x - x) * (e.x - x) + (e.y - y) * (e.y - y);
+    if (d2 <= best_d2 && (best == nullptr || d2 < best_d2)) {
+      best = &e;
+      best_d2 = d2;
+    }
+  });
+  return best;
+}
+
+}  // namespace
 
 Json inspect(const Inspected& g) {
   FieldsJson state(g.assets);
@@ -164,25 +189,12 @@ Json inspect(const Inspected& g) {
   return doc;
 }
 
-const Entity* entity_at(const World& world, double x, double y) {
-  const Entity* best = nullptr;
-  double best_d2 = kPickRadius * kPickRadius;
-  world.each_entity([&](const Entity& e) {
-    if (!e.visible || e.frozen()) return;
-    const double d2 = (e.x - x) * (e.x - x) + (e.y - y) * (e.y - y);
-    if (d2 <= best_d2 && (best == nullptr || d2 < best_d2)) {
-      best = &e;
-      best_d2 = d2;
-    }
-  });
-  return best;
-}
-
 void InspectorOverlay::draw(Draw& d, FontId font, const Inspected& g, double pointer_x,
                             double pointer_y) const {
   if (!on_ || font == kNoAsset) return;
   std::vector<Line> kinds = {{"kinds", kHeading}};
-  for (const auto& [kind_name, n] : g.world.census()) kinds.push_back({printable(kind_name + " " + std::to_string(n))});
+  for (const auto& [kind_name, n] : g.world.census())
+    kinds.push_back({printable(kind_name + " " + std::to_string(n))});
   const double right = draw_panel(d, font, kPadding, kPadding, kinds);
 
   const Vec2 at = g.view.window_to_world(pointer_x, pointer_y);
@@ -195,13 +207,15 @@ void InspectorOverlay::draw(Draw& d, FontId font, const Inspected& g, double poi
       {"depth " + number(e->depth)},
   };
   const Json fields = entity_fields(*e, g.assets);
-  for (const auto& [name, value] : fields.items()) shown.push_back({printable(name + " " + value_text(value))});
+  for (const auto& [name, value] : fields.items())
+    shown.push_back({printable(name + " " + value_text(value))});
   draw_panel(d, font, right + kPadding, kPadding, shown);
 
   // A box round the entity's position, so it is clear which one is shown.
   const Vec2 f = g.view.world_to_frame(e->x, e->y);
   const double sx = f.x / g.view.frame_scale(), sy = f.y / g.view.frame_scale_y();
-  for (const double h : {kMarkHalf, kMarkHalf - 1}) d.rect(sx - h, sy - h, sx + h, sy + h, kMark, 1, true);
+  for (const double h : {kMarkHalf, kMarkHalf - 1})
+    d.rect(sx - h, sy - h, sx + h, sy + h, kMark, 1, true);
 }
 
 }  // namespace pp

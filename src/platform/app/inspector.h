@@ -10,7 +10,6 @@ namespace pp {
 
 class Assets;
 class Draw;
-class Entity;
 class Game;
 class View;
 class World;
@@ -29,22 +28,15 @@ struct Inspected {
 // entity they point at and assets their manifest name (null for none).
 nlohmann::ordered_json inspect(const Inspected& game);
 
-// The fields an entity's kind shows, by name, valued as in inspect().
-nlohmann::ordered_json entity_fields(const Entity& e, const Assets& assets);
-
-// The entity the pointer is on: the visible, unfrozen one nearest to (x, y) in world pixels,
-// by its position, within kPickRadius; the oldest among equals. nullptr when there is none.
-inline constexpr double kPickRadius = 40;
-const Entity* entity_at(const World& world, double x, double y);
-
 // The debug overlay: the kinds and their counts, and the entity under the pointer with its
-// fields, in small text on a translucent panel in the top-left corner.
+// fields, in small text on translucent panels in the top-left corner.
 class InspectorOverlay {
  public:
   void toggle() { on_ = !on_; }
   bool on() const { return on_; }
   // Draws in view pixels over the finished frame; pointer_x/y in window pixels.
-  void draw(Draw& draw, FontId font, const Inspected& game, double pointer_x, double pointer_y) const;
+  void draw(Draw& draw, FontId font, const Inspected& game, double pointer_x,
+            double pointer_y) const;
 
  private:
   bool on_ = false;

@@ -162,7 +162,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       const auto colon = value(v) ? v.find(':') : std::string::npos;
       if (colon == std::string::npos || !parse_int(v.substr(0, colon), n) || n < 0 ||
           colon + 1 >= v.size())
-        return fail(a + " needs FRAME:FILE, like " + (a == "--screenshot" ? "60:shot.png" : "60:state.json"));
+        return fail(a + " needs FRAME:FILE, like " +
+                    (a == "--screenshot" ? "60:shot.png" : "60:state.json"));
       (a == "--screenshot" ? o.screenshots : o.dump_states_at).push_back({n, v.substr(colon + 1)});
     } else {
       // Options that take one path.

@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "support/run_game.h"
 #include "support/temp_dir.h"
@@ -76,10 +75,12 @@ TEST_F(InspectorRun, DumpShowsTheViewTheWindowAndEveryEntityWithItsFields) {
 }
 
 TEST_F(InspectorRun, DumpsAtFramesShowMomentsOfOneRunAndTheLastIsTheFinalDump) {
-  std::ofstream(dir / "taps.txt") << "3 down 300 200\n4 up 300 200\n20 down 300 200\n21 up 300 200\n";
+  std::ofstream(dir / "taps.txt")
+      << "3 down 300 200\n4 up 300 200\n20 down 300 200\n21 up 300 200\n";
   const auto r = run_game(common("d") + " --frames 30 --input " + (dir / "taps.txt").string() +
-                          " --dump-state-at 10:" + (dir / "at10.json").string() + " --dump-state-at 29:" +
-                          (dir / "at29.json").string() + " --dump-state " + (dir / "end.json").string());
+                          " --dump-state-at 10:" + (dir / "at10.json").string() +
+                          " --dump-state-at 29:" + (dir / "at29.json").string() + " --dump-state " +
+                          (dir / "end.json").string());
   ASSERT_EQ(r.exit_code, 0) << r.output;
   const Json at10 = read_json(dir / "at10.json"), at29 = read_json(dir / "at29.json");
   const Json bird10 = by_kind(at10).find("o_demo_bird")->second.at("fields");
@@ -105,9 +106,10 @@ TEST_F(InspectorRun, TheOverlayDrawsOverTheFrameAndLeavesTheGameAlone) {
   std::ofstream(dir / "plain.txt") << pointer;
   std::ofstream(dir / "inspect.txt") << pointer << "0 inspector\n";
   for (const std::string run : {"plain", "inspect"}) {
-    const auto r = run_game(common(run) + " --frames 61 --input " + (dir / (run + ".txt")).string() +
-                            " --screenshot 60:" + (dir / (run + ".png")).string() + " --dump-state " +
-                            (dir / (run + ".json")).string());
+    const auto r =
+        run_game(common(run) + " --frames 61 --input " + (dir / (run + ".txt")).string() +
+                 " --screenshot 60:" + (dir / (run + ".png")).string() + " --dump-state " +
+                 (dir / (run + ".json")).string());
     ASSERT_EQ(r.exit_code, 0) << r.output;
   }
   EXPECT_NE(read_file(dir / "plain.png"), read_file(dir / "inspect.png"));

@@ -156,7 +156,8 @@ struct ManifestError {
 
 // The manifest stands for the case in test names and failure messages, on one line.
 void PrintTo(const ManifestError& e, std::ostream* os) {
-  for (const char* c = e.manifest; *c; ++c) *os << (*c == '\n' ? std::string(" | ") : std::string(1, *c));
+  for (const char* c = e.manifest; *c; ++c)
+    *os << (*c == '\n' ? std::string(" | ") : std::string(1, *c));
 }
 
 class RegistryManifestErrors : public ::testing::TestWithParam<ManifestError> {};
