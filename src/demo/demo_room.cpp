@@ -8,6 +8,7 @@
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
+#include "platform/engine/fields.h"
 #include "platform/engine/input.h"
 #include "platform/engine/random.h"
 #include "platform/engine/view.h"
@@ -27,6 +28,17 @@ constexpr double kScale = 4;             // most pixel art is drawn at 4x
 constexpr double kPipeScale = 2;         // the pipe body is drawn at twice its art size
 constexpr double kBirdScale = 1;         // the bird's art carries its 4x pixels itself
 constexpr int kTapPriority = 50;
+
+constexpr SpriteName s_cloud_2{"s_cloud_2"};
+constexpr SpriteName s_pipe{"s_pipe"};
+constexpr SpriteName s_pipe_head{"s_pipe_head"};
+constexpr SpriteName s_ground{"s_ground"};
+constexpr SpriteName s_ruvo_body{"s_ruvo_body"};
+constexpr SpriteName s_ruvo_wing{"s_ruvo_wing"};
+constexpr SpriteName s_ruvo_face{"s_ruvo_face"};
+constexpr SoundName snd_buttons{"snd_buttons"};
+constexpr FontName FONT_21{"FONT_21"};
+constexpr FontName FONT_text{"FONT_text"};
 
 // The sky, the scroll and the tilt: one entity that owns the camera.
 struct o_demo_camera final : kind<o_demo_camera> {
@@ -51,8 +63,8 @@ struct o_demo_camera final : kind<o_demo_camera> {
 // Something that scrolls past and comes back on the right once it has left on the left.
 struct o_demo_scenery : kind<o_demo_scenery> {
   static constexpr std::string_view kName = "o_demo_scenery";
-  double wrap = 1400;   // distance it jumps when it wraps
-  bool wrapped = false;  // it wrapped in this frame's end step (derived kinds see it after)
+  PP_FIELDS((Number, wrap, 1400),  // distance it jumps when it wraps
+            (Flag, wrapped))  // it wrapped in this frame's end step (derived kinds see it after)
   void on_end_step() {
     wrapped = x < view().x - 300;
     if (wrapped) x += wrap;
@@ -61,9 +73,9 @@ struct o_demo_scenery : kind<o_demo_scenery> {
 
 struct o_demo_cloud final : kind<o_demo_cloud, o_demo_scenery> {
   static constexpr std::string_view kName = "o_demo_cloud";
-  SpriteId sprite = kNoAsset;
+  PP_FIELDS((Sprite, sprite))
   void on_create() {
-    sprite = assets().sprite("s_cloud_2");
+    sprite = assets().get(s_cloud_2);
     parallax = true;
     wrap = 1800;
   }
@@ -73,11 +85,8 @@ struct o_demo_cloud final : kind<o_demo_cloud, o_demo_scenery> {
 
 struct o_demo_pipes final : kind<o_demo_pipes, o_demo_scenery> {
   static constexpr std::string_view kName = "o_demo_pipes";
-  SpriteId body = kNoAsset, head = kNoAsset;
-  double gap_y = 300;
+  PP_FIELDS((Number, gap_y, 300))  // centre of the opening
   void on_create() {
-    body = assets().sprite("s_pipe");
-    head = assets().sprite("s_pipe_head");
     wrap = kPipeSpacing * 4;
     parallax = true;
   }
@@ -85,6 +94,7 @@ struct o_demo_pipes final : kind<o_demo_pipes, o_demo_scenery> {
     if (wrapped) gap_y = 200 + rng().random(220);
   }
   void on_draw() {
+    const SpriteId body = assets().get(s_pipe), head = assets().get(s_pipe_head);
     if (body == kNoAsset) return;
     const SpriteInfo& b = assets().sprite_info(body);
     const double pipe_w = b.w * kPipeScale;
@@ -101,13 +111,10 @@ struct o_demo_pipes final : kind<o_demo_pipes, o_demo_scenery> {
 
 struct o_demo_ground final : kind<o_demo_ground> {
   static constexpr std::string_view kName = "o_demo_ground";
-  SpriteId sprite = kNoAsset;
-  void on_create() {
-    sprite = assets().sprite("s_ground");
-    depth = -10;
-  }
+  void on_create() { depth = -10; }
   void on_draw() {
     const View& v = view();
+    const SpriteId sprite = assets().get(s_ground);
     draw().rect(v.x, kGroundY, v.x + v.w, v.y + v.h, Color{222, 184, 112}, 1);
     if (sprite == kNoAsset) return;
     const double tile = assets().sprite_info(sprite).w * kScale;
@@ -119,21 +126,16 @@ struct o_demo_ground final : kind<o_demo_ground> {
 // The bird: bobs at its station, flaps and chirps on a tap.
 struct o_demo_bird final : kind<o_demo_bird> {
   static constexpr std::string_view kName = "o_demo_bird";
-  SpriteId body = kNoAsset, wing = kNoAsset, face = kNoAsset;
-  SoundId chirp = kNoAsset;
-  double time = 0, y_speed = 0, wing_frame = 0;
-  int flaps = 0;
-  void on_create() {
-    body = assets().sprite("s_ruvo_body");
-    wing = assets().sprite("s_ruvo_wing");
-    face = assets().sprite("s_ruvo_face");
-    chirp = assets().sound("snd_buttons");
-    depth = -5;
-  }
+  PP_FIELDS((Number, time),        // frames since it was made
+            (Number, y_speed),     // world pixels per frame, down
+            (Number, wing_frame),  // of the flapping strip
+            (Count, flaps))        // taps so far
+  void on_create() { depth = -5; }
   void on_pointer_pressed() {
     y_speed = -9;
     ++flaps;
-    if (chirp != kNoAsset) audio().play(chirp, kTapPriority, false);
+    if (const SoundId chirp = assets().get(snd_buttons); chirp != kNoAsset)
+      audio().play(chirp, kTapPriority, false);
   }
   void on_step() {
     time += 1;
@@ -146,23 +148,23 @@ struct o_demo_bird final : kind<o_demo_bird> {
   }
   void on_draw() {
     const double tilt = std::clamp(-y_speed * 3, -30.0, 30.0);
-    draw().sprite(body, 0, x, y, kBirdScale, kBirdScale, tilt);
-    draw().sprite(face, 0, x, y, kBirdScale, kBirdScale, tilt);
-    draw().sprite(wing, wing_frame, x, y, kBirdScale, kBirdScale, tilt);
-  }
-  void on_draw_screen() {
-    const FontId digits = assets().font("FONT_21");
-    draw().text(digits, view().w - 24, 16, std::to_string(flaps), HAlign::right, VAlign::top,
-                Color{255, 220, 80}, 1, 3, 3);
+    draw().sprite(assets().get(s_ruvo_body), 0, x, y, kBirdScale, kBirdScale, tilt);
+    draw().sprite(assets().get(s_ruvo_face), 0, x, y, kBirdScale, kBirdScale, tilt);
+    draw().sprite(assets().get(s_ruvo_wing), wing_frame, x, y, kBirdScale, kBirdScale, tilt);
   }
 };
 
+// The title, and the bird's flaps in the corner.
 struct o_demo_title final : kind<o_demo_title> {
   static constexpr std::string_view kName = "o_demo_title";
+  PP_FIELDS((Ref<o_demo_bird>, bird))  // whose flaps it counts
   void on_draw_screen() {
-    const FontId font = assets().font("FONT_text");
-    draw().text(font, view().w / 2, view().h - 40, "POBBIN PUMMEL - TAP TO FLAP, TILT FOR DEPTH",
-                HAlign::center, VAlign::bottom, kWhite, 0.9, 2, 2);
+    draw().text(assets().get(FONT_text), view().w / 2, view().h - 40,
+                "POBBIN PUMMEL - TAP TO FLAP, TILT FOR DEPTH", HAlign::center, VAlign::bottom,
+                kWhite, 0.9, 2, 2);
+    if (bird)
+      draw().text(assets().get(FONT_21), view().w - 24, 16, std::to_string(bird->flaps),
+                  HAlign::right, VAlign::top, Color{255, 220, 80}, 1, 3, 3);
   }
 };
 
@@ -179,8 +181,8 @@ void create_demo_room(World& w) {
     p->gap_y = 200 + w.ctx().rng->random(220);
   }
   w.create<o_demo_ground>();
-  w.create<o_demo_bird>(372, 300);
-  w.create<o_demo_title>();
+  auto bird = w.create<o_demo_bird>(372, 300);
+  w.create<o_demo_title>()->bird = bird;
 }
 
 }  // namespace pp

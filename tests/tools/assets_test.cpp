@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kAssets = POBBIN_TEST_ASSET_DIR;
-// The build folder is <source>/build/<preset>, its assets in <build>/assets.
-const fs::path kSourceDir = kAssets / ".." / ".." / "..";
+const fs::path kSourceDir = POBBIN_TEST_SOURCE_DIR;
+// The assets are in <build>/assets, the generator in <build>/tools.
 const fs::path kGenerator = kAssets / ".." / "tools" / "pobbin_assetgen";
 
 struct Line {

@@ -16,7 +16,6 @@
 #include "platform/engine/draw.h"
 #include "platform/sdl/services_desktop.h"
 #include "platform/sdl/video.h"
-#include "platform/engine/fields.h"
 
 namespace pp {
 
@@ -25,6 +24,9 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 30.0;
 constexpr double kTiltKeyTarget = 0.6;  // tilt reached by holding a stand-in key
 constexpr double kTiltKeyEase = 0.2;    // share of the way moved per frame
+
+// Notices and the inspector overlay.
+constexpr FontName FONT_text{"FONT_text"};
 
 // Keys of the keyboard as the game knows them; Escape and Backspace are the phone's back key.
 bool map_key(SDL_Keycode code, Key& out) {
@@ -57,13 +59,6 @@ std::string platform_os() {
   if (p == "Android") return "android";
   if (p == "iOS") return "ios";
   return "linux";
-}
-
-nlohmann::ordered_json number_json(double v) {
-  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9007199254740992.0)
-    return static_cast<int64_t>(v);
-  if (!std::isfinite(v)) return nullptr;
-  return v;
 }
 
 }  // namespace
@@ -355,6 +350,7 @@ void App::apply_script_events() {
       case ScriptEvent::Type::pause: input_.os_paused = true; break;
       case ScriptEvent::Type::resume: input_.os_paused = false; break;
       case ScriptEvent::Type::answer: answers_.push_back(e.a); break;
+      case ScriptEvent::Type::inspector: inspector_.toggle(); break;
     }
     if (recorder_) recorder_->add(e);  // re-recording a replay copies it
   }
@@ -408,6 +404,14 @@ void App::poll_events() {
       }
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
+        // The inspector's key is the program's, never the game's.
+        if (ev.key.keysym.sym == SDLK_F3) {
+          if (ev.type == SDL_KEYDOWN && !ev.key.repeat) {
+            inspector_.toggle();
+            record(ScriptEvent::Type::inspector);
+          }
+          break;
+        }
         Key k;
         if (ev.key.repeat || !map_key(ev.key.keysym.sym, k)) break;
         const auto i = static_cast<size_t>(k);
@@ -519,7 +523,7 @@ std::optional<double> App::answer_prompt(const std::string& question) {
 void App::draw_notices() {
   const auto notices = messages_->notices();
   if (notices.empty()) return;
-  const FontId font = assets_.font("FONT_text");
+  const FontId font = assets_.get(FONT_text);
   double y = 8;
   for (const std::string& text : notices) {
     const double w = font == kNoAsset ? 8.0 * text.size() : draw_->text_width(font, text, 2);
@@ -552,11 +556,15 @@ void App::frame() {
   world_.frame(frame_input_);
   messages_->tick();
   draw_notices();
-  for (const ScreenshotRequest& s : options_.screenshots) {
+  inspector_.draw(*draw_, assets_.get(FONT_text), inspected(), input_.window_x, input_.window_y);
+  for (const FrameFile& s : options_.screenshots) {
     if (s.frame != frame_) continue;
     std::string err;
     if (!video_->save_screenshot(s.file, err)) std::cerr << "pobbin: " << err << "\n";
   }
+  for (const FrameFile& d : options_.dump_states_at)
+    if (d.frame == frame_ && !write_dump_state(d.file))
+      std::cerr << "pobbin: cannot write " << d.file.string() << "\n";
   if (loop_.auto_present) video_->present(view_);
 
   const int64_t now = clock_->micros();
@@ -583,59 +591,17 @@ bool App::done() const {
   return world_.quit_requested() || (options_.frames && frame_ >= *options_.frames);
 }
 
-// ---- Reports at exit ----
+// ---- Reports ----
 
-namespace {
-
-// The game state as one JSON object, field by field.
-class StateJson final : public FieldVisitor {
- public:
-  explicit StateJson(const Assets& assets) : assets_(assets) {}
-  nlohmann::ordered_json json = nlohmann::ordered_json::object();
-
-  void flag(std::string_view name, bool value) override { put(name, value ? 1 : 0); }
-  void count(std::string_view name, int64_t value) override { put(name, value); }
-  void number(std::string_view name, double value) override { put(name, number_json(value)); }
-  void text(std::string_view name, const std::string& value, bool secret) override {
-    put(name, secret ? "(hidden)" : value);
-  }
-  void entity(std::string_view name, const EntityRef& value) override {
-    const Entity* e = value.get();
-    put(name, e ? nlohmann::ordered_json(e->kind_name()) : nullptr);
-  }
-  void asset(std::string_view name, AssetKind, int id) override { put(name, id); }
-  void numbers(std::string_view name, std::span<const double> values) override {
-    auto arr = nlohmann::ordered_json::array();
-    for (double v : values) arr.push_back(number_json(v));
-    put(name, std::move(arr));
-  }
-  void counts(std::string_view name, std::span<const int64_t> values) override {
-    put(name, nlohmann::ordered_json(std::vector<int64_t>(values.begin(), values.end())));
-  }
-
- private:
-  void put(std::string_view name, nlohmann::ordered_json value) { json[std::string(name)] = std::move(value); }
-  [[maybe_unused]] const Assets& assets_;
-};
-
-}  // namespace
-
-bool App::write_dump_state() const {
-  StateJson state(assets_);
-  game_.show_state(state);
-  nlohmann::ordered_json entities = nlohmann::ordered_json::object();
-  for (const auto& [kind_name, n] : world_.census()) entities[kind_name] = n;
-  nlohmann::ordered_json doc;
-  doc["state"] = state.json;
-  doc["entities"] = entities;
-  std::ofstream out(*options_.dump_state_file, std::ios::binary | std::ios::trunc);
-  out << doc.dump(1) << "\n";
+bool App::write_dump_state(const std::filesystem::path& file) const {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << inspect(inspected()).dump(1) << "\n";
   return static_cast<bool>(out);
 }
 
 bool App::finish() {
   bool ok = true;
-  if (options_.dump_state_file && !write_dump_state()) {
+  if (options_.dump_state_file && !write_dump_state(*options_.dump_state_file)) {
     std::cerr << "pobbin: cannot write " << options_.dump_state_file->string() << "\n";
     ok = false;
   }

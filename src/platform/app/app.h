@@ -12,6 +12,7 @@
 #include "platform/engine/game.h"
 #include "platform/engine/context.h"
 #include "platform/engine/input.h"
+#include "platform/app/inspector.h"
 #include "platform/app/options.h"
 #include "platform/engine/random.h"
 #include "platform/app/script.h"
@@ -47,7 +48,8 @@ class App {
   // Set-up alone (the benchmark and tests drive frames themselves); false with error().
   bool setup();
   const std::string& error() const { return error_; }
-  // One frame: input, the world's phases, notices, audio, screenshots, presentation, clock.
+  // One frame: input, the world's phases, notices and the inspector overlay, screenshots and
+  // state dumps, presentation, audio, clock.
   void frame();
   bool done() const;
 
@@ -72,7 +74,9 @@ class App {
   void draw_notices();
   void pace();
   bool finish();
-  bool write_dump_state() const;
+  // The inspector's document; false when the file cannot be written.
+  bool write_dump_state(const std::filesystem::path& file) const;
+  Inspected inspected() const { return {game_, world_, view_, assets_}; }
   std::optional<double> answer_prompt(const std::string& question);
 
   Options options_;
@@ -111,6 +115,7 @@ class App {
   std::vector<std::pair<Key, int64_t>> script_holds_;  // key, last frame held
   std::deque<double> answers_;
   std::unique_ptr<ScriptRecorder> recorder_;
+  InspectorOverlay inspector_;
   double recorded_tilt_[3] = {0, 0, 0};
   int64_t last_frame_micros_ = 0;
   std::chrono::steady_clock::time_point next_frame_{};  // when the next frame is due

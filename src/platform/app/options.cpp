@@ -71,7 +71,8 @@ Runs for tests and tools:
   --os windows|android|ios|linux  --display WxH  --dpi N  --locale ll_RR
   --analytics FILE       write analytics events as JSON lines
   --trace FILE           write platform effects as JSON lines
-  --dump-state FILE      write the game state and entity counts as JSON at exit
+  --dump-state FILE      write the game state, the view and every entity as JSON at exit
+  --dump-state-at N:FILE the same at the end of frame N (repeatable)
   --screenshot N:FILE    save frame N as PNG (repeatable)
   --input FILE           replay an input script
   --record FILE          record the input of this run as a script
@@ -157,12 +158,13 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     } else if (a == "--notification") {
       if (!value(v)) return fail("--notification needs the payload text");
       o.notification = v;
-    } else if (a == "--screenshot") {
+    } else if (a == "--screenshot" || a == "--dump-state-at") {
       const auto colon = value(v) ? v.find(':') : std::string::npos;
       if (colon == std::string::npos || !parse_int(v.substr(0, colon), n) || n < 0 ||
           colon + 1 >= v.size())
-        return fail("--screenshot needs FRAME:FILE, like 60:shot.png");
-      o.screenshots.push_back({n, v.substr(colon + 1)});
+        return fail(a + " needs FRAME:FILE, like " +
+                    (a == "--screenshot" ? "60:shot.png" : "60:state.json"));
+      (a == "--screenshot" ? o.screenshots : o.dump_states_at).push_back({n, v.substr(colon + 1)});
     } else {
       // Options that take one path.
       static const std::map<std::string, std::optional<std::filesystem::path> Options::*> paths = {

@@ -9,7 +9,8 @@
 
 namespace pp {
 
-struct ScreenshotRequest {
+// A file to write at the end of a frame (FRAME:FILE on the command line).
+struct FrameFile {
   int64_t frame = 0;
   std::filesystem::path file;
 };
@@ -31,7 +32,8 @@ struct Options {
   std::optional<std::filesystem::path> dump_state_file;
   std::optional<std::filesystem::path> input_file;
   std::optional<std::filesystem::path> record_file;
-  std::vector<ScreenshotRequest> screenshots;
+  std::vector<FrameFile> screenshots;
+  std::vector<FrameFile> dump_states_at;  // --dump-state-at
   // The payload of a local notification that the run was opened from (delivered at frame 0).
   std::optional<std::string> notification;
   // Device facts of headless runs: --device picks the defaults, the rest override them.

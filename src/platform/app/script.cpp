@@ -41,6 +41,7 @@ constexpr TypeName kTypes[] = {
     {ScriptEvent::Type::pause, "pause", 0, false},
     {ScriptEvent::Type::resume, "resume", 0, false},
     {ScriptEvent::Type::answer, "answer", 1, false},
+    {ScriptEvent::Type::inspector, "inspector", 0, false},
 };
 
 const TypeName* find_type(const std::string& name) {

@@ -5,6 +5,7 @@
 //   FRAME hold NAME FRAMES                               pressed, then held FRAMES frames
 //   FRAME tilt X Y Z | FRAME resize W H | FRAME pause | FRAME resume
 //   FRAME answer VALUE                                   the reply to the next prompt
+//   FRAME inspector                                      shows or hides the inspector overlay
 //   # comment
 // Key names: back, space, enter, left, right, up, down, f11, a-z, 0-9.
 #include <deque>
@@ -17,7 +18,7 @@
 namespace pp {
 
 struct ScriptEvent {
-  enum class Type { down, move, up, key, hold, tilt, resize, pause, resume, answer };
+  enum class Type { down, move, up, key, hold, tilt, resize, pause, resume, answer, inspector };
   int64_t frame = 0;
   Type type = Type::move;
   double a = 0, b = 0, c = 0;  // coordinates, size, tilt, frames of a hold, answer

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -297,12 +298,17 @@ int add_named(std::vector<Info>& list, std::unordered_map<std::string, int>& ids
   return id;
 }
 
-int lookup(const std::unordered_map<std::string, int>& ids, std::string_view name) {
+}  // namespace
+
+int Assets::lookup(const std::unordered_map<std::string, int>& ids, std::string_view name) {
   const auto it = ids.find(std::string(name));
   return it == ids.end() ? kNoAsset : it->second;
 }
 
-}  // namespace
+uint64_t Assets::new_stamp() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
 
 // ---- Loading ----
 
@@ -459,9 +465,19 @@ Vec2 Assets::path_point(PathId id, double pos) const {
 
 // ---- Registration ----
 
-SpriteId Assets::add_sprite(SpriteInfo info) { return add_named(sprites_, sprite_ids_, std::move(info)); }
-FontId Assets::add_font(FontInfo info) { return add_named(fonts_, font_ids_, std::move(info)); }
-SoundId Assets::add_sound(SoundInfo info) { return add_named(sounds_, sound_ids_, std::move(info)); }
+// A new asset can take a name over, so every resolved AssetName looks again.
+SpriteId Assets::add_sprite(SpriteInfo info) {
+  stamp_ = new_stamp();
+  return add_named(sprites_, sprite_ids_, std::move(info));
+}
+FontId Assets::add_font(FontInfo info) {
+  stamp_ = new_stamp();
+  return add_named(fonts_, font_ids_, std::move(info));
+}
+SoundId Assets::add_sound(SoundInfo info) {
+  stamp_ = new_stamp();
+  return add_named(sounds_, sound_ids_, std::move(info));
+}
 
 PathId Assets::add_path(PathInfo info) {
   path_lines_.push_back(make_path_line(info));

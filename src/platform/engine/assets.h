@@ -13,6 +13,13 @@
 //   music snd_music_theme1
 //   path path_plant_idle closed=1 smooth=1 points=0:0,10:5,20:0
 //   shader sh_blur taps=9 sigma=2.5
+//
+// Code names a sprite, font or sound once, where it uses it, and asks the registry for it:
+//   constexpr SpriteName s_gate{"s_gate"};
+//   draw().sprite(assets().get(s_gate), 0, x, y);
+// The first get() looks the name up; later ones in the same registry return the id kept in
+// the name, with no hashing.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -60,6 +67,25 @@ struct ShaderInfo {
   double sigma = 2.5;          // of the Gaussian weights, in taps
 };
 
+// A manifest name of one kind of asset, resolved by Assets::get() and cached in itself. The
+// cache belongs to one registry's contents: loading or adding assets, or asking another
+// registry, looks the name up again.
+template <class Tag>
+class AssetName {
+ public:
+  explicit constexpr AssetName(std::string_view name) : name_(name) {}
+  constexpr std::string_view name() const { return name_; }
+
+ private:
+  friend class Assets;
+  std::string_view name_;
+  mutable uint64_t registry_ = 0;  // Assets::stamp_ of the registry id_ came from; 0: none yet
+  mutable int id_ = kNoAsset;
+};
+using SpriteName = AssetName<struct SpriteTag>;
+using FontName = AssetName<struct FontTag>;
+using SoundName = AssetName<struct SoundTag>;
+
 class Assets {
  public:
   // Reads dir/manifest and checks every file it names: it must exist and be readable, PNGs
@@ -76,6 +102,10 @@ class Assets {
   SoundId sound(std::string_view name) const;
   PathId path(std::string_view name) const;
   const ShaderInfo* shader(std::string_view name) const;
+  // The same lookups, once per name and registry (see AssetName).
+  SpriteId get(const SpriteName& n) const { return resolve(n, sprite_ids_); }
+  FontId get(const FontName& n) const { return resolve(n, font_ids_); }
+  SoundId get(const SoundName& n) const { return resolve(n, sound_ids_); }
 
   const SpriteInfo& sprite_info(SpriteId id) const { return sprites_[static_cast<size_t>(id)]; }
   const FontInfo& font_info(FontId id) const { return fonts_[static_cast<size_t>(id)]; }
@@ -104,9 +134,21 @@ class Assets {
     std::vector<double> lengths;
   };
   static PathLine make_path_line(const PathInfo& info);
+  template <class Tag>
+  int resolve(const AssetName<Tag>& n, const std::unordered_map<std::string, int>& ids) const {
+    if (n.registry_ != stamp_) {
+      n.id_ = lookup(ids, n.name_);
+      n.registry_ = stamp_;
+    }
+    return n.id_;
+  }
+  static int lookup(const std::unordered_map<std::string, int>& ids, std::string_view name);
+  // A number no other registry contents had: taken anew whenever the contents change.
+  static uint64_t new_stamp();
   bool parse_manifest(const std::filesystem::path& file);
   bool check_files();
 
+  uint64_t stamp_ = new_stamp();
   std::filesystem::path dir_;
   std::string error_;
   std::vector<SpriteInfo> sprites_;

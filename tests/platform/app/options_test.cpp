@@ -16,7 +16,8 @@ TEST(Options, HeadlessRunOptions) {
                                "2026-12-23T10:00:00", "--screenshot", "60:shot.png",
                                "--screenshot", "10:a:b.png", "--device", "phone", "--locale",
                                "hu_HU", "--data-dir", "d", "--analytics", "a.jsonl",
-                               "--notification", "bonus"});
+                               "--notification", "bonus", "--dump-state-at", "5:early.json",
+                               "--dump-state-at", "80:late.json"});
   ASSERT_EQ(r.error, "");
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -32,6 +33,9 @@ TEST(Options, HeadlessRunOptions) {
   EXPECT_EQ(o.region, "HU");
   EXPECT_EQ(o.data_dir, std::filesystem::path("d"));
   EXPECT_EQ(o.notification, "bonus");
+  ASSERT_EQ(o.dump_states_at.size(), 2u);
+  EXPECT_EQ(o.dump_states_at[0].frame, 5);
+  EXPECT_EQ(o.dump_states_at[1].file, "late.json");
 }
 
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
@@ -54,6 +58,9 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--locale", "e1_US"}, "--locale needs"},
       {{"--screenshot", "shot.png"}, "--screenshot needs"},
       {{"--screenshot", "5:"}, "--screenshot needs"},
+      {{"--dump-state-at", "state.json"}, "--dump-state-at needs FRAME:FILE"},
+      {{"--dump-state-at", "-1:state.json"}, "--dump-state-at needs"},
+      {{"--dump-state-at"}, "--dump-state-at needs"},
       {{"--data-dir"}, "--data-dir needs a path"},
       {{"--bench", "fast"}, "unknown scene"},
   };

@@ -21,9 +21,10 @@ TEST(Script, ParsesEveryEventAndComments) {
       "5 resize 800 600\n"
       "6 pause\n"
       "7 resume\n"
-      "8 answer 7\n");
+      "8 answer 7\n"
+      "9 inspector\n");
   ASSERT_EQ(p.error, "");
-  ASSERT_EQ(p.events.size(), 10u);
+  ASSERT_EQ(p.events.size(), 11u);
   EXPECT_EQ(p.events[0].type, ScriptEvent::Type::down);
   EXPECT_EQ(p.events[1].a, 11.5);
   EXPECT_EQ(p.events[3].key, Key::back);
@@ -31,6 +32,7 @@ TEST(Script, ParsesEveryEventAndComments) {
   EXPECT_EQ(p.events[4].a, 5);
   EXPECT_EQ(p.events[5].b, -0.25);
   EXPECT_EQ(p.events[9].a, 7);
+  EXPECT_EQ(p.events[10].type, ScriptEvent::Type::inspector);
   // Formatting gives back the same lines.
   for (const ScriptEvent& e : p.events) {
     const ScriptParse again = parse_script(format_event(e));

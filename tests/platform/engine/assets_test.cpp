@@ -154,6 +154,12 @@ struct ManifestError {
   const char* expected;  // part of the message
 };
 
+// The manifest stands for the case in test names and failure messages, on one line.
+void PrintTo(const ManifestError& e, std::ostream* os) {
+  for (const char* c = e.manifest; *c; ++c)
+    *os << (*c == '\n' ? std::string(" | ") : std::string(1, *c));
+}
+
 class RegistryManifestErrors : public ::testing::TestWithParam<ManifestError> {};
 
 TEST_P(RegistryManifestErrors, NameTheLineAndTheProblem) {
@@ -195,6 +201,8 @@ struct FileError {
   std::function<void(const AssetFolder&)> files;
   std::string (*expected)(const AssetFolder&);
 };
+
+void PrintTo(const FileError& e, std::ostream* os) { *os << e.name; }
 
 class RegistryFileErrors : public ::testing::TestWithParam<FileError> {};
 
@@ -243,8 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileError{"no_manifest", "", [](const AssetFolder& f) { std::filesystem::remove(f / "manifest"); },
                   [](const AssetFolder& f) {
                     return "no asset manifest: " + (f / "manifest").string() + " cannot be read";
-                  }}),
-    [](const ::testing::TestParamInfo<FileError>& p) { return std::string(p.param.name); });
+                  }}));
 
 TEST(RegistryFiles, FailedLoadKeepsWhatWasLoaded) {
   AssetFolder good, bad;
@@ -279,6 +286,57 @@ TEST(RegistryFiles, OggLengthFollowsTheCodec) {
     ASSERT_TRUE(a.load(folder.dir())) << c.name << ": " << a.error();
     EXPECT_DOUBLE_EQ(a.sound_info(a.sound("m")).seconds, c.seconds) << c.name;
   }
+}
+
+// ---- Names resolved once ----
+
+// Declared as game code declares them: constant, at namespace scope.
+constexpr SpriteName s_b{"s_b"};
+constexpr SpriteName s_later{"s_later"};
+constexpr FontName FONT_b{"s_b"};  // same text, another kind of asset
+constexpr SoundName snd_b{"snd_b"};
+
+TEST(RegistryNames, ResolveInTheRegistryAskedAndAgainWhenItChanges) {
+  Assets a, b;
+  a.add_sprite({"s_a", 1, 1, 1, 0, 0, {}});
+  a.add_sprite({"s_b", 1, 1, 1, 0, 0, {}});
+  b.add_sprite({"s_b", 1, 1, 1, 0, 0, {}});
+  b.add_sound({"snd_b", false, {}, 1});
+  EXPECT_EQ(a.get(s_b), 1);
+  EXPECT_EQ(a.get(s_b), 1);  // from the name's cache
+  EXPECT_EQ(b.get(s_b), 0);  // another registry looks again
+  EXPECT_EQ(a.get(s_b), 1);
+  EXPECT_EQ(a.get(FONT_b), kNoAsset);
+  EXPECT_EQ(a.get(snd_b), kNoAsset);
+  EXPECT_EQ(b.get(snd_b), 0);
+
+  // A name the registry lacks is kNoAsset until an asset takes it.
+  EXPECT_EQ(a.get(s_later), kNoAsset);
+  const SpriteId later = a.add_sprite({"s_later", 1, 1, 1, 0, 0, {}});
+  EXPECT_EQ(a.get(s_later), later);
+  // A newer asset of the same name takes it over.
+  const SpriteId newer = a.add_sprite({"s_b", 2, 1, 1, 0, 0, {}});
+  EXPECT_EQ(a.get(s_b), newer);
+
+  // A copy has the same contents, so the same ids.
+  const Assets copy = a;
+  EXPECT_EQ(copy.get(s_b), newer);
+}
+
+TEST(RegistryNames, ALoadedManifestReplacesWhatWasResolved) {
+  AssetFolder first, second;
+  first.manifest("sprite s_a w=1 h=1\nsprite s_b w=1 h=1\n");
+  first.png("s_a", 1, 1);
+  first.png("s_b", 1, 1);
+  second.manifest("sprite s_b w=1 h=1\n");
+  second.png("s_b", 1, 1);
+  Assets a;
+  ASSERT_TRUE(a.load(first.dir())) << a.error();
+  EXPECT_EQ(a.get(s_b), 1);
+  ASSERT_TRUE(a.load(second.dir())) << a.error();
+  EXPECT_EQ(a.get(s_b), 0);
+  EXPECT_FALSE(a.load(first.dir() / "nowhere"));  // a failed load keeps the contents and the ids
+  EXPECT_EQ(a.get(s_b), 0);
 }
 
 // ---- Paths ----

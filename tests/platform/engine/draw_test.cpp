@@ -93,6 +93,9 @@ struct MappingCase {
   double expected_angle;  // of a sprite drawn at 30 degrees
 };
 
+// The case's name stands for it in test names and failure messages.
+void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.name; }
+
 class DrawMapping : public DrawTest, public ::testing::WithParamInterface<MappingCase> {};
 
 TEST_P(DrawMapping, MapsPositionScaleAndAngle) {
@@ -127,8 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A camera turned a quarter counter-clockwise shows the world turned clockwise.
         MappingCase{"world_turned_90", Space::world, 0, 0, 100, 100, 90, 1, 0, 0, {60, 50}, {50, 60}, 1, -60},
         MappingCase{"screen_ignores_view_and_offset", Space::screen, 100, 50, 1136, 640, 180, 2, 7, 7, {150, 80}, {75, 40}, 0.5, 30},
-        MappingCase{"own_target_is_its_own_pixels", Space::own_target, 100, 50, 1136, 640, 90, 2, 7, 7, {150, 80}, {150, 80}, 1, 30}),
-    [](const ::testing::TestParamInfo<MappingCase>& p) { return std::string(p.param.name); });
+        MappingCase{"own_target_is_its_own_pixels", Space::own_target, 100, 50, 1136, 640, 90, 2, 7, 7, {150, 80}, {150, 80}, 1, 30}));
 
 TEST_F(DrawTest, DrawingAfterTheFrameGoesToTheFrameInViewPixels) {
   view_.x = 100;

@@ -285,6 +285,9 @@ struct CheckCase {
   const char* expected;  // part of the first error; nullptr when there should be none
 };
 
+// The case's name stands for it in test names and failure messages.
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
 class CheckedDrawing : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckedDrawing, ReportsTheFirstProblem) {
@@ -344,8 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                     const TargetId target = d.create_target(4, 4);
                     d.blur(target, target, 0.25, 0);
                   }, "both target"},
-        CheckCase{"zero_target", [](Draw& d, SpriteId) { d.create_target(0, 4); }, "a target of 0x4"}),
-    [](const ::testing::TestParamInfo<CheckCase>& param) { return std::string(param.param.name); });
+        CheckCase{"zero_target", [](Draw& d, SpriteId) { d.create_target(0, 4); }, "a target of 0x4"}));
 
 TEST(CheckedDrawingLog, KeepsTheFirstErrorsWithCallNumbersAndCountsTheRest) {
   Assets assets;

@@ -1,0 +1,124 @@
+// The inspector in whole runs of the built game: the dump's view, window and entities, dumps
+// at chosen frames, and the overlay.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using pp::testing::read_file;
+using pp::testing::run_game;
+
+class InspectorRun : public ::testing::Test {
+ protected:
+  std::string common(const std::string& sub) const {
+    return "--headless --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
+           " --data-dir " +
+           (dir / sub).string();
+  }
+  static Json read_json(const fs::path& file) { return Json::parse(read_file(file)); }
+  // The objects of a dump, by kind.
+  static std::multimap<std::string, Json> by_kind(const Json& dump) {
+    std::multimap<std::string, Json> out;
+    for (const Json& o : dump.at("objects")) out.emplace(o.at("kind").get<std::string>(), o);
+    return out;
+  }
+  pp::testing::TempDir temp;
+  const fs::path& dir = temp.path();
+};
+
+TEST_F(InspectorRun, DumpShowsTheViewTheWindowAndEveryEntityWithItsFields) {
+  const auto r = run_game(common("d") + " --frames 12 --dump-state " + (dir / "s.json").string());
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  const Json dump = read_json(dir / "s.json");
+  ASSERT_TRUE(dump.contains("state"));
+  EXPECT_EQ(dump.at("window"), Json({{"w", 1136}, {"h", 640}}));
+  const Json& view = dump.at("view");
+  for (const char* key : {"x", "y", "w", "h", "angle"}) EXPECT_TRUE(view.contains(key)) << key;
+  EXPECT_EQ(view.at("w"), 1136);
+  EXPECT_GT(view.at("x").get<double>(), 0) << "the demo room scrolls";
+
+  // Oldest first, each with the same keys; as many as the census counts.
+  const Json& objects = dump.at("objects");
+  uint64_t last_id = 0;
+  int counted = 0;
+  for (const auto& [kind, n] : dump.at("entities").items()) counted += n.get<int>();
+  EXPECT_EQ(static_cast<int>(objects.size()), counted);
+  for (const Json& o : objects) {
+    for (const char* key : {"kind", "id", "x", "y", "depth", "visible", "fields"})
+      EXPECT_TRUE(o.contains(key)) << key << " in " << o;
+    EXPECT_GT(o.at("id").get<uint64_t>(), last_id);
+    last_id = o.at("id").get<uint64_t>();
+  }
+
+  const auto kinds = by_kind(dump);
+  EXPECT_EQ(kinds.count("o_demo_cloud"), 5u);
+  EXPECT_EQ(kinds.count("o_demo_pipes"), 4u);
+  const Json& cloud = kinds.find("o_demo_cloud")->second.at("fields");
+  EXPECT_EQ(cloud, Json({{"wrap", 1800}, {"wrapped", 0}, {"sprite", "s_cloud_2"}}))
+      << "a base kind's fields come first; assets by name";
+  const Json& bird = kinds.find("o_demo_bird")->second;
+  EXPECT_EQ(bird.at("depth"), -5);
+  EXPECT_EQ(bird.at("fields").at("time"), 11) << "start-up has frame 0, the room the rest";
+  EXPECT_EQ(bird.at("fields").at("flaps"), 0);
+  // A handle is the id of the entity it names.
+  EXPECT_EQ(kinds.find("o_demo_title")->second.at("fields").at("bird"), bird.at("id"));
+}
+
+TEST_F(InspectorRun, DumpsAtFramesShowMomentsOfOneRunAndTheLastIsTheFinalDump) {
+  std::ofstream(dir / "taps.txt")
+      << "3 down 300 200\n4 up 300 200\n20 down 300 200\n21 up 300 200\n";
+  const auto r = run_game(common("d") + " --frames 30 --input " + (dir / "taps.txt").string() +
+                          " --dump-state-at 10:" + (dir / "at10.json").string() +
+                          " --dump-state-at 29:" + (dir / "at29.json").string() + " --dump-state " +
+                          (dir / "end.json").string());
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  const Json at10 = read_json(dir / "at10.json"), at29 = read_json(dir / "at29.json");
+  const Json bird10 = by_kind(at10).find("o_demo_bird")->second.at("fields");
+  const Json bird29 = by_kind(at29).find("o_demo_bird")->second.at("fields");
+  EXPECT_EQ(bird10.at("time"), 10) << "written after frame 10's phases (the room starts at 1)";
+  EXPECT_EQ(bird10.at("flaps"), 1);
+  EXPECT_EQ(bird29.at("flaps"), 2);
+  EXPECT_NE(at10.at("view"), at29.at("view"));
+  EXPECT_EQ(read_file(dir / "at29.json"), read_file(dir / "end.json"));
+}
+
+TEST_F(InspectorRun, BadDumpStateAtValuesAreCommandLineErrors) {
+  for (const std::string value : {"", "12", "x:s.json", "-1:s.json", "5:"}) {
+    const auto r = run_game(common("d") + " --frames 1 --dump-state-at '" + value + "'");
+    EXPECT_EQ(r.exit_code, 2) << value << ": " << r.output;
+    EXPECT_NE(r.output.find("--dump-state-at needs FRAME:FILE"), std::string::npos) << r.output;
+  }
+}
+
+TEST_F(InspectorRun, TheOverlayDrawsOverTheFrameAndLeavesTheGameAlone) {
+  // The pointer rests on the bird (at 372 in the view, bobbing about 300 to 340).
+  const std::string pointer = "0 move 380 320\n";
+  std::ofstream(dir / "plain.txt") << pointer;
+  std::ofstream(dir / "inspect.txt") << pointer << "0 inspector\n";
+  for (const std::string run : {"plain", "inspect"}) {
+    const auto r =
+        run_game(common(run) + " --frames 61 --input " + (dir / (run + ".txt")).string() +
+                 " --screenshot 60:" + (dir / (run + ".png")).string() + " --dump-state " +
+                 (dir / (run + ".json")).string());
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+  }
+  EXPECT_NE(read_file(dir / "plain.png"), read_file(dir / "inspect.png"));
+  EXPECT_EQ(read_file(dir / "plain.json"), read_file(dir / "inspect.json"));
+
+  // Every call the overlay makes is a valid one.
+  const auto checked = run_game(common("checked") + " --no-draw --frames 30 --input " +
+                                (dir / "inspect.txt").string());
+  EXPECT_EQ(checked.exit_code, 0) << checked.output;
+}
+
+}  // namespace
