@@ -299,7 +299,9 @@ std::optional<int> damaged_number(const std::string& file, std::string_view name
   if (name.size() < 2 || name[0] != '.' || name[1] < '1' || name[1] > '9') return std::nullopt;
   int n = 0;
   const auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
-  if (ec != std::errc{} || end != name.data() + name.size()) return std::nullopt;
+  // A number too large to count on from is no copy of ours.
+  constexpr int kLargest = 1'000'000;
+  if (ec != std::errc{} || end != name.data() + name.size() || n > kLargest) return std::nullopt;
   return n;
 }
 
@@ -623,15 +625,12 @@ bool SaveStore::write_back() {
   if (damaged_text_ && !set_aside(dir.get())) return false;
   const std::optional<std::string> temp = write_temp(dir.get(), render(), false);
   if (!temp) return false;
-  const bool replaced = step(WriteStep::rename, "cannot replace " + file_.string(), [&] {
-    // Renaming over a link would replace the link; leave it as it is instead.
-    if (kind_of(dir.get(), name_) == S_IFLNK) {
-      errno = ELOOP;
-      return false;
-    }
-    return ::renameat(dir.get(), temp->c_str(), dir.get(), name_.c_str()) == 0;
-  });
-  if (!replaced) {
+  // A link put there since open(): renaming over it would replace it; leave it as it is.
+  const bool is_link = kind_of(dir.get(), name_) == S_IFLNK;
+  if (is_link) error_ = file_.string() + " is a link, which is not followed; it is left as it is";
+  if (is_link || !step(WriteStep::rename, "cannot replace " + file_.string(), [&] {
+        return ::renameat(dir.get(), temp->c_str(), dir.get(), name_.c_str()) == 0;
+      })) {
     ::unlinkat(dir.get(), temp->c_str(), 0);
     return false;
   }

@@ -172,6 +172,18 @@ TEST_F(SaveFolderTest, HazardsNeverReachOutsideNorDropACopy) {
   }
 }
 
+TEST_F(SaveFolderTest, ALinkPutInPlaceOfTheSaveWhileOpenIsLeftAlone) {
+  write_file(dir / "data.ini", "[Section]\nsound=1\n");
+  store.open();
+  store.write_real("Section", "sound", 0);
+  fs::remove(dir / "data.ini");
+  link("data.ini");
+  EXPECT_FALSE(store.close());
+  EXPECT_NE(store.last_error().find("is a link"), std::string::npos) << store.last_error();
+  EXPECT_EQ(listing(dir.path()), (Listing{{"data.ini", "-> " + target().string()}}));
+  EXPECT_EQ(read_file(target()), kPrecious);
+}
+
 TEST_F(SaveFolderTest, ADamagedFileIsSetAsideOnce) {
   write_file(dir / "data.ini", kJunk);
   for (int run = 0; run < 3; ++run) {
