@@ -1,24 +1,21 @@
 #include "platform/engine/store.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <ctime>
 #include <functional>
-#include <iterator>
-#include <sstream>
 #include <string_view>
 #include <utility>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 #include "platform/engine/number_text.h"
 
@@ -72,14 +69,14 @@ Decoded decode_utf8(std::string_view s, size_t i) {
   return {cp, static_cast<size_t>(continuation) + 1, true};
 }
 
-// A save file is text: no NUL bytes and well-formed UTF-8.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Lines of text: no NUL bytes (UTF-16 and UTF-32 have them in every ASCII character), and no
+// UTF-16 byte-order mark. Bytes that are not UTF-8 are no reason: they cost at most the value
+// they stand in.
 bool is_text(std::string_view s) {
-  for (size_t i = 0; i < s.size();) {
-    const Decoded d = decode_utf8(s, i);
-    if (!d.valid || d.code_point == 0) return false;
-    i += d.length;
-  }
-  return true;
+  return s.find('\0') == std::string_view::npos && !s.starts_with("\xFF\xFE") &&
+         !s.starts_with("\xFE\xFF");
 }
 
 std::string_view trim(std::string_view s) {
@@ -167,113 +164,245 @@ std::string value_text(std::string_view raw) {
   return quoted ? unescape(v.substr(1, v.size() - 2)) : std::string(v);
 }
 
-bool read_whole(const fs::path& file, std::string& text) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+// ---- Files, always relative to the save folder and never through a link ----
+
+// A file descriptor that closes itself.
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  ~Fd() { reset(); }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  Fd& operator=(Fd&& other) noexcept {
+    reset(other.release());
+    return *this;
+  }
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+  int release() { return std::exchange(fd_, -1); }
+  void reset(int fd = -1) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string reason() {
+  return std::strerror(errno);
 }
 
-std::FILE* open_for_writing(const fs::path& p) {
-#ifdef _WIN32
-  return _wfopen(p.c_str(), L"wb");
-#else
-  return std::fopen(p.c_str(), "wb");
-#endif
+// A name that stays in the folder: no separator, not "." or "..".
+bool plain_name(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-bool sync_file(std::FILE* f) {
-#ifdef _WIN32
-  return _commit(_fileno(f)) == 0;
-#else
-  return fsync(fileno(f)) == 0;
-#endif
+bool read_all(int fd, std::string& out) {
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n > 0) {
+      out.append(buffer, static_cast<size_t>(n));
+    } else if (errno != EINTR) {
+      return false;
+    }
+  }
 }
 
-// Makes the rename itself durable. Best effort: some file systems cannot sync a folder, and
-// by now the new file is in place.
-void sync_folder(const fs::path& dir) {
-#ifndef _WIN32
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  fsync(fd);
-  ::close(fd);
-#else
-  (void)dir;
-#endif
+bool write_all(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n >= 0) {
+      data.remove_prefix(static_cast<size_t>(n));
+    } else if (errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
 }
+
+// The kind of `name` in the folder, the name itself and not what a link points to; 0 when
+// it does not exist.
+mode_t kind_of(int dir_fd, const std::string& name) {
+  struct stat st {};
+  return ::fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+std::vector<std::string> names_in(int dir_fd) {
+  std::vector<std::string> names;
+  const int fd = ::dup(dir_fd);
+  DIR* d = fd >= 0 ? ::fdopendir(fd) : nullptr;
+  if (d == nullptr) {
+    if (fd >= 0) ::close(fd);
+    return names;
+  }
+  ::rewinddir(d);
+  while (const dirent* e = ::readdir(d)) names.emplace_back(e->d_name);
+  ::closedir(d);
+  return names;
+}
+
+// Renames within the folder, failing with EEXIST rather than replacing what is there.
+bool rename_no_replace(int dir_fd, const std::string& from, const std::string& to) {
+  if (::renameat2(dir_fd, from.c_str(), dir_fd, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+  // File systems without that flag: a hard link never replaces either.
+  if (::linkat(dir_fd, from.c_str(), dir_fd, to.c_str(), 0) != 0) return false;
+  ::unlinkat(dir_fd, from.c_str(), 0);
+  return true;
+}
+
+// Makes renames durable. Best effort: some file systems cannot sync a folder.
+void sync_folder(int dir_fd) {
+  ::fsync(dir_fd);
+}
+
+// Temporary files: "<file>.tmp.<process>.<count>", unique among the processes sharing the
+// folder; one left by a killed process is deleted once it is surely stale.
+std::string temp_prefix(const std::string& file) {
+  return file + ".tmp.";
+}
+
+std::string temp_name(const std::string& file) {
+  static std::atomic<unsigned> count{0};
+  return temp_prefix(file) + std::to_string(::getpid()) + "." + std::to_string(count++);
+}
+
+void remove_stale_temps(int dir_fd, const std::string& file) {
+  constexpr std::time_t kStaleSeconds = 600;
+  const std::time_t now = std::time(nullptr);
+  for (const std::string& name : names_in(dir_fd)) {
+    struct stat st {};
+    if (name.starts_with(temp_prefix(file)) &&
+        ::fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        st.st_mtime + kStaleSeconds < now) {
+      ::unlinkat(dir_fd, name.c_str(), 0);
+    }
+  }
+}
+
+// Set-aside copies of a damaged file: "<file>.damaged" is number 0, "<file>.damaged.N" number
+// N; a new copy takes the number after the highest, so the numbers tell the age.
+std::string damaged_name(const std::string& file, int number) {
+  return file + ".damaged" + (number == 0 ? "" : "." + std::to_string(number));
+}
+
+std::optional<int> damaged_number(const std::string& file, std::string_view name) {
+  const std::string base = file + ".damaged";
+  if (!name.starts_with(base)) return std::nullopt;
+  name.remove_prefix(base.size());
+  if (name.empty()) return 0;
+  if (name.size() < 2 || name[0] != '.' || name[1] < '1' || name[1] > '9') return std::nullopt;
+  int n = 0;
+  const auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+  // A number too large to count on from is no copy of ours.
+  constexpr int kLargest = 1'000'000;
+  if (ec != std::errc{} || end != name.data() + name.size() || n > kLargest) return std::nullopt;
+  return n;
+}
+
 }  // namespace
 
 // ---- Opening and reading ----
 
 SaveStore::SaveStore(fs::path dir) : dir_(std::move(dir)) {}
 
-void SaveStore::open(const std::string& file) {
-  const bool closed_cleanly = !open_ || close();
+void SaveStore::clear_contents() {
   sections_.assign(1, Section{});
-  file_ = dir_ / file;
-  open_ = true;
-  dirty_ = damaged_ = read_failed_ = false;
-  if (closed_cleanly) error_.clear();  // else the failed write-back stays reported
-
-  std::error_code ec;
-  const fs::file_status status = fs::status(file_, ec);
-  if (status.type() == fs::file_type::not_found) return;  // a fresh start: all defaults
-  std::string text;
-  if (!fs::is_regular_file(status) || !read_whole(file_, text)) {
-    read_failed_ = true;
-    error_ = file_.string() + " cannot be read; it is left as it is and changes are not saved";
-    return;
-  }
-  if (!is_text(text)) {
-    damaged_ = true;
-    error_ = file_.string() + " is not a text file; it reads as empty and is kept as " +
-             file_.string() + ".damaged when the store is next saved";
-    return;
-  }
-  parse(text);
+  section_index_.clear();
+  dirty_ = false;
+  damaged_text_.reset();
+  read_failure_.clear();
 }
 
-void SaveStore::parse(const std::string& text) {
+void SaveStore::open(const std::string& file) {
+  const bool closed_cleanly = !open_ || close();
+  clear_contents();
+  name_ = file;
+  file_ = dir_ / file;
+  open_ = true;
+  if (closed_cleanly) error_.clear();  // else the failed write-back stays reported
+
+  const std::string kept_as_is = "; it is left as it is and changes are not saved";
+  if (!plain_name(file)) {
+    error_ = read_failure_ =
+        file_.string() + " is not a file name inside " + dir_.string() + kept_as_is;
+    return;
+  }
+  // Non-blocking, so that a pipe put in place of the file cannot stall the game.
+  const Fd fd(::open(file_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.ok() && errno == ENOENT) return;  // a fresh start: all defaults
+  struct stat st {};
+  std::string text;
+  if (!fd.ok() && errno == ELOOP) {
+    error_ = file_.string() + " is a link, which is not followed" + kept_as_is;
+  } else if (!fd.ok() || ::fstat(fd.get(), &st) != 0) {
+    error_ = file_.string() + " cannot be read: " + reason() + kept_as_is;
+  } else if (!S_ISREG(st.st_mode)) {
+    error_ = file_.string() + " is not a regular file" + kept_as_is;
+  } else if (!read_all(fd.get(), text)) {
+    error_ = file_.string() + " cannot be read: " + reason() + kept_as_is;
+  } else if (!is_text(text)) {
+    error_ = file_.string() + " is not a text file; it reads as empty and is set aside when the " +
+             "store is next saved";
+    damaged_text_ = std::move(text);
+    return;
+  } else {
+    parse(text);
+    return;
+  }
+  read_failure_ = error_;
+}
+
+void SaveStore::parse(std::string_view text) {
   // A byte-order mark (editors on Windows add one) would hide the first header.
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size())
-                                                         : text);
-  std::string raw;
-  Section* current = &sections_[0];
-  while (std::getline(in, raw)) {
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  size_t current = 0;  // index in sections_
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+    const std::string_view raw = text.substr(pos, end - pos);
+    pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+
     const std::string_view line = trim(raw);
     if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
       const std::string name(trim(line.substr(1, line.size() - 2)));
       if (!name.empty()) {
-        current = &section_named(name);  // a repeated header continues its section
+        // A repeated header continues its section.
+        current = static_cast<size_t>(&section_named(name) - sections_.data());
         continue;
       }
     }
     const auto eq = line.find('=');
-    const std::string key =
-        eq == std::string_view::npos ? "" : std::string(trim(line.substr(0, eq)));
+    const std::string_view key = eq == std::string_view::npos ? "" : trim(line.substr(0, eq));
+    auto& entries = sections_[current].entries;
     if (key.empty() || key.front() == ';' || key.front() == '#') {
-      current->entries.push_back({"", "", raw});
+      entries.push_back({"", "", std::string(raw)});
     } else {
-      current->entries.push_back({key, std::string(line.substr(eq + 1)), raw});
+      entries.push_back({std::string(key), std::string(line.substr(eq + 1)), std::string(raw)});
     }
   }
 }
 
 SaveStore::Section& SaveStore::section_named(const std::string& name) {
-  const auto found = std::find_if(sections_.begin() + 1, sections_.end(),
-                                  [&](const Section& s) { return s.name == name; });
-  return found != sections_.end() ? *found : sections_.emplace_back(Section{name, {}});
+  const auto [it, added] = section_index_.try_emplace(name, sections_.size());
+  if (added) sections_.push_back(Section{name, {}});
+  return sections_[it->second];
+}
+
+const SaveStore::Section* SaveStore::find_section(const std::string& name) const {
+  const auto it = section_index_.find(name);
+  return it != section_index_.end() ? &sections_[it->second] : nullptr;
 }
 
 const SaveStore::Entry* SaveStore::find(const std::string& section, const std::string& key) const {
-  for (const auto& s : sections_) {
-    if (s.name != section) continue;
-    for (const auto& e : s.entries) {
-      if (e.key == key && !key.empty()) return &e;
-    }
+  const Section* s = find_section(section);
+  if (s == nullptr || key.empty()) return nullptr;
+  for (const auto& e : s->entries) {
+    if (e.key == key) return &e;
   }
   return nullptr;
 }
@@ -296,6 +425,10 @@ std::string SaveStore::read_string(const std::string& section, const std::string
 
 bool SaveStore::key_exists(const std::string& section, const std::string& key) const {
   return find(section, key) != nullptr;
+}
+
+std::optional<std::string> SaveStore::take_notice() {
+  return std::exchange(notice_, std::nullopt);
 }
 
 // ---- Writing ----
@@ -329,16 +462,14 @@ void SaveStore::set(const std::string& section, const std::string& key, std::str
 }
 
 void SaveStore::delete_key(const std::string& section, const std::string& key) {
-  for (auto& s : sections_) {
-    if (s.name != section) continue;
-    for (auto it = s.entries.begin(); it != s.entries.end(); ++it) {
-      if (!key.empty() && it->key == key) {
-        s.entries.erase(it);
-        dirty_ = true;
-        return;
-      }
-    }
-  }
+  const auto it = section_index_.find(section);
+  if (it == section_index_.end() || key.empty()) return;
+  auto& entries = sections_[it->second].entries;
+  const auto found =
+      std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.key == key; });
+  if (found == entries.end()) return;
+  entries.erase(found);
+  dirty_ = true;
 }
 
 std::string SaveStore::render() const {
@@ -358,8 +489,8 @@ std::string SaveStore::render() const {
 bool SaveStore::close() {
   if (!open_) return true;
   const bool ok = !dirty_ || write_back();
-  sections_.clear();
-  open_ = dirty_ = damaged_ = read_failed_ = false;
+  clear_contents();
+  open_ = false;
   return ok;
 }
 
@@ -368,41 +499,115 @@ bool SaveStore::step(WriteStep which, const std::string& what,
   bool ok;
   if (injected_failure_ == which) {
     ok = false;
-    errno = EIO;
+    errno = injected_errno_;
   } else {
     ok = action();
   }
-  if (!ok) error_ = what + ": " + std::strerror(errno) + "; " + file_.string() + " is unchanged";
+  if (!ok) error_ = what + ": " + reason() + "; " + file_.string() + " is unchanged";
   return ok;
 }
 
-bool SaveStore::write_temp(const fs::path& temp, const std::string& text) {
-  std::FILE* f = nullptr;
-  if (!step(WriteStep::create, "cannot create " + temp.string(), [&] {
-        f = open_for_writing(temp);
-        return f != nullptr;
+std::optional<std::string> SaveStore::write_temp(int dir_fd, const std::string& text,
+                                                 bool setting_aside) {
+  std::string temp;
+  Fd fd;
+  if (!step(WriteStep::create, "cannot create a temporary file in " + dir_.string(), [&] {
+        // O_EXCL: a name that exists, a link above all, is never opened; take the next one.
+        do {
+          temp = temp_name(name_);
+          fd.reset(::openat(dir_fd, temp.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        } while (!fd.ok() && errno == EEXIST);
+        return fd.ok();
       })) {
-    return false;
+    return std::nullopt;
   }
-  const std::string cannot_write = "cannot write " + temp.string();
+  const std::string temp_path = (dir_ / temp).string();
+  const WriteStep write_step = setting_aside ? WriteStep::set_aside : WriteStep::write;
+  // A test's full disk while setting aside strikes halfway, leaving a partial file to clean up.
+  if (setting_aside && injected_failure_ == write_step) {
+    write_all(fd.get(), std::string_view(text).substr(0, text.size() / 2));
+  }
   const bool written =
-      step(WriteStep::write, cannot_write,
-           [&] { return std::fwrite(text.data(), 1, text.size(), f) == text.size(); }) &&
-      step(WriteStep::flush, cannot_write, [&] { return std::fflush(f) == 0; }) &&
-      step(WriteStep::sync, "cannot sync " + temp.string(), [&] { return sync_file(f); });
+      step(write_step, "cannot write " + temp_path, [&] { return write_all(fd.get(), text); }) &&
+      step(WriteStep::sync, "cannot sync " + temp_path, [&] { return ::fsync(fd.get()) == 0; });
   // The file is closed whatever happened; its result counts only when all else went well.
-  const bool closed = std::fclose(f) == 0;
-  if (written && step(WriteStep::close, "cannot close " + temp.string(), [&] { return closed; })) {
-    return true;
+  const bool closed = ::close(fd.release()) == 0;
+  const int close_errno = errno;
+  if (written && step(WriteStep::close, "cannot close " + temp_path, [&] {
+        errno = close_errno;
+        return closed;
+      })) {
+    return temp;
   }
-  std::error_code ignored;
-  fs::remove(temp, ignored);
-  return false;
+  ::unlinkat(dir_fd, temp.c_str(), 0);
+  return std::nullopt;
+}
+
+bool SaveStore::set_aside(int dir_fd) {
+  const std::string& damaged = *damaged_text_;
+  // The copies there are, by number; links and folders that carry such a name only take up
+  // their number.
+  std::vector<int> copies;
+  int next = 0;
+  for (const std::string& name : names_in(dir_fd)) {
+    const std::optional<int> n = damaged_number(name_, name);
+    if (!n) continue;
+    next = std::max(next, *n + 1);
+    if (kind_of(dir_fd, name) == S_IFREG) copies.push_back(*n);
+  }
+  std::sort(copies.begin(), copies.end());
+
+  std::string kept;
+  std::string newest;
+  if (!copies.empty()) {
+    const Fd fd(::openat(dir_fd, damaged_name(name_, copies.back()).c_str(),
+                         O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.ok() && read_all(fd.get(), newest) && newest == damaged) {
+      kept = damaged_name(name_, copies.back());  // set aside before: once is enough
+    }
+  }
+  const std::string cannot_keep = "cannot set the damaged " + file_.string() + " aside: ";
+  if (kept.empty()) {
+    const std::optional<std::string> temp = write_temp(dir_fd, damaged, true);
+    if (!temp) {
+      error_ = cannot_keep + error_;
+      return false;
+    }
+    // Another copy of the game may take a number first; then take the next.
+    for (;; ++next) {
+      kept = damaged_name(name_, next);
+      if (rename_no_replace(dir_fd, *temp, kept)) break;
+      if (errno != EEXIST) {
+        error_ = cannot_keep + "cannot rename to " + kept + ": " + reason() + "; " +
+                 file_.string() + " is unchanged";
+        ::unlinkat(dir_fd, temp->c_str(), 0);
+        return false;
+      }
+    }
+    sync_folder(dir_fd);  // the copy is in place before the file it keeps is replaced
+    copies.push_back(next);
+  }
+
+  std::string dropped;
+  for (size_t i = 0; i + kKeptDamagedCopies < copies.size(); ++i) {
+    const std::string old = damaged_name(name_, copies[i]);
+    if (::unlinkat(dir_fd, old.c_str(), 0) == 0) dropped += (dropped.empty() ? "" : ", ") + old;
+  }
+  notice_ =
+      "Your saved progress could not be read, so the game starts afresh; the old file is "
+      "kept as " +
+      (dir_ / kept).string() + ".";
+  if (!dropped.empty()) {
+    *notice_ += " Only the newest " + std::to_string(kKeptDamagedCopies) +
+                " such copies are kept; deleted: " + dropped + ".";
+  }
+  return true;
 }
 
 bool SaveStore::write_back() {
-  if (read_failed_) {
-    error_ = file_.string() + " could not be read, so it is not overwritten";
+  if (!read_failure_.empty()) {
+    error_ = read_failure_;
     return false;
   }
   std::error_code ec;
@@ -411,42 +616,38 @@ bool SaveStore::write_back() {
     error_ = "cannot create folder " + dir_.string() + ": " + ec.message();
     return false;
   }
-  if (damaged_) {
-    fs::path kept = file_;
-    kept += ".damaged";
-    fs::copy_file(file_, kept, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-      error_ = "cannot keep the damaged " + file_.string() + " as " + kept.string() + ": " +
-               ec.message();
-      return false;
-    }
-  }
-  fs::path temp = file_;
-  temp += ".tmp";
-  if (!write_temp(temp, render())) return false;
-  if (!step(WriteStep::rename, "cannot replace " + file_.string(), [&] {
-        fs::rename(temp, file_, ec);
-        errno = ec.value();
-        return !ec;
-      })) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
+  const Fd dir(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.ok()) {
+    error_ = "cannot open folder " + dir_.string() + ": " + reason();
     return false;
   }
-  sync_folder(dir_);
+  remove_stale_temps(dir.get(), name_);
+  if (damaged_text_ && !set_aside(dir.get())) return false;
+  const std::optional<std::string> temp = write_temp(dir.get(), render(), false);
+  if (!temp) return false;
+  // A link put there since open(): renaming over it would replace it; leave it as it is.
+  const bool is_link = kind_of(dir.get(), name_) == S_IFLNK;
+  if (is_link) error_ = file_.string() + " is a link, which is not followed; it is left as it is";
+  if (is_link || !step(WriteStep::rename, "cannot replace " + file_.string(), [&] {
+        return ::renameat(dir.get(), temp->c_str(), dir.get(), name_.c_str()) == 0;
+      })) {
+    ::unlinkat(dir.get(), temp->c_str(), 0);
+    return false;
+  }
+  sync_folder(dir.get());
   return true;
 }
 
 bool SaveStore::remove(const std::string& file) {
   const fs::path target = dir_ / file;
-  if (open_ && target == file_) {
-    sections_.assign(1, Section{});
-    dirty_ = damaged_ = read_failed_ = false;
+  if (!plain_name(file)) {
+    error_ = "cannot delete " + target.string() + ": not a file name inside " + dir_.string();
+    return false;
   }
-  std::error_code ec;
-  fs::remove(target, ec);
-  if (ec) {
-    error_ = "cannot delete " + target.string() + ": " + ec.message();
+  if (open_ && file == name_) clear_contents();
+  // unlink removes a link itself, never what it points to.
+  if (::unlink(target.c_str()) != 0 && errno != ENOENT) {
+    error_ = "cannot delete " + target.string() + ": " + reason();
     return false;
   }
   return true;

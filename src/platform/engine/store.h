@@ -1,23 +1,34 @@
 #pragma once
 // The save store: INI files in the application's private folder.
 //
-// open() reads the whole file; reads and writes work on that copy; close() writes it back
-// when something changed. Writing back never leaves a damaged file: the text goes to a
-// temporary file in the same folder, every write and the close are checked, the file is
-// flushed to disk and renamed over the old one. On any failure the old file stays and
-// close() returns false with last_error(). Keys the game does not know are kept.
+// open() reads the whole file once; reads and writes work on that copy; close() writes it
+// back when something changed. Writing back never leaves a damaged file: the text goes to a
+// temporary file of its own (a fresh name, created exclusively, so copies of the game writing
+// at once never share one), every write and the close are checked, the file is synced and
+// renamed over the old one, and the folder is synced. On any failure the old file stays and
+// close() returns false with last_error(), which carries the system's reason. Keys the game
+// does not know are kept.
 //
-// The file: `[Section]` headers and `key=value` lines; names are case-sensitive. Numbers
-// are written bare, texts in double quotes with C-style escapes inside (\\ \" \n \r \t and
-// \xHH for other control characters), so every text fits on one line and reads back the
-// same. Lines the store does not understand (comments, junk) are written back as they were.
-// A file that is not text at all (NUL bytes, broken UTF-8) reads as empty; before it is
-// replaced it is copied to <file>.damaged. A file that exists but cannot be read is never
-// overwritten.
+// Nothing outside the folder is ever written: files are opened relative to the folder and
+// links are never followed. A save file that is a link is neither read nor replaced.
+//
+// The file: `[Section]` headers and `key=value` lines; names are case-sensitive; lines end in
+// LF, CRLF or CR (they are written back with LF). Numbers are written bare, texts in double
+// quotes with C-style escapes inside (\\ \" \n \r \t and \xHH for other control characters),
+// so every text fits on one line and reads back the same. Lines the store does not
+// understand (comments, junk) are written back as they were, and so are bytes that are not
+// UTF-8: a text holding them reads back with those bytes, a number holding them is not a
+// number. A file that cannot be read as lines of text (NUL bytes, UTF-16) reads as empty;
+// before it is replaced it is set aside under a fresh name (data.ini.damaged, then
+// data.ini.damaged.1, .2 ...; the newest few are kept) and a notice for the player says so.
+// A file that exists but cannot be read is never overwritten.
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pp {
@@ -27,7 +38,7 @@ class SaveStore {
   explicit SaveStore(std::filesystem::path dir);
   const std::filesystem::path& dir() const { return dir_; }
 
-  // Opening while open closes (writes back) first.
+  // `file` is a plain name inside the folder. Opening while open closes (writes back) first.
   void open(const std::string& file = "data.ini");
   bool is_open() const { return open_; }
   // The default when the key is missing, or (for numbers) when its text is not a number as a
@@ -50,15 +61,27 @@ class SaveStore {
   bool remove(const std::string& file = "data.ini");
   // Why the last close() or remove() failed, or what was wrong with the file at open().
   const std::string& last_error() const { return error_; }
+  // What the player must be told although nothing failed: that the save could not be read
+  // and where the old file was set aside. Set by a close() that set a file aside; the owner
+  // takes it after close() and shows it without pausing the game. Empty once taken.
+  std::optional<std::string> take_notice();
+
+  // How many set-aside copies of a damaged file are kept; older ones are deleted.
+  static constexpr int kKeptDamagedCopies = 5;
 
   // Formats a number so that reading it back gives the same double.
   static std::string format_number(double v);
   // Strict: the whole text must be a number.
   static bool parse_number(const std::string& text, double& out);
 
-  // The steps of writing back; a test can make one of them fail.
-  enum class WriteStep { create, write, flush, sync, close, rename };
-  void inject_failure_for_test(std::optional<WriteStep> step) { injected_failure_ = step; }
+  // The steps of writing back; a test can make one of them fail with a given errno.
+  // `set_aside` is the writing of the copy of a damaged file; it fails after half the bytes,
+  // as on a disk that fills up.
+  enum class WriteStep { create, write, sync, close, rename, set_aside };
+  void inject_failure_for_test(std::optional<WriteStep> step, int error = EIO) {
+    injected_failure_ = step;
+    injected_errno_ = error;
+  }
 
  private:
   // One line of the file. A key=value line has its key and its value as written (quotes and
@@ -72,27 +95,36 @@ class SaveStore {
     std::string name;
     std::vector<Entry> entries;
   };
+  void clear_contents();
   // The section of that name after the header-less first one, appended when missing.
   Section& section_named(const std::string& name);
+  const Section* find_section(const std::string& name) const;
   Entry* find(const std::string& section, const std::string& key);
   const Entry* find(const std::string& section, const std::string& key) const;
   void set(const std::string& section, const std::string& key, std::string value);
-  void parse(const std::string& text);
+  void parse(std::string_view text);
   std::string render() const;
   bool write_back();
-  bool write_temp(const std::filesystem::path& temp, const std::string& text);
+  bool set_aside(int dir_fd);
+  // Writes text to a new temporary file in the folder, synced and closed; its name, or
+  // nothing with error_ set (and no file left).
+  std::optional<std::string> write_temp(int dir_fd, const std::string& text, bool setting_aside);
   // Runs one step of writing back, unless a test made it fail; false with error_ set.
   bool step(WriteStep which, const std::string& what, const std::function<bool()>& action);
 
   std::filesystem::path dir_;
+  std::string name_;  // the open file's name inside dir_
   std::filesystem::path file_;
   std::vector<Section> sections_;
+  std::unordered_map<std::string, size_t> section_index_;  // name -> index in sections_
   std::string error_;
+  std::optional<std::string> notice_;
   bool open_ = false;
   bool dirty_ = false;
-  bool damaged_ = false;      // not text: read as empty, kept aside before it is replaced
-  bool read_failed_ = false;  // exists but unreadable: must not be overwritten
+  std::optional<std::string> damaged_text_;  // not text: read as empty, set aside when replaced
+  std::string read_failure_;  // why a file that exists cannot be read; it is never overwritten
   std::optional<WriteStep> injected_failure_;
+  int injected_errno_ = 0;
 };
 
 // MD5 of text taken as UTF-16 (little-endian code units of the UTF-8 input; U+FFFD for

@@ -24,6 +24,13 @@ class SaveStoreTest : public ::testing::Test {
     write_file(file(), text);
     store.open();
   }
+  // What the folder holds, by name.
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir.path())) out.push_back(e.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
 
   TempDir dir;
   SaveStore store{dir.path()};
@@ -232,8 +239,7 @@ TEST_F(SaveStoreTest, WritesWhileClosedOrWithBadNamesAreRefused) {
 TEST_F(SaveStoreTest, FailedWriteBackKeepsTheOldFile) {
   using Step = SaveStore::WriteStep;
   const std::string before = "[Section]\nsound=1\n";
-  for (Step step :
-       {Step::create, Step::write, Step::flush, Step::sync, Step::close, Step::rename}) {
+  for (Step step : {Step::create, Step::write, Step::sync, Step::close, Step::rename}) {
     SCOPED_TRACE(static_cast<int>(step));
     open_with(before);
     store.write_real("Section", "sound", 0);
@@ -241,8 +247,10 @@ TEST_F(SaveStoreTest, FailedWriteBackKeepsTheOldFile) {
     EXPECT_FALSE(store.close());
     store.inject_failure_for_test(std::nullopt);
     EXPECT_NE(store.last_error().find("data.ini"), std::string::npos) << store.last_error();
+    EXPECT_NE(store.last_error().find(": Input/output error;"), std::string::npos)
+        << "the system's reason";
     EXPECT_EQ(read_file(file()), before);
-    EXPECT_FALSE(fs::exists(dir / "data.ini.tmp"));
+    EXPECT_EQ(names(), std::vector<std::string>{"data.ini"}) << "no temporary file is left";
     EXPECT_FALSE(store.is_open());
   }
 }
@@ -256,7 +264,7 @@ TEST_F(SaveStoreTest, RenameOntoAFolderFailsAndCleansUp) {
   EXPECT_FALSE(store.close());
   EXPECT_FALSE(store.last_error().empty());
   EXPECT_TRUE(fs::is_directory(file() / "inside"));
-  EXPECT_FALSE(fs::exists(dir / "data.ini.tmp"));
+  EXPECT_EQ(names(), std::vector<std::string>{"data.ini"});
 }
 
 TEST_F(SaveStoreTest, UnreadableFileIsNeverOverwritten) {
