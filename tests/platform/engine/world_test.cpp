@@ -157,8 +157,10 @@ TEST_F(WorldTest, BaseHandlersRunFirstAndInheritedOnesOnce) {
 }
 
 TEST_F(WorldTest, HandlerMasksFollowTheChain) {
-  EXPECT_EQ(Kinds::info(t_middle::kind_id()).handlers, kOnCreate | kOnStep);
-  EXPECT_EQ(Kinds::info(t_leaf::kind_id()).handlers, kOnCreate | kOnStep | kOnDestroy);
+  const uint32_t create = handler_bit(Handler::on_create), step = handler_bit(Handler::on_step),
+                 destroy = handler_bit(Handler::on_destroy);
+  EXPECT_EQ(Kinds::info(t_middle::kind_id()).handlers, create | step);
+  EXPECT_EQ(Kinds::info(t_leaf::kind_id()).handlers, create | step | destroy);
   EXPECT_EQ(Kinds::info(t_other::kind_id()).handlers, 0u);
   EXPECT_TRUE(Kinds::is_a(t_leaf::kind_id(), t_base::kind_id()));
   EXPECT_FALSE(Kinds::is_a(t_base::kind_id(), t_leaf::kind_id()));
