@@ -262,10 +262,12 @@ class kind : public Base {
     if constexpr (requires { requires std::is_same_v<decltype(&Self::name), decltype(&Base::name)>; }) { \
       return false;                                                                               \
     } else {                                                                                      \
-      static_assert(requires { requires std::is_same_v<decltype(&Self::name), void(Self::*) params>; }, \
-                    #name " must be declared exactly as: void " #name #params                    \
-                          " (public; not const, static, overloaded or returning a value)");       \
-      return true;                                                                                \
+      constexpr bool exact = requires {                                                           \
+        requires std::is_same_v<decltype(&Self::name), void(Self::*) params>;                    \
+      };                                                                                          \
+      static_assert(exact, #name " must be declared exactly as: void " #name #params              \
+                           " (public; not const, static, overloaded or returning a value)");      \
+      return exact;                                                                               \
     }                                                                                             \
   }
   PP_HANDLERS(PP_HANDLER_OWN)
