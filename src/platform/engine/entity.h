@@ -228,7 +228,9 @@ class Entity {
   KindId kind_ = kEntityKind;
   bool dead_ = false;
   bool frozen_ = false;
-  uint16_t armed_timers_ = 0;  // bit n: timer n is on
+  // Bit n: timer n is on; kHasTasks: tasks_ is not empty. One test skips the idle in the timer phase.
+  static constexpr uint16_t kHasTasks = 1u << 15;
+  uint16_t waiting_ = 0;
   std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<uint32_t, kTimerCount> armed_in_phase_{};
   std::vector<Task> tasks_;  // after() and every(), in arming order

@@ -65,6 +65,7 @@ void World::destroy(Entity* e) {
   // (even its own) runs to its end.
   e->run_on_destroy();
   e->tasks_.clear();  // its tasks never run, and what they hold is let go now
+  e->waiting_ &= static_cast<uint16_t>(~Entity::kHasTasks);
 }
 
 void World::destroy_all(KindId kind) {
@@ -162,18 +163,19 @@ void World::arm_timer(Entity& e, int n, int frames) {
   const auto i = static_cast<size_t>(n);
   if (frames <= 0) {
     e.timers_[i] = -1;
-    e.armed_timers_ &= static_cast<uint16_t>(~(1u << n));
+    e.waiting_ &= static_cast<uint16_t>(~(1u << n));
     return;
   }
   e.timers_[i] = frames;
   e.armed_in_phase_[i] = timer_phase_;
-  e.armed_timers_ |= static_cast<uint16_t>(1u << n);
+  e.waiting_ |= static_cast<uint16_t>(1u << n);
 }
 
 TaskId World::arm_task(Entity& e, int frames, bool repeat, std::function<void()> fn) {
   const int n = std::max(frames, 1);
   const auto id = static_cast<TaskId>(++last_task_);
   e.tasks_.push_back({.id = id, .left = n, .period = repeat ? n : 0, .armed_in_phase = timer_phase_, .fn = std::move(fn)});
+  e.waiting_ |= Entity::kHasTasks;
   return id;
 }
 
@@ -195,23 +197,24 @@ void World::run_tasks(Entity& e) {
     if (i < e.tasks_.size() && e.tasks_[i].id == id) e.tasks_[i].fn = std::move(fn);
   }
   std::erase_if(e.tasks_, [](const Entity::Task& t) { return t.id == TaskId::none; });
+  if (e.tasks_.empty()) e.waiting_ &= static_cast<uint16_t>(~Entity::kHasTasks);
 }
 
 void World::run_timers() {
   ++timer_phase_;
   for (size_t i = 0, n = order_.size(); i < n; ++i) {
     Entity* e = order_[i];
-    if ((e->armed_timers_ == 0 && e->tasks_.empty()) || e->dead_ || e->frozen_) continue;
+    if (e->waiting_ == 0 || e->dead_ || e->frozen_) continue;
     for (int t = 0; t < kTimerCount && !e->dead_ && !e->frozen_; ++t) {
       const auto ti = static_cast<size_t>(t);
-      if ((e->armed_timers_ & (1u << t)) == 0) continue;
+      if ((e->waiting_ & (1u << t)) == 0) continue;
       if (e->armed_in_phase_[ti] == timer_phase_) continue;  // armed during this phase
       if (--e->timers_[ti] > 0) continue;
       e->timers_[ti] = -1;
-      e->armed_timers_ &= static_cast<uint16_t>(~(1u << t));
+      e->waiting_ &= static_cast<uint16_t>(~(1u << t));
       e->run_on_timer(t);
     }
-    if (!e->tasks_.empty()) run_tasks(*e);
+    if (e->waiting_ & Entity::kHasTasks) run_tasks(*e);
   }
 }
 
