@@ -40,8 +40,12 @@ KindId Kinds::add(std::string_view name, KindId parent, uint32_t handlers) {
   return t.back().id;
 }
 
-const KindInfo& Kinds::info(KindId id) { return kind_table()[id]; }
-size_t Kinds::size() { return kind_table().size(); }
+const KindInfo& Kinds::info(KindId id) {
+  return kind_table()[id];
+}
+size_t Kinds::size() {
+  return kind_table().size();
+}
 
 KindId Kinds::find(std::string_view name) {
   for (const auto& k : kind_table())
@@ -55,11 +59,16 @@ bool Kinds::is_a(KindId kind, KindId ancestor) {
   return false;
 }
 
-Entity* EntityRef::get() const { return world_ ? world_->resolve(slot_, gen_) : nullptr; }
-Entity* EntityRef::get_even_frozen() const { return world_ ? world_->resolve_even_frozen(slot_, gen_) : nullptr; }
+Entity* EntityRef::get() const {
+  return world_ ? world_->resolve(slot_, gen_) : nullptr;
+}
+Entity* EntityRef::get_even_frozen() const {
+  return world_ ? world_->resolve_even_frozen(slot_, gen_) : nullptr;
+}
 
 void detail::empty_handle_used(std::string_view kind) {
-  std::fprintf(stderr, "empty Handle<%.*s> used, called from:\n", static_cast<int>(kind.size()), kind.data());
+  std::fprintf(stderr, "empty Handle<%.*s> used, called from:\n", static_cast<int>(kind.size()),
+               kind.data());
   // The first frame is this function; the next is the caller, since the handle's operators
   // are always inlined. addr2line -fCe PROGRAM +OFFSET names the line.
   void* frames[32];
@@ -68,7 +77,9 @@ void detail::empty_handle_used(std::string_view kind) {
   std::abort();
 }
 
-void Entity::set_timer(int n, int frames) { world().arm_timer(*this, n, frames); }
+void Entity::set_timer(int n, int frames) {
+  world().arm_timer(*this, n, frames);
+}
 
 TaskId Entity::after(int frames, std::function<void()> fn) {
   return world().arm_task(*this, frames, false, std::move(fn));
@@ -88,8 +99,12 @@ void Entity::cancel(TaskId id) {
     }
 }
 
-EntityRef Entity::ref() const { return EntityRef(&world(), slot_, gen_); }
+EntityRef Entity::ref() const {
+  return EntityRef(&world(), slot_, gen_);
+}
 
-void Entity::destroy() { world().destroy(this); }
+void Entity::destroy() {
+  world().destroy(this);
+}
 
 }  // namespace pp

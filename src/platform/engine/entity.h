@@ -8,6 +8,7 @@
 // type along the chain that declares it, base first; a type never calls its base's handler
 // itself. docs/ARCHITECTURE.md describes when each handler runs.
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -77,7 +78,9 @@ class EntityRef {
   Entity* get() const;
   bool alive() const { return get() != nullptr; }
   explicit operator bool() const { return alive(); }
-  bool operator==(const EntityRef& o) const { return world_ == o.world_ && slot_ == o.slot_ && gen_ == o.gen_; }
+  bool operator==(const EntityRef& o) const {
+    return world_ == o.world_ && slot_ == o.slot_ && gen_ == o.gen_;
+  }
 
  protected:
   friend class World;
@@ -111,11 +114,12 @@ class Handle : public EntityRef {
                   "Handle<T> made from a Handle<U>: U must be T or a kind derived from T "
                   "(handle_cast<T>(h) is the checked conversion)");
   }
-  template <class R>
-    requires std::is_same_v<R, EntityRef>
-  Handle(const R&) {  // NOLINT: only here to explain why it does not compile
-    static_assert(detail::always_false<R>,
-                  "Handle<T> made from an EntityRef: use handle_cast<T>(ref), which checks the kind");
+  // Only here to say why a handle is not made from an EntityRef.
+  template <std::same_as<EntityRef> R>
+  Handle(const R&) {  // NOLINT
+    static_assert(
+        detail::always_false<R>,
+        "Handle<T> made from an EntityRef: use handle_cast<T>(ref), which checks the kind");
   }
 
   T* get() const { return static_cast<T*>(EntityRef::get()); }
@@ -194,7 +198,9 @@ class Entity {
 
   // Handlers: each does nothing until a kind declares its own (the table is in handlers.h).
 #define PP_HANDLER_DEFAULT(name, params, args) \
-  void name params { ignore args; }
+  void name params {                           \
+    ignore args;                               \
+  }
   PP_HANDLERS(PP_HANDLER_DEFAULT)
 #undef PP_HANDLER_DEFAULT
   // The fields a kind shows to the inspector; PP_FIELDS (platform/engine/fields.h) declares it.
@@ -202,7 +208,9 @@ class Entity {
 
   // The framework's entry points; kind<> runs the chain behind each.
 #define PP_HANDLER_ENTRY(name, params, args) \
-  virtual void run_##name params { ignore args; }
+  virtual void run_##name params {           \
+    ignore args;                             \
+  }
   PP_HANDLERS(PP_HANDLER_ENTRY)
 #undef PP_HANDLER_ENTRY
   virtual void run_show_fields(FieldVisitor&) const {}
@@ -228,7 +236,8 @@ class Entity {
   KindId kind_ = kEntityKind;
   bool dead_ = false;
   bool frozen_ = false;
-  // Bit n: timer n is on; kHasTasks: tasks_ is not empty. One test skips the idle in the timer phase.
+  // Bit n: timer n is on; kHasTasks: tasks_ is not empty. The timer phase skips an entity with
+  // none of them in one test.
   static constexpr uint16_t kHasTasks = 1u << 15;
   uint16_t waiting_ = 0;
   std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -251,26 +260,29 @@ class kind : public Base {
  public:
   static KindId kind_id() {
     static_assert(std::is_base_of_v<Entity, Base>, "the base of a kind is Entity or another kind");
-    static_assert(&Self::kName != &Base::kName,
-                  "every kind declares its own name: static constexpr std::string_view kName = \"...\";");
+    static_assert(
+        &Self::kName != &Base::kName,
+        "every kind declares its own name: static constexpr std::string_view kName = \"...\";");
     static const KindId id = Kinds::add(Self::kName, Base::kind_id(), handler_mask());
     return id;
   }
 
   // True when Self declares the handler itself. A member of a handler's name that is not
   // exactly the table's signature would never be called, so it does not compile.
-#define PP_HANDLER_OWN(name, params, args)                                                        \
-  static constexpr bool own_##name() {                                                            \
-    if constexpr (requires { requires std::is_same_v<decltype(&Self::name), decltype(&Base::name)>; }) { \
-      return false;                                                                               \
-    } else {                                                                                      \
-      constexpr bool exact = requires {                                                           \
-        requires std::is_same_v<decltype(&Self::name), void(Self::*) params>;                    \
-      };                                                                                          \
-      static_assert(exact, #name " must be declared exactly as: void " #name #params              \
-                           " (public; not const, static, overloaded or returning a value)");      \
-      return exact;                                                                               \
-    }                                                                                             \
+#define PP_HANDLER_OWN(name, params, args)                                                         \
+  static constexpr bool own_##name() {                                                             \
+    if constexpr (requires {                                                                       \
+                    requires std::is_same_v<decltype(&Self::name), decltype(&Base::name)>;         \
+                  }) {                                                                             \
+      return false;                                                                                \
+    } else {                                                                                       \
+      constexpr bool exact = requires {                                                            \
+        requires std::is_same_v<decltype(&Self::name), void(Self::*) params>;                      \
+      };                                                                                           \
+      static_assert(exact, #name " must be declared exactly as: void " #name #params               \
+                                 " (public; not const, static, overloaded or returning a value)"); \
+      return exact;                                                                                \
+    }                                                                                              \
   }
   PP_HANDLERS(PP_HANDLER_OWN)
 #undef PP_HANDLER_OWN
@@ -283,9 +295,13 @@ class kind : public Base {
 #undef PP_HANDLER_BIT
     return m;
   }
-  static constexpr uint32_t handler_mask() { return Base::handler_mask() | own_handlers(); }
+  static constexpr uint32_t handler_mask() {
+    return Base::handler_mask() | own_handlers();
+  }
 
-  Handle<Self> handle() const { return Handle<Self>(this->ref(), typename Handle<Self>::Unchecked{}); }
+  Handle<Self> handle() const {
+    return Handle<Self>(this->ref(), typename Handle<Self>::Unchecked{});
+  }
 
   void run_show_fields(FieldVisitor& v) const override {
     Base::run_show_fields(v);
@@ -293,16 +309,18 @@ class kind : public Base {
       static_cast<const Self*>(this)->show_fields(v);
   }
 
-#define PP_HANDLER_CHAIN(name, params, args) \
-  void run_##name params override {          \
-    Base::run_##name args;                   \
+#define PP_HANDLER_CHAIN(name, params, args)       \
+  void run_##name params override {                \
+    Base::run_##name args;                         \
     if constexpr (own_##name()) self()->name args; \
   }
   PP_HANDLERS(PP_HANDLER_CHAIN)
 #undef PP_HANDLER_CHAIN
 
  private:
-  Self* self() { return static_cast<Self*>(this); }
+  Self* self() {
+    return static_cast<Self*>(this);
+  }
 };
 
 }  // namespace pp

@@ -11,7 +11,9 @@ namespace pp {
 
 World::World(Ctx& ctx) : ctx_(ctx) {}
 
-World::~World() { clear_all(); }
+World::~World() {
+  clear_all();
+}
 
 // ---- Creation and destruction ----
 
@@ -47,7 +49,8 @@ bool World::admit_single(KindId kind, Single rule) {
     for (const Entity* e : members_[kind]) exists = exists || !e->dead_;  // frozen ones count
   if (!exists) return true;
   if (rule == Single::refuse) return false;
-  if (ctx_.messages) ctx_.messages->show("baj van, túl sok " + Kinds::info(kind).name + " van.:(", true);
+  if (ctx_.messages)
+    ctx_.messages->show("baj van, túl sok " + Kinds::info(kind).name + " van.:(", true);
   return true;
 }
 
@@ -173,8 +176,12 @@ void World::arm_timer(Entity& e, int n, int frames) {
 
 TaskId World::arm_task(Entity& e, int frames, bool repeat, std::function<void()> fn) {
   const int n = std::max(frames, 1);
-  const auto id = static_cast<TaskId>(++last_task_);
-  e.tasks_.push_back({.id = id, .left = n, .period = repeat ? n : 0, .armed_in_phase = timer_phase_, .fn = std::move(fn)});
+  const auto id = static_cast<TaskId>(++last_task_id_);
+  e.tasks_.push_back({.id = id,
+                      .left = n,
+                      .period = repeat ? n : 0,
+                      .armed_in_phase = timer_phase_,
+                      .fn = std::move(fn)});
   e.waiting_ |= Entity::kHasTasks;
   return id;
 }
@@ -220,19 +227,23 @@ void World::run_timers() {
 
 // ---- Rooms ----
 
-void World::set_rooms(std::vector<Room> rooms) { rooms_ = std::move(rooms); }
+void World::set_rooms(std::vector<Room> rooms) {
+  rooms_ = std::move(rooms);
+}
 
 const std::string& World::room_name() const {
   static const std::string none;
-  return room_ >= 0 && room_ < static_cast<int>(rooms_.size()) ? rooms_[static_cast<size_t>(room_)].name
-                                                             : none;
+  return room_ >= 0 && room_ < static_cast<int>(rooms_.size())
+             ? rooms_[static_cast<size_t>(room_)].name
+             : none;
 }
 
 void World::start() {
   enter_room(0);
   for (size_t i = 0, n = order_.size(); i < n; ++i) {
     Entity* e = order_[i];
-    if (!e->dead_ && !e->frozen_ && (e->handlers_ & handler_bit(Handler::on_game_start))) e->run_on_game_start();
+    if (!e->dead_ && !e->frozen_ && (e->handlers_ & handler_bit(Handler::on_game_start)))
+      e->run_on_game_start();
   }
 }
 
@@ -240,9 +251,15 @@ void World::goto_room(int index) {
   pending_ = Pending::goto_room;
   pending_room_ = index;
 }
-void World::next_room() { goto_room(room_ + 1); }
-void World::restart_room() { goto_room(room_); }
-void World::restart_game() { pending_ = Pending::restart_game; }
+void World::next_room() {
+  goto_room(room_ + 1);
+}
+void World::restart_room() {
+  goto_room(room_);
+}
+void World::restart_game() {
+  pending_ = Pending::restart_game;
+}
 
 void World::clear_all() {
   // No destruction handlers: leaving a room simply forgets its entities.
@@ -309,7 +326,8 @@ void World::run_phase(Handler h, F&& call) {
 void World::run_draw() {
   draw_list_.clear();
   for (Entity* e : order_)
-    if ((e->handlers_ & (handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen))) && !e->dead_ && !e->frozen_ && e->visible)
+    if ((e->handlers_ & (handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen))) &&
+        !e->dead_ && !e->frozen_ && e->visible)
       draw_list_.push_back(e);
   // Higher depth first; equal depths in creation order, so the newer one lies in front.
   std::sort(draw_list_.begin(), draw_list_.end(), [](const Entity* a, const Entity* b) {
@@ -331,18 +349,24 @@ void World::run_draw() {
     d->begin_screen();
   }
   for (Entity* e : draw_list_)
-    if ((e->handlers_ & handler_bit(Handler::on_draw_screen)) && !e->dead_ && !e->frozen_) e->run_on_draw_screen();
+    if ((e->handlers_ & handler_bit(Handler::on_draw_screen)) && !e->dead_ && !e->frozen_)
+      e->run_on_draw_screen();
   if (d) d->end_frame();
 }
 
 void World::frame(const FrameInput& in) {
   run_phase(Handler::on_begin_step, [](Entity& e) { e.run_on_begin_step(); });
   run_timers();
-  if (in.pointer_pressed) run_phase(Handler::on_pointer_pressed, [](Entity& e) { e.run_on_pointer_pressed(); });
-  if (in.pointer_held) run_phase(Handler::on_pointer_held, [](Entity& e) { e.run_on_pointer_held(); });
-  if (in.pointer_released) run_phase(Handler::on_pointer_released, [](Entity& e) { e.run_on_pointer_released(); });
-  for (Key k : in.keys_pressed) run_phase(Handler::on_key_pressed, [k](Entity& e) { e.run_on_key_pressed(k); });
-  for (Key k : in.keys_held) run_phase(Handler::on_key_held, [k](Entity& e) { e.run_on_key_held(k); });
+  if (in.pointer_pressed)
+    run_phase(Handler::on_pointer_pressed, [](Entity& e) { e.run_on_pointer_pressed(); });
+  if (in.pointer_held)
+    run_phase(Handler::on_pointer_held, [](Entity& e) { e.run_on_pointer_held(); });
+  if (in.pointer_released)
+    run_phase(Handler::on_pointer_released, [](Entity& e) { e.run_on_pointer_released(); });
+  for (Key k : in.keys_pressed)
+    run_phase(Handler::on_key_pressed, [k](Entity& e) { e.run_on_key_pressed(k); });
+  for (Key k : in.keys_held)
+    run_phase(Handler::on_key_held, [k](Entity& e) { e.run_on_key_held(k); });
   for (const std::string& p : in.notifications)
     run_phase(Handler::on_notification, [&p](Entity& e) { e.run_on_notification(p); });
   run_phase(Handler::on_step, [](Entity& e) { e.run_on_step(); });

@@ -179,7 +179,7 @@ class World {
   std::vector<Room> rooms_;
   uint64_t next_seq_ = 1;
   uint32_t timer_phase_ = 0;
-  uint64_t last_task_ = 0;
+  uint64_t last_task_id_ = 0;
   int64_t frame_number_ = 0;
   int iterating_ = 0;
   bool has_dead_ = false;

@@ -13,7 +13,9 @@ namespace {
 
 // Every test entity writes "<tag>:<handler>" here.
 std::vector<std::string> g_log;
-void note(const std::string& tag, const char* what) { g_log.push_back(tag + ":" + what); }
+void note(const std::string& tag, const char* what) {
+  g_log.push_back(tag + ":" + what);
+}
 
 // ---- A small family of kinds: base -> middle -> leaf, and an unrelated one ----
 
@@ -180,9 +182,8 @@ TEST_F(WorldTest, OneFrameRunsThePhasesInOrder) {
   in.notifications = {"bonus"};
   step(in);
   EXPECT_EQ(g_log, (std::vector<std::string>{"p:begin", "p:timer5", "p:pressed", "p:held",
-                                             "p:released", "p:key_back", "p:hold_a",
-                                             "p:note_bonus", "p:step", "p:end", "p:draw",
-                                             "p:screen"}));
+                                             "p:released", "p:key_back", "p:hold_a", "p:note_bonus",
+                                             "p:step", "p:end", "p:draw", "p:screen"}));
 }
 
 TEST_F(WorldTest, InputHandlersRunOnlyWhenThereIsInput) {
@@ -330,11 +331,11 @@ TEST_F(WorldTest, EachIsSafeAgainstCreationAndDestructionDuringTheLoop) {
   world.each<t_base>([&](t_base& e) {
     visited.push_back(e.tag);
     if (e.tag == "a") {
-      world.first<t_base>()->destroy();               // itself
-      world.nearest<t_base>(0, 0);                    // queries still work
-      make<t_base>("new");                            // not visited
+      world.first<t_base>()->destroy();  // itself
+      world.nearest<t_base>(0, 0);       // queries still work
+      make<t_base>("new");               // not visited
     }
-    if (e.tag == "b") world.destroy_all<t_base>();    // c is skipped
+    if (e.tag == "b") world.destroy_all<t_base>();  // c is skipped
   });
   EXPECT_EQ(visited, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(world.count<t_base>(), 0);
@@ -635,8 +636,8 @@ TEST_F(WorldTest, TasksArmedInTheTimerPhaseWaitForTheNextOne) {
     o->after(1, o->mark_of("armed on an older entity"));
   });
   for (int i = 0; i < 5; ++i) step();
-  EXPECT_EQ(g_log, (std::vector<std::string>{"t:0 outer", "older:1 armed on an older entity", "t:1 inner",
-                                             "t:3 innermost"}));
+  EXPECT_EQ(g_log, (std::vector<std::string>{"t:0 outer", "older:1 armed on an older entity",
+                                             "t:1 inner", "t:3 innermost"}));
 }
 
 TEST_F(WorldTest, FrozenTasksWaitAndDestroyedOrForgottenOnesNeverRun) {
@@ -687,8 +688,8 @@ TEST_F(WorldTest, CancelStopsATaskEvenFromInsideIt) {
   p->cancel(TaskId::none);
   other->cancel(elsewhere);
   for (int i = 0; i < 4; ++i) step();
-  EXPECT_EQ(g_log, (std::vector<std::string>{"t:0 every", "t:1 another entity's cancel does nothing",
-                                             "t:1 every"}));
+  EXPECT_EQ(g_log, (std::vector<std::string>{
+                       "t:0 every", "t:1 another entity's cancel does nothing", "t:1 every"}));
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ struct o_case final : kind<o_case> {
 #elif defined(CASE_handler_wrong_argument)
   void on_timer(unsigned) {}
 #elif defined(CASE_handler_returns_value)
-  bool on_create() { return true; }
+  bool on_create() {
+    return true;
+  }
 #elif defined(CASE_handler_static)
   static void on_draw() {}
 #elif defined(CASE_handler_overloaded)
