@@ -260,13 +260,36 @@ class kind : public Base {
  public:
   static KindId kind_id() {
     static_assert(std::is_base_of_v<Entity, Base>, "the base of a kind is Entity or another kind");
-    static_assert(
-        &Self::kName != &Base::kName,
-        "every kind declares its own name: static constexpr std::string_view kName = \"...\";");
+    // Compared by value: a name copied from the base is caught too, and sanitizer builds can
+    // evaluate it (they cannot compare the two addresses at compile time).
+    static_assert(Self::kName != Base::kName,
+                  "every kind declares its own name, not its base's: static constexpr "
+                  "std::string_view kName = \"...\";");
     static const KindId id = Kinds::add(Self::kName, Base::kind_id(), handler_mask());
     return id;
   }
 
+  static constexpr uint32_t handler_mask() { return Base::handler_mask() | own_handlers(); }
+
+  Handle<Self> handle() const {
+    return Handle<Self>(this->ref(), typename Handle<Self>::Unchecked{});
+  }
+
+  void run_show_fields(FieldVisitor& v) const override {
+    Base::run_show_fields(v);
+    if constexpr (std::is_same_v<decltype(&Self::show_fields), void (Self::*)(FieldVisitor&) const>)
+      static_cast<const Self*>(this)->show_fields(v);
+  }
+
+#define PP_HANDLER_CHAIN(name, params, args)       \
+  void run_##name params override {                \
+    Base::run_##name args;                         \
+    if constexpr (own_##name()) self()->name args; \
+  }
+  PP_HANDLERS(PP_HANDLER_CHAIN)
+#undef PP_HANDLER_CHAIN
+
+ private:
   // True when Self declares the handler itself. A member of a handler's name that is not
   // exactly the table's signature would never be called, so it does not compile.
 #define PP_HANDLER_OWN(name, params, args)                                                         \
@@ -295,29 +318,6 @@ class kind : public Base {
 #undef PP_HANDLER_BIT
     return m;
   }
-  static constexpr uint32_t handler_mask() {
-    return Base::handler_mask() | own_handlers();
-  }
-
-  Handle<Self> handle() const {
-    return Handle<Self>(this->ref(), typename Handle<Self>::Unchecked{});
-  }
-
-  void run_show_fields(FieldVisitor& v) const override {
-    Base::run_show_fields(v);
-    if constexpr (std::is_same_v<decltype(&Self::show_fields), void (Self::*)(FieldVisitor&) const>)
-      static_cast<const Self*>(this)->show_fields(v);
-  }
-
-#define PP_HANDLER_CHAIN(name, params, args)       \
-  void run_##name params override {                \
-    Base::run_##name args;                         \
-    if constexpr (own_##name()) self()->name args; \
-  }
-  PP_HANDLERS(PP_HANDLER_CHAIN)
-#undef PP_HANDLER_CHAIN
-
- private:
   Self* self() {
     return static_cast<Self*>(this);
   }

@@ -52,6 +52,10 @@ struct o_derived_case final : kind<o_derived_case, o_a> {
 };
 #elif defined(CASE_kind_without_name)
 struct o_derived_case final : kind<o_derived_case, o_a> {};
+#elif defined(CASE_kind_with_base_name)
+struct o_derived_case final : kind<o_derived_case, o_a> {
+  static constexpr std::string_view kName = "o_a";
+};
 #elif defined(CASE_root_kind_without_name)
 struct o_derived_case final : kind<o_derived_case> {};
 #else
