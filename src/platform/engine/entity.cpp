@@ -70,7 +70,7 @@ void detail::empty_handle_used(std::string_view kind) {
   std::fprintf(stderr, "empty Handle<%.*s> used, called from:\n", static_cast<int>(kind.size()),
                kind.data());
   // The first frame is this function; the next is the caller, since the handle's operators
-  // are always inlined. addr2line -fCe PROGRAM +OFFSET names the line.
+  // are always inlined. addr2line -fiCe PROGRAM +OFFSET names the line.
   void* frames[32];
   const int n = backtrace(frames, 32);
   if (n > 1) backtrace_symbols_fd(frames + 1, n - 1, STDERR_FILENO);
