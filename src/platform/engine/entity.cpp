@@ -1,5 +1,10 @@
 #include "platform/engine/entity.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 
 #include "platform/engine/context.h"
@@ -35,8 +40,12 @@ KindId Kinds::add(std::string_view name, KindId parent, uint32_t handlers) {
   return t.back().id;
 }
 
-const KindInfo& Kinds::info(KindId id) { return kind_table()[id]; }
-size_t Kinds::size() { return kind_table().size(); }
+const KindInfo& Kinds::info(KindId id) {
+  return kind_table()[id];
+}
+size_t Kinds::size() {
+  return kind_table().size();
+}
 
 KindId Kinds::find(std::string_view name) {
   for (const auto& k : kind_table())
@@ -50,12 +59,52 @@ bool Kinds::is_a(KindId kind, KindId ancestor) {
   return false;
 }
 
-Entity* EntityRef::get() const { return world_ ? world_->resolve(slot_, gen_) : nullptr; }
+Entity* EntityRef::get() const {
+  return world_ ? world_->resolve(slot_, gen_) : nullptr;
+}
+Entity* EntityRef::get_even_frozen() const {
+  return world_ ? world_->resolve_even_frozen(slot_, gen_) : nullptr;
+}
 
-void Entity::set_timer(int n, int frames) { world().arm_timer(*this, n, frames); }
+void detail::empty_handle_used(std::string_view kind) {
+  std::fprintf(stderr, "empty Handle<%.*s> used, called from:\n", static_cast<int>(kind.size()),
+               kind.data());
+  // The first frame is this function; the next is the caller, since the handle's operators
+  // are always inlined. addr2line -fiCe PROGRAM +OFFSET names the line.
+  void* frames[32];
+  const int n = backtrace(frames, 32);
+  if (n > 1) backtrace_symbols_fd(frames + 1, n - 1, STDERR_FILENO);
+  std::abort();
+}
 
-EntityRef Entity::ref() const { return EntityRef(&world(), slot_, gen_); }
+void Entity::set_timer(int n, int frames) {
+  world().arm_timer(*this, n, frames);
+}
 
-void Entity::destroy() { world().destroy(this); }
+TaskId Entity::after(int frames, std::function<void()> fn) {
+  return world().arm_task(*this, frames, false, std::move(fn));
+}
+
+TaskId Entity::every(int frames, std::function<void()> fn) {
+  return world().arm_task(*this, frames, true, std::move(fn));
+}
+
+void Entity::cancel(TaskId id) {
+  if (id == TaskId::none) return;
+  for (Task& t : tasks_)
+    if (t.id == id) {
+      // Only marked: the timer phase may be walking this list. It removes the entry.
+      t.id = TaskId::none;
+      t.fn = nullptr;
+    }
+}
+
+EntityRef Entity::ref() const {
+  return EntityRef(&world(), slot_, gen_);
+}
+
+void Entity::destroy() {
+  world().destroy(this);
+}
 
 }  // namespace pp

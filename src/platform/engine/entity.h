@@ -2,16 +2,21 @@
 // Entities, kinds and handles: the building blocks of the game logic.
 //
 // An entity type is a class that derives from kind<Self> (or kind<Self, Base> for a derived
-// kind such as a belt item deriving from a_hud) and declares any of the on_* handlers below
-// with exactly the same signature. The framework calls a handler of every type along the
-// chain that declares it, base first; a type never calls its base's handler itself.
-// docs/ARCHITECTURE.md describes when each handler runs.
+// kind such as a belt item deriving from a_hud), names itself in kName and declares any of
+// the handlers of the table in handlers.h with exactly the table's signature; any other
+// declaration of a handler's name fails to compile. The framework calls a handler of every
+// type along the chain that declares it, base first; a type never calls its base's handler
+// itself. docs/ARCHITECTURE.md describes when each handler runs.
 #include <array>
+#include <concepts>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "platform/engine/handlers.h"
 #include "platform/engine/types.h"
 
 namespace pp {
@@ -27,29 +32,24 @@ class View;
 class Random;
 struct InputState;
 class FieldVisitor;
+template <class T>
+class Handle;
+template <class Self, class Base>
+class kind;
 
 using KindId = uint16_t;
 inline constexpr KindId kEntityKind = 0;  // the root kind: every entity
 inline constexpr int kTimerCount = 12;
 
-// One bit per handler in a kind's handler mask.
-enum HandlerBit : uint32_t {
-  kOnCreate = 1u << 0,
-  kOnDestroy = 1u << 1,
-  kOnBeginStep = 1u << 2,
-  kOnTimer = 1u << 3,
-  kOnPointerPressed = 1u << 4,
-  kOnPointerReleased = 1u << 5,
-  kOnPointerHeld = 1u << 6,
-  kOnKeyPressed = 1u << 7,
-  kOnKeyHeld = 1u << 8,
-  kOnStep = 1u << 9,
-  kOnEndStep = 1u << 10,
-  kOnDraw = 1u << 11,
-  kOnDrawScreen = 1u << 12,
-  kOnGameStart = 1u << 13,
-  kOnNotification = 1u << 14,
+// How many entities of a kind may live at once, frozen ones included (a kind's kSingle).
+enum class Single : uint8_t {
+  many,    // no limit
+  refuse,  // a second creation creates nothing and returns an empty handle
+  warn,    // a second creation goes ahead behind a modal debug message
 };
+
+// A task armed by after() or every(); none is never armed.
+enum class TaskId : uint64_t { none = 0 };
 
 struct KindInfo {
   std::string name;
@@ -78,29 +78,77 @@ class EntityRef {
   Entity* get() const;
   bool alive() const { return get() != nullptr; }
   explicit operator bool() const { return alive(); }
-  bool operator==(const EntityRef& o) const { return world_ == o.world_ && slot_ == o.slot_ && gen_ == o.gen_; }
+  bool operator==(const EntityRef& o) const {
+    return world_ == o.world_ && slot_ == o.slot_ && gen_ == o.gen_;
+  }
 
  protected:
   friend class World;
   friend class Entity;
+  template <class T>
+  friend Handle<T> handle_cast(const EntityRef& ref);
   EntityRef(World* w, uint32_t slot, uint32_t gen) : world_(w), slot_(slot), gen_(gen) {}
+  // The entity while it lives, frozen or not.
+  Entity* get_even_frozen() const;
   World* world_ = nullptr;
   uint32_t slot_ = 0;
   uint32_t gen_ = 0;
 };
 
+namespace detail {
+template <class>
+inline constexpr bool always_false = false;
+// Stops a debug build where an empty handle was dereferenced.
+[[noreturn]] void empty_handle_used(std::string_view kind);
+}  // namespace detail
+
+// A reference to an entity of kind T (or of a kind derived from it). A handle converts
+// implicitly only to a handle of a base kind; handle_cast<T>() checks any other conversion.
 template <class T>
 class Handle : public EntityRef {
  public:
   Handle() = default;
-  Handle(const EntityRef& r) : EntityRef(r) {}  // NOLINT: a typed view of an untyped ref
+  template <class U>
+  Handle(const Handle<U>& other) : EntityRef(other) {  // NOLINT: an upcast, like T* from U*
+    static_assert(std::is_base_of_v<T, U>,
+                  "Handle<T> made from a Handle<U>: U must be T or a kind derived from T "
+                  "(handle_cast<T>(h) is the checked conversion)");
+  }
+  // Only here to say why a handle is not made from an EntityRef.
+  template <std::same_as<EntityRef> R>
+  Handle(const R&) {  // NOLINT
+    static_assert(
+        detail::always_false<R>,
+        "Handle<T> made from an EntityRef: use handle_cast<T>(ref), which checks the kind");
+  }
+
   T* get() const { return static_cast<T*>(EntityRef::get()); }
-  T* operator->() const { return get(); }
+  // In debug builds an empty handle stops the program here, with the kind and a backtrace.
+  [[gnu::always_inline]] T* operator->() const { return checked(); }
+  [[gnu::always_inline]] T& operator*() const { return *checked(); }
+
+ private:
+  friend class World;
+  template <class, class>
+  friend class kind;
+  template <class U>
+  friend Handle<U> handle_cast(const EntityRef& ref);
+  struct Unchecked {};
+  Handle(const EntityRef& r, Unchecked) : EntityRef(r) {}
+
+  [[gnu::always_inline]] T* checked() const {
+    T* p = get();
+#ifndef NDEBUG
+    if (p == nullptr) detail::empty_handle_used(T::kName);
+#endif
+    return p;
+  }
 };
 
 class Entity {
  public:
   static constexpr std::string_view kName = "entity";
+  static constexpr Single kSingle = Single::many;
   static KindId kind_id() { return kEntityKind; }
   static constexpr uint32_t handler_mask() { return 0; }
 
@@ -122,6 +170,13 @@ class Entity {
   // Frames left on timer n, or -1 when it is off.
   int timer(int n) const { return timers_[static_cast<size_t>(n)]; }
 
+  // Runs fn in the frames-th following timer phase (frames < 1 counts as 1), once.
+  TaskId after(int frames, std::function<void()> fn);
+  // Runs fn every frames timer phases, the first time in the frames-th following one.
+  TaskId every(int frames, std::function<void()> fn);
+  // Stops a task of this entity; an id that ran out or is not this entity's is ignored.
+  void cancel(TaskId id);
+
   void destroy();
   // Unique in the run and growing with creation: the inspector's name for this entity.
   uint64_t id() const { return seq_; }
@@ -141,45 +196,38 @@ class Entity {
   Random& rng() const;
   const InputState& input() const;
 
-  // Handlers: declare any of these in a type to receive it.
-  void on_create() {}
-  void on_destroy() {}
-  void on_begin_step() {}
-  void on_timer(int /*n*/) {}
-  void on_pointer_pressed() {}
-  void on_pointer_released() {}
-  void on_pointer_held() {}
-  void on_key_pressed(Key) {}
-  void on_key_held(Key) {}
-  void on_step() {}
-  void on_end_step() {}
-  void on_draw() {}
-  void on_draw_screen() {}
-  void on_game_start() {}
-  void on_notification(const std::string& /*payload*/) {}
+  // Handlers: each does nothing until a kind declares its own (the table is in handlers.h).
+#define PP_HANDLER_DEFAULT(name, params, args) \
+  void name params {                           \
+    ignore args;                               \
+  }
+  PP_HANDLERS(PP_HANDLER_DEFAULT)
+#undef PP_HANDLER_DEFAULT
   // The fields a kind shows to the inspector; PP_FIELDS (platform/engine/fields.h) declares it.
   void show_fields(FieldVisitor&) const {}
 
   // The framework's entry points; kind<> runs the chain behind each.
-  virtual void run_create() {}
-  virtual void run_destroy() {}
-  virtual void run_begin_step() {}
-  virtual void run_timer(int) {}
-  virtual void run_pointer_pressed() {}
-  virtual void run_pointer_released() {}
-  virtual void run_pointer_held() {}
-  virtual void run_key_pressed(Key) {}
-  virtual void run_key_held(Key) {}
-  virtual void run_step() {}
-  virtual void run_end_step() {}
-  virtual void run_draw() {}
-  virtual void run_draw_screen() {}
-  virtual void run_game_start() {}
-  virtual void run_notification(const std::string&) {}
+#define PP_HANDLER_ENTRY(name, params, args) \
+  virtual void run_##name params {           \
+    ignore args;                             \
+  }
+  PP_HANDLERS(PP_HANDLER_ENTRY)
+#undef PP_HANDLER_ENTRY
   virtual void run_show_fields(FieldVisitor&) const {}
 
  private:
   friend class World;
+  template <class... A>
+  static constexpr void ignore(const A&...) {}
+
+  struct Task {
+    TaskId id = TaskId::none;  // none once it has run out or was cancelled
+    int left = 0;              // timer phases until it runs
+    int period = 0;            // 0: once
+    uint32_t armed_in_phase = 0;
+    std::function<void()> fn;
+  };
+
   Ctx* ctx_ = nullptr;
   uint64_t seq_ = 0;  // creation order, for stable draw order
   uint32_t slot_ = 0;
@@ -188,18 +236,22 @@ class Entity {
   KindId kind_ = kEntityKind;
   bool dead_ = false;
   bool frozen_ = false;
-  uint16_t armed_timers_ = 0;  // bit n: timer n is on
+  // Bit n: timer n is on; kHasTasks: tasks_ is not empty. The timer phase skips an entity with
+  // none of them in one test.
+  static constexpr uint16_t kHasTasks = 1u << 15;
+  uint16_t waiting_ = 0;
   std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<uint32_t, kTimerCount> armed_in_phase_{};
+  std::vector<Task> tasks_;  // after() and every(), in arming order
 };
 
-namespace detail {
-// True when Self itself declares the handler (not only inherits it).
-template <class Self, class Fn>
-inline constexpr bool declares = std::is_same_v<Fn, void (Self::*)()>;
-template <class Self, class Fn, class Arg>
-inline constexpr bool declares1 = std::is_same_v<Fn, void (Self::*)(Arg)>;
-}  // namespace detail
+// The handle of ref's entity when that is a T (or of a kind derived from T), else an empty one.
+template <class T>
+Handle<T> handle_cast(const EntityRef& ref) {
+  const Entity* e = ref.get_even_frozen();
+  if (e == nullptr || !Kinds::is_a(e->kind(), T::kind_id())) return Handle<T>();
+  return Handle<T>(ref, typename Handle<T>::Unchecked{});
+}
 
 // Base of every entity type: `struct o_bomb final : kind<o_bomb> { static constexpr
 // std::string_view kName = "o_bomb"; ... }`. Base is another kind for derived kinds.
@@ -207,33 +259,21 @@ template <class Self, class Base = Entity>
 class kind : public Base {
  public:
   static KindId kind_id() {
+    static_assert(std::is_base_of_v<Entity, Base>, "the base of a kind is Entity or another kind");
+    // Compared by value: a name copied from the base is caught too, and sanitizer builds can
+    // evaluate it (they cannot compare the two addresses at compile time).
+    static_assert(Self::kName != Base::kName,
+                  "every kind declares its own name, not its base's: static constexpr "
+                  "std::string_view kName = \"...\";");
     static const KindId id = Kinds::add(Self::kName, Base::kind_id(), handler_mask());
     return id;
   }
 
-  static constexpr uint32_t own_handlers() {
-    uint32_t m = 0;
-    if constexpr (detail::declares<Self, decltype(&Self::on_create)>) m |= kOnCreate;
-    if constexpr (detail::declares<Self, decltype(&Self::on_destroy)>) m |= kOnDestroy;
-    if constexpr (detail::declares<Self, decltype(&Self::on_begin_step)>) m |= kOnBeginStep;
-    if constexpr (detail::declares1<Self, decltype(&Self::on_timer), int>) m |= kOnTimer;
-    if constexpr (detail::declares<Self, decltype(&Self::on_pointer_pressed)>) m |= kOnPointerPressed;
-    if constexpr (detail::declares<Self, decltype(&Self::on_pointer_released)>) m |= kOnPointerReleased;
-    if constexpr (detail::declares<Self, decltype(&Self::on_pointer_held)>) m |= kOnPointerHeld;
-    if constexpr (detail::declares1<Self, decltype(&Self::on_key_pressed), Key>) m |= kOnKeyPressed;
-    if constexpr (detail::declares1<Self, decltype(&Self::on_key_held), Key>) m |= kOnKeyHeld;
-    if constexpr (detail::declares<Self, decltype(&Self::on_step)>) m |= kOnStep;
-    if constexpr (detail::declares<Self, decltype(&Self::on_end_step)>) m |= kOnEndStep;
-    if constexpr (detail::declares<Self, decltype(&Self::on_draw)>) m |= kOnDraw;
-    if constexpr (detail::declares<Self, decltype(&Self::on_draw_screen)>) m |= kOnDrawScreen;
-    if constexpr (detail::declares<Self, decltype(&Self::on_game_start)>) m |= kOnGameStart;
-    if constexpr (detail::declares1<Self, decltype(&Self::on_notification), const std::string&>)
-      m |= kOnNotification;
-    return m;
-  }
   static constexpr uint32_t handler_mask() { return Base::handler_mask() | own_handlers(); }
 
-  Handle<Self> handle() const { return Handle<Self>(this->ref()); }
+  Handle<Self> handle() const {
+    return Handle<Self>(this->ref(), typename Handle<Self>::Unchecked{});
+  }
 
   void run_show_fields(FieldVisitor& v) const override {
     Base::run_show_fields(v);
@@ -241,69 +281,46 @@ class kind : public Base {
       static_cast<const Self*>(this)->show_fields(v);
   }
 
-  void run_create() override {
-    Base::run_create();
-    if constexpr ((own_handlers() & kOnCreate) != 0) self()->on_create();
+#define PP_HANDLER_CHAIN(name, params, args)       \
+  void run_##name params override {                \
+    Base::run_##name args;                         \
+    if constexpr (own_##name()) self()->name args; \
   }
-  void run_destroy() override {
-    Base::run_destroy();
-    if constexpr ((own_handlers() & kOnDestroy) != 0) self()->on_destroy();
-  }
-  void run_begin_step() override {
-    Base::run_begin_step();
-    if constexpr ((own_handlers() & kOnBeginStep) != 0) self()->on_begin_step();
-  }
-  void run_timer(int n) override {
-    Base::run_timer(n);
-    if constexpr ((own_handlers() & kOnTimer) != 0) self()->on_timer(n);
-  }
-  void run_pointer_pressed() override {
-    Base::run_pointer_pressed();
-    if constexpr ((own_handlers() & kOnPointerPressed) != 0) self()->on_pointer_pressed();
-  }
-  void run_pointer_released() override {
-    Base::run_pointer_released();
-    if constexpr ((own_handlers() & kOnPointerReleased) != 0) self()->on_pointer_released();
-  }
-  void run_pointer_held() override {
-    Base::run_pointer_held();
-    if constexpr ((own_handlers() & kOnPointerHeld) != 0) self()->on_pointer_held();
-  }
-  void run_key_pressed(Key k) override {
-    Base::run_key_pressed(k);
-    if constexpr ((own_handlers() & kOnKeyPressed) != 0) self()->on_key_pressed(k);
-  }
-  void run_key_held(Key k) override {
-    Base::run_key_held(k);
-    if constexpr ((own_handlers() & kOnKeyHeld) != 0) self()->on_key_held(k);
-  }
-  void run_step() override {
-    Base::run_step();
-    if constexpr ((own_handlers() & kOnStep) != 0) self()->on_step();
-  }
-  void run_end_step() override {
-    Base::run_end_step();
-    if constexpr ((own_handlers() & kOnEndStep) != 0) self()->on_end_step();
-  }
-  void run_draw() override {
-    Base::run_draw();
-    if constexpr ((own_handlers() & kOnDraw) != 0) self()->on_draw();
-  }
-  void run_draw_screen() override {
-    Base::run_draw_screen();
-    if constexpr ((own_handlers() & kOnDrawScreen) != 0) self()->on_draw_screen();
-  }
-  void run_game_start() override {
-    Base::run_game_start();
-    if constexpr ((own_handlers() & kOnGameStart) != 0) self()->on_game_start();
-  }
-  void run_notification(const std::string& payload) override {
-    Base::run_notification(payload);
-    if constexpr ((own_handlers() & kOnNotification) != 0) self()->on_notification(payload);
-  }
+  PP_HANDLERS(PP_HANDLER_CHAIN)
+#undef PP_HANDLER_CHAIN
 
  private:
-  Self* self() { return static_cast<Self*>(this); }
+  // True when Self declares the handler itself. A member of a handler's name that is not
+  // exactly the table's signature would never be called, so it does not compile.
+#define PP_HANDLER_OWN(name, params, args)                                                         \
+  static constexpr bool own_##name() {                                                             \
+    if constexpr (requires {                                                                       \
+                    requires std::is_same_v<decltype(&Self::name), decltype(&Base::name)>;         \
+                  }) {                                                                             \
+      return false;                                                                                \
+    } else {                                                                                       \
+      constexpr bool exact = requires {                                                            \
+        requires std::is_same_v<decltype(&Self::name), void(Self::*) params>;                      \
+      };                                                                                           \
+      static_assert(exact, #name " must be declared exactly as: void " #name #params               \
+                                 " (public; not const, static, overloaded or returning a value)"); \
+      return exact;                                                                                \
+    }                                                                                              \
+  }
+  PP_HANDLERS(PP_HANDLER_OWN)
+#undef PP_HANDLER_OWN
+
+  static constexpr uint32_t own_handlers() {
+    uint32_t m = 0;
+#define PP_HANDLER_BIT(name, params, args) \
+  if (own_##name()) m |= handler_bit(Handler::name);
+    PP_HANDLERS(PP_HANDLER_BIT)
+#undef PP_HANDLER_BIT
+    return m;
+  }
+  Self* self() {
+    return static_cast<Self*>(this);
+  }
 };
 
 }  // namespace pp

@@ -5,12 +5,15 @@
 
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
+#include "platform/engine/services.h"
 
 namespace pp {
 
 World::World(Ctx& ctx) : ctx_(ctx) {}
 
-World::~World() { clear_all(); }
+World::~World() {
+  clear_all();
+}
 
 // ---- Creation and destruction ----
 
@@ -40,6 +43,17 @@ void World::adopt(std::unique_ptr<Entity> owned, KindId kind) {
   count_in(*e, +1);
 }
 
+bool World::admit_single(KindId kind, Single rule) {
+  bool exists = false;
+  if (kind < members_.size())
+    for (const Entity* e : members_[kind]) exists = exists || !e->dead_;  // frozen ones count
+  if (!exists) return true;
+  if (rule == Single::refuse) return false;
+  if (ctx_.messages)
+    ctx_.messages->show("baj van, túl sok " + Kinds::info(kind).name + " van.:(", true);
+  return true;
+}
+
 void World::count_in(const Entity& e, int delta) {
   for (KindId k : Kinds::info(e.kind_).lineage) counts_[k] += delta;
 }
@@ -52,7 +66,9 @@ void World::destroy(Entity* e) {
   has_dead_ = true;
   // The object stays allocated until the end of the frame, so the handler that destroyed it
   // (even its own) runs to its end.
-  e->run_destroy();
+  e->run_on_destroy();
+  e->tasks_.clear();  // its tasks never run, and what they hold is let go now
+  e->waiting_ &= static_cast<uint16_t>(~Entity::kHasTasks);
 }
 
 void World::destroy_all(KindId kind) {
@@ -67,9 +83,13 @@ void World::destroy_all(KindId kind) {
 }
 
 Entity* World::resolve(uint32_t slot, uint32_t gen) const {
-  if (slot >= slots_.size() || slots_[slot].gen != gen) return nullptr;
-  Entity* e = slots_[slot].entity.get();
+  Entity* e = resolve_even_frozen(slot, gen);
   return (e != nullptr && !e->frozen_) ? e : nullptr;
+}
+
+Entity* World::resolve_even_frozen(uint32_t slot, uint32_t gen) const {
+  if (slot >= slots_.size() || slots_[slot].gen != gen) return nullptr;
+  return slots_[slot].entity.get();
 }
 
 // ---- Queries ----
@@ -130,8 +150,8 @@ void World::unfreeze_all() {
 }
 
 void World::unfreeze(const EntityRef& ref) {
-  if (ref.world_ != this || ref.slot_ >= slots_.size() || slots_[ref.slot_].gen != ref.gen_) return;
-  if (Entity* e = slots_[ref.slot_].entity.get()) set_frozen(*e, false);
+  if (ref.world_ != this) return;
+  if (Entity* e = resolve_even_frozen(ref.slot_, ref.gen_)) set_frozen(*e, false);
 }
 
 void World::unfreeze_kind(KindId kind) {
@@ -146,46 +166,84 @@ void World::arm_timer(Entity& e, int n, int frames) {
   const auto i = static_cast<size_t>(n);
   if (frames <= 0) {
     e.timers_[i] = -1;
-    e.armed_timers_ &= static_cast<uint16_t>(~(1u << n));
+    e.waiting_ &= static_cast<uint16_t>(~(1u << n));
     return;
   }
   e.timers_[i] = frames;
   e.armed_in_phase_[i] = timer_phase_;
-  e.armed_timers_ |= static_cast<uint16_t>(1u << n);
+  e.waiting_ |= static_cast<uint16_t>(1u << n);
+}
+
+TaskId World::arm_task(Entity& e, int frames, bool repeat, std::function<void()> fn) {
+  const int n = std::max(frames, 1);
+  const auto id = static_cast<TaskId>(++last_task_id_);
+  e.tasks_.push_back({.id = id,
+                      .left = n,
+                      .period = repeat ? n : 0,
+                      .armed_in_phase = timer_phase_,
+                      .fn = std::move(fn)});
+  e.waiting_ |= Entity::kHasTasks;
+  return id;
+}
+
+void World::run_tasks(Entity& e) {
+  // Indexed afresh each time: a task may arm others on its entity, which may move the list.
+  for (size_t i = 0; i < e.tasks_.size() && !e.dead_ && !e.frozen_; ++i) {
+    Entity::Task& t = e.tasks_[i];
+    if (t.id == TaskId::none || t.armed_in_phase == timer_phase_ || --t.left > 0) continue;
+    const TaskId id = t.id;
+    std::function<void()> fn = std::move(t.fn);
+    t.fn = nullptr;
+    if (t.period > 0) {
+      t.left = t.period;
+    } else {
+      t.id = TaskId::none;
+    }
+    fn();
+    // A repeating task goes on unless fn cancelled it or destroyed its entity.
+    if (i < e.tasks_.size() && e.tasks_[i].id == id) e.tasks_[i].fn = std::move(fn);
+  }
+  std::erase_if(e.tasks_, [](const Entity::Task& t) { return t.id == TaskId::none; });
+  if (e.tasks_.empty()) e.waiting_ &= static_cast<uint16_t>(~Entity::kHasTasks);
 }
 
 void World::run_timers() {
   ++timer_phase_;
   for (size_t i = 0, n = order_.size(); i < n; ++i) {
     Entity* e = order_[i];
-    if (e->armed_timers_ == 0 || e->dead_ || e->frozen_) continue;
+    if (e->waiting_ == 0 || e->dead_ || e->frozen_) continue;
     for (int t = 0; t < kTimerCount && !e->dead_ && !e->frozen_; ++t) {
       const auto ti = static_cast<size_t>(t);
-      if ((e->armed_timers_ & (1u << t)) == 0) continue;
+      if ((e->waiting_ & (1u << t)) == 0) continue;
       if (e->armed_in_phase_[ti] == timer_phase_) continue;  // armed during this phase
       if (--e->timers_[ti] > 0) continue;
       e->timers_[ti] = -1;
-      e->armed_timers_ &= static_cast<uint16_t>(~(1u << t));
-      e->run_timer(t);
+      e->waiting_ &= static_cast<uint16_t>(~(1u << t));
+      e->run_on_timer(t);
     }
+    if (e->waiting_ & Entity::kHasTasks) run_tasks(*e);
   }
 }
 
 // ---- Rooms ----
 
-void World::set_rooms(std::vector<Room> rooms) { rooms_ = std::move(rooms); }
+void World::set_rooms(std::vector<Room> rooms) {
+  rooms_ = std::move(rooms);
+}
 
 const std::string& World::room_name() const {
   static const std::string none;
-  return room_ >= 0 && room_ < static_cast<int>(rooms_.size()) ? rooms_[static_cast<size_t>(room_)].name
-                                                             : none;
+  return room_ >= 0 && room_ < static_cast<int>(rooms_.size())
+             ? rooms_[static_cast<size_t>(room_)].name
+             : none;
 }
 
 void World::start() {
   enter_room(0);
   for (size_t i = 0, n = order_.size(); i < n; ++i) {
     Entity* e = order_[i];
-    if (!e->dead_ && !e->frozen_ && (e->handlers_ & kOnGameStart)) e->run_game_start();
+    if (!e->dead_ && !e->frozen_ && (e->handlers_ & handler_bit(Handler::on_game_start)))
+      e->run_on_game_start();
   }
 }
 
@@ -193,9 +251,15 @@ void World::goto_room(int index) {
   pending_ = Pending::goto_room;
   pending_room_ = index;
 }
-void World::next_room() { goto_room(room_ + 1); }
-void World::restart_room() { goto_room(room_); }
-void World::restart_game() { pending_ = Pending::restart_game; }
+void World::next_room() {
+  goto_room(room_ + 1);
+}
+void World::restart_room() {
+  goto_room(room_);
+}
+void World::restart_game() {
+  pending_ = Pending::restart_game;
+}
 
 void World::clear_all() {
   // No destruction handlers: leaving a room simply forgets its entities.
@@ -250,8 +314,9 @@ void World::collect_garbage() {
 // ---- The frame ----
 
 template <class F>
-void World::run_phase(uint32_t bit, F&& call) {
+void World::run_phase(Handler h, F&& call) {
   // Entities created during a phase wait for the next phase.
+  const uint32_t bit = handler_bit(h);
   for (size_t i = 0, n = order_.size(); i < n; ++i) {
     Entity* e = order_[i];
     if ((e->handlers_ & bit) && !e->dead_ && !e->frozen_) call(*e);
@@ -261,7 +326,8 @@ void World::run_phase(uint32_t bit, F&& call) {
 void World::run_draw() {
   draw_list_.clear();
   for (Entity* e : order_)
-    if ((e->handlers_ & (kOnDraw | kOnDrawScreen)) && !e->dead_ && !e->frozen_ && e->visible)
+    if ((e->handlers_ & (handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen))) &&
+        !e->dead_ && !e->frozen_ && e->visible)
       draw_list_.push_back(e);
   // Higher depth first; equal depths in creation order, so the newer one lies in front.
   std::sort(draw_list_.begin(), draw_list_.end(), [](const Entity* a, const Entity* b) {
@@ -271,34 +337,40 @@ void World::run_draw() {
   Draw* d = ctx_.draw;
   if (d) d->begin_world();
   for (Entity* e : draw_list_) {
-    if (!(e->handlers_ & kOnDraw) || e->dead_ || e->frozen_) continue;
+    if (!(e->handlers_ & handler_bit(Handler::on_draw)) || e->dead_ || e->frozen_) continue;
     if (d) {
       const bool shifted = e->parallax && parallax_x && parallax_y;
       d->set_offset(shifted ? -e->depth * *parallax_x : 0, shifted ? -e->depth * *parallax_y : 0);
     }
-    e->run_draw();
+    e->run_on_draw();
   }
   if (d) {
     d->set_offset(0, 0);
     d->begin_screen();
   }
   for (Entity* e : draw_list_)
-    if ((e->handlers_ & kOnDrawScreen) && !e->dead_ && !e->frozen_) e->run_draw_screen();
+    if ((e->handlers_ & handler_bit(Handler::on_draw_screen)) && !e->dead_ && !e->frozen_)
+      e->run_on_draw_screen();
   if (d) d->end_frame();
 }
 
 void World::frame(const FrameInput& in) {
-  run_phase(kOnBeginStep, [](Entity& e) { e.run_begin_step(); });
+  run_phase(Handler::on_begin_step, [](Entity& e) { e.run_on_begin_step(); });
   run_timers();
-  if (in.pointer_pressed) run_phase(kOnPointerPressed, [](Entity& e) { e.run_pointer_pressed(); });
-  if (in.pointer_held) run_phase(kOnPointerHeld, [](Entity& e) { e.run_pointer_held(); });
-  if (in.pointer_released) run_phase(kOnPointerReleased, [](Entity& e) { e.run_pointer_released(); });
-  for (Key k : in.keys_pressed) run_phase(kOnKeyPressed, [k](Entity& e) { e.run_key_pressed(k); });
-  for (Key k : in.keys_held) run_phase(kOnKeyHeld, [k](Entity& e) { e.run_key_held(k); });
+  if (in.pointer_pressed)
+    run_phase(Handler::on_pointer_pressed, [](Entity& e) { e.run_on_pointer_pressed(); });
+  if (in.pointer_held)
+    run_phase(Handler::on_pointer_held, [](Entity& e) { e.run_on_pointer_held(); });
+  if (in.pointer_released)
+    run_phase(Handler::on_pointer_released, [](Entity& e) { e.run_on_pointer_released(); });
+  for (Key k : in.keys_pressed)
+    run_phase(Handler::on_key_pressed, [k](Entity& e) { e.run_on_key_pressed(k); });
+  for (Key k : in.keys_held)
+    run_phase(Handler::on_key_held, [k](Entity& e) { e.run_on_key_held(k); });
   for (const std::string& p : in.notifications)
-    run_phase(kOnNotification, [&p](Entity& e) { e.run_notification(p); });
-  run_phase(kOnStep, [](Entity& e) { e.run_step(); });
-  run_phase(kOnEndStep, [](Entity& e) { e.run_end_step(); });
+    run_phase(Handler::on_notification, [&p](Entity& e) { e.run_on_notification(p); });
+  run_phase(Handler::on_step, [](Entity& e) { e.run_on_step(); });
+  run_phase(Handler::on_end_step, [](Entity& e) { e.run_on_end_step(); });
   run_draw();
   ++frame_number_;
   collect_garbage();

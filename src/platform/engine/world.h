@@ -39,15 +39,18 @@ class World {
 
   // ---- Creation and destruction ----
   // Runs T's creation handlers at once; the entity may already be gone when this returns.
+  // A single kind (T::kSingle) that already lives is refused (empty handle) or warned about.
   template <class T>
   Handle<T> create(double x = 0, double y = 0) {
+    if constexpr (T::kSingle != Single::many)
+      if (!admit_single(T::kind_id(), T::kSingle)) return {};
     auto owned = std::make_unique<T>();
     T* e = owned.get();
     e->x = x;
     e->y = y;
     adopt(std::move(owned), T::kind_id());
-    e->run_create();
-    return Handle<T>(e->ref());
+    e->run_on_create();
+    return Handle<T>(e->ref(), typename Handle<T>::Unchecked{});
   }
   void destroy(Entity* e);
   // Destroys every live, unfrozen entity of kind T (derived kinds included).
@@ -140,7 +143,9 @@ class World {
 
   // Used by EntityRef and Entity.
   Entity* resolve(uint32_t slot, uint32_t gen) const;
+  Entity* resolve_even_frozen(uint32_t slot, uint32_t gen) const;
   void arm_timer(Entity& e, int n, int frames);
+  TaskId arm_task(Entity& e, int frames, bool repeat, std::function<void()> fn);
 
  private:
   struct Slot {
@@ -150,6 +155,8 @@ class World {
   enum class Pending { none, goto_room, restart_game };
 
   void adopt(std::unique_ptr<Entity> e, KindId kind);
+  // False when a single kind's creation is refused.
+  bool admit_single(KindId kind, Single rule);
   void set_frozen(Entity& e, bool frozen);
   void count_in(const Entity& e, int delta);
   void clear_all();
@@ -157,8 +164,9 @@ class World {
   void collect_garbage();
   void apply_pending();
   template <class F>
-  void run_phase(uint32_t bit, F&& call);
+  void run_phase(Handler h, F&& call);
   void run_timers();
+  void run_tasks(Entity& e);
   void run_draw();
 
   Ctx& ctx_;
@@ -171,6 +179,7 @@ class World {
   std::vector<Room> rooms_;
   uint64_t next_seq_ = 1;
   uint32_t timer_phase_ = 0;
+  uint64_t last_task_id_ = 0;
   int64_t frame_number_ = 0;
   int iterating_ = 0;
   bool has_dead_ = false;

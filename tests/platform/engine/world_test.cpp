@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "platform/engine/context.h"
+#include "platform/engine/services.h"
 
 namespace pp {
 namespace {
 
 // Every test entity writes "<tag>:<handler>" here.
 std::vector<std::string> g_log;
-void note(const std::string& tag, const char* what) { g_log.push_back(tag + ":" + what); }
+void note(const std::string& tag, const char* what) {
+  g_log.push_back(tag + ":" + what);
+}
 
 // ---- A small family of kinds: base -> middle -> leaf, and an unrelated one ----
 
@@ -157,8 +160,10 @@ TEST_F(WorldTest, BaseHandlersRunFirstAndInheritedOnesOnce) {
 }
 
 TEST_F(WorldTest, HandlerMasksFollowTheChain) {
-  EXPECT_EQ(Kinds::info(t_middle::kind_id()).handlers, kOnCreate | kOnStep);
-  EXPECT_EQ(Kinds::info(t_leaf::kind_id()).handlers, kOnCreate | kOnStep | kOnDestroy);
+  const uint32_t create = handler_bit(Handler::on_create), step = handler_bit(Handler::on_step),
+                 destroy = handler_bit(Handler::on_destroy);
+  EXPECT_EQ(Kinds::info(t_middle::kind_id()).handlers, create | step);
+  EXPECT_EQ(Kinds::info(t_leaf::kind_id()).handlers, create | step | destroy);
   EXPECT_EQ(Kinds::info(t_other::kind_id()).handlers, 0u);
   EXPECT_TRUE(Kinds::is_a(t_leaf::kind_id(), t_base::kind_id()));
   EXPECT_FALSE(Kinds::is_a(t_base::kind_id(), t_leaf::kind_id()));
@@ -177,9 +182,8 @@ TEST_F(WorldTest, OneFrameRunsThePhasesInOrder) {
   in.notifications = {"bonus"};
   step(in);
   EXPECT_EQ(g_log, (std::vector<std::string>{"p:begin", "p:timer5", "p:pressed", "p:held",
-                                             "p:released", "p:key_back", "p:hold_a",
-                                             "p:note_bonus", "p:step", "p:end", "p:draw",
-                                             "p:screen"}));
+                                             "p:released", "p:key_back", "p:hold_a", "p:note_bonus",
+                                             "p:step", "p:end", "p:draw", "p:screen"}));
 }
 
 TEST_F(WorldTest, InputHandlersRunOnlyWhenThereIsInput) {
@@ -327,11 +331,11 @@ TEST_F(WorldTest, EachIsSafeAgainstCreationAndDestructionDuringTheLoop) {
   world.each<t_base>([&](t_base& e) {
     visited.push_back(e.tag);
     if (e.tag == "a") {
-      world.first<t_base>()->destroy();               // itself
-      world.nearest<t_base>(0, 0);                    // queries still work
-      make<t_base>("new");                            // not visited
+      world.first<t_base>()->destroy();  // itself
+      world.nearest<t_base>(0, 0);       // queries still work
+      make<t_base>("new");               // not visited
     }
-    if (e.tag == "b") world.destroy_all<t_base>();    // c is skipped
+    if (e.tag == "b") world.destroy_all<t_base>();  // c is skipped
   });
   EXPECT_EQ(visited, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(world.count<t_base>(), 0);
@@ -436,6 +440,256 @@ TEST_F(WorldTest, DrawOrderIsHigherDepthFirstThenCreationOrder) {
   drawn[0]->depth = 20;  // takes effect at the next drawing
   step();
   EXPECT_EQ(g_log, (std::vector<std::string>{"a:draw", "b:draw", "c:draw"}));
+}
+
+// ---- Handles ----
+
+TEST_F(WorldTest, HandleCastChecksTheKind) {
+  struct Case {
+    const char* made;
+    EntityRef ref;
+    bool as_base, as_middle, as_leaf, as_other;
+  };
+  const Handle<t_leaf> leaf = world.create<t_leaf>();
+  const Handle<t_middle> middle = world.create<t_middle>();
+  const Handle<t_base> base = world.create<t_base>();
+  const Handle<t_other> other = world.create<t_other>();
+  auto gone = world.create<t_leaf>();
+  gone->destroy();
+  for (const Case& c : {Case{"leaf", leaf, true, true, true, false},
+                        Case{"middle", middle, true, true, false, false},
+                        Case{"base", base, true, false, false, false},
+                        Case{"other", other, false, false, false, true},
+                        Case{"destroyed", gone, false, false, false, false},
+                        Case{"empty", EntityRef(), false, false, false, false}}) {
+    EXPECT_EQ(bool(handle_cast<t_base>(c.ref)), c.as_base) << c.made;
+    EXPECT_EQ(bool(handle_cast<t_middle>(c.ref)), c.as_middle) << c.made;
+    EXPECT_EQ(bool(handle_cast<t_leaf>(c.ref)), c.as_leaf) << c.made;
+    EXPECT_EQ(bool(handle_cast<t_other>(c.ref)), c.as_other) << c.made;
+  }
+  const Handle<t_base> up = leaf;  // an upcast needs no cast
+  EXPECT_EQ(up.get(), leaf.get());
+  EXPECT_EQ(handle_cast<t_leaf>(up).get(), leaf.get());
+}
+
+TEST_F(WorldTest, HandleCastOfAFrozenEntityKeepsItForWhenItThaws) {
+  const EntityRef ref = world.create<t_leaf>();
+  world.freeze_all_except({});
+  const Handle<t_base> cast = handle_cast<t_base>(ref);
+  EXPECT_FALSE(cast);
+  world.unfreeze_all();
+  EXPECT_TRUE(cast);
+  EXPECT_FALSE(handle_cast<t_other>(ref));
+}
+
+TEST_F(WorldTest, EmptyHandleDereferenceStopsInDebugBuilds) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "release builds do not check";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto h = world.create<t_base>();
+  h->destroy();
+  EXPECT_DEATH((void)h->tag, "empty Handle<t_base> used, called from:");
+  EXPECT_DEATH((void)(*Handle<t_other>()).x, "empty Handle<t_other> used");
+#endif
+}
+
+// ---- Single kinds ----
+
+struct RecordingMessages final : Messages {
+  std::vector<std::string> modal;
+  void show(const std::string& text, bool is_modal) override {
+    if (is_modal) modal.push_back(text);
+  }
+  double prompt_number(const std::string&, double def) override { return def; }
+};
+
+struct t_refused : kind<t_refused> {
+  static constexpr std::string_view kName = "t_refused";
+  static constexpr Single kSingle = Single::refuse;
+  void on_create() { note("refused", "create"); }
+};
+// A derived kind is single too: it is a t_refused.
+struct t_refused_child final : kind<t_refused_child, t_refused> {
+  static constexpr std::string_view kName = "t_refused_child";
+};
+struct t_warned final : kind<t_warned> {
+  static constexpr std::string_view kName = "t_warned";
+  static constexpr Single kSingle = Single::warn;
+  void on_create() { note("warned", "create"); }
+};
+
+TEST_F(WorldTest, ASecondOfASingleKindIsRefusedOrWarnedAbout) {
+  RecordingMessages messages;
+  ctx.messages = &messages;
+  enum class First { none, live, frozen, destroyed };
+  struct Case {
+    const char* what;
+    EntityRef (*make)(World&);
+    First first;
+    bool created;
+    std::vector<std::string> log;  // of the second creation
+    std::vector<std::string> modal;
+  };
+  auto refused = [](World& w) -> EntityRef { return w.create<t_refused>(); };
+  auto refused_child = [](World& w) -> EntityRef { return w.create<t_refused_child>(); };
+  auto warned = [](World& w) -> EntityRef { return w.create<t_warned>(); };
+  auto many = [](World& w) -> EntityRef { return w.create<t_base>(); };
+  const std::vector<std::string> none;
+  const std::string too_many = "baj van, túl sok t_warned van.:(";
+  const Case cases[] = {
+      {"refuse, none yet", refused, First::none, true, {"refused:create"}, none},
+      {"refuse, one lives", refused, First::live, false, none, none},
+      {"refuse, one is frozen", refused, First::frozen, false, none, none},
+      {"refuse, one was destroyed", refused, First::destroyed, true, {"refused:create"}, none},
+      {"refuse, a derived one lives", refused_child, First::live, false, none, none},
+      {"warn, none yet", warned, First::none, true, {"warned:create"}, none},
+      {"warn, one lives", warned, First::live, true, {"warned:create"}, {too_many}},
+      {"warn, one is frozen", warned, First::frozen, true, {"warned:create"}, {too_many}},
+      {"unrestricted", many, First::live, true, {"?:base.create"}, none},
+  };
+  world.set_rooms({{"empty", [](World&) {}}});
+  world.start();
+  for (const Case& c : cases) {
+    world.restart_room();
+    step();
+    EntityRef first;
+    if (c.first != First::none) first = c.make(world);
+    if (c.first == First::frozen) world.freeze_all_except({});
+    if (c.first == First::destroyed) first.get()->destroy();
+    g_log.clear();
+    messages.modal.clear();
+    const EntityRef second = c.make(world);
+    EXPECT_EQ(bool(second), c.created) << c.what;
+    EXPECT_EQ(g_log, c.log) << c.what;
+    EXPECT_EQ(messages.modal, c.modal) << c.what;
+    world.unfreeze_all();
+  }
+}
+
+// ---- Tasks: after() and every() ----
+
+// Notes "<frame> <label>" for its timers and its tasks.
+struct t_tasker final : kind<t_tasker> {
+  static constexpr std::string_view kName = "t_tasker";
+  std::string tag = "t";
+  void mark(const std::string& label) {
+    note(tag, (std::to_string(world().frame_number()) + " " + label).c_str());
+  }
+  std::function<void()> mark_of(const std::string& label) {
+    return [this, label] { mark(label); };
+  }
+  void on_timer(int n) { mark("timer" + std::to_string(n)); }
+};
+
+TEST_F(WorldTest, TasksRunInTheTimerPhaseLikeTheNumberedTimers) {
+  struct Case {
+    const char* what;
+    void (*arm)(t_tasker&);
+    std::vector<std::string> expected;  // over six frames
+  };
+  const Case cases[] = {
+      {"after 1", [](t_tasker& t) { t.after(1, t.mark_of("a")); }, {"t:0 a"}},
+      {"after 3", [](t_tasker& t) { t.after(3, t.mark_of("a")); }, {"t:2 a"}},
+      {"after 0 counts as 1", [](t_tasker& t) { t.after(0, t.mark_of("a")); }, {"t:0 a"}},
+      {"every 3", [](t_tasker& t) { t.every(3, t.mark_of("e")); }, {"t:2 e", "t:5 e"}},
+      {"every 1",
+       [](t_tasker& t) { t.every(1, t.mark_of("e")); },
+       {"t:0 e", "t:1 e", "t:2 e", "t:3 e", "t:4 e", "t:5 e"}},
+      {"in arming order, after the numbered timers",
+       [](t_tasker& t) {
+         t.after(2, t.mark_of("first"));
+         t.set_timer(4, 2);
+         t.after(2, t.mark_of("second"));
+       },
+       {"t:1 timer4", "t:1 first", "t:1 second"}},
+  };
+  for (const Case& c : cases) {
+    world.destroy_all<t_tasker>();
+    step();
+    const int64_t start = world.frame_number();
+    auto t = world.create<t_tasker>();
+    c.arm(*t);
+    g_log.clear();
+    for (int i = 0; i < 6; ++i) step();
+    std::vector<std::string> seen;
+    for (const std::string& line : g_log) {
+      const size_t space = line.find(' ');
+      const int64_t frame = std::stoll(line.substr(2, space - 2)) - start;
+      seen.push_back(line.substr(0, 2) + std::to_string(frame) + line.substr(space));
+    }
+    EXPECT_EQ(seen, c.expected) << c.what;
+  }
+}
+
+TEST_F(WorldTest, TasksArmedInTheTimerPhaseWaitForTheNextOne) {
+  auto older = world.create<t_tasker>();
+  older->tag = "older";
+  auto t = world.create<t_tasker>();
+  t_tasker* p = t.get();
+  p->after(1, [p, o = older.get()] {
+    p->mark("outer");
+    p->after(1, [p] {
+      p->mark("inner");
+      p->after(2, p->mark_of("innermost"));
+    });
+    o->after(1, o->mark_of("armed on an older entity"));
+  });
+  for (int i = 0; i < 5; ++i) step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"t:0 outer", "older:1 armed on an older entity",
+                                             "t:1 inner", "t:3 innermost"}));
+}
+
+TEST_F(WorldTest, FrozenTasksWaitAndDestroyedOrForgottenOnesNeverRun) {
+  world.set_rooms({{"room", [](World&) {}}});
+  world.start();
+  auto frozen = world.create<t_tasker>();
+  frozen->tag = "frozen";
+  frozen->after(2, frozen->mark_of("a"));
+  auto dies = world.create<t_tasker>();
+  dies->tag = "dies";
+  dies->after(1, dies->mark_of("never"));
+  dies->destroy();
+  auto self_destroying = world.create<t_tasker>();
+  self_destroying->tag = "self";
+  t_tasker* s = self_destroying.get();
+  int runs = 0;
+  s->every(1, [s, &runs] {
+    s->mark("run");
+    if (++runs == 2) s->destroy();
+  });
+  s->after(3, s->mark_of("never"));
+  world.freeze_all_except({self_destroying});
+  for (int i = 0; i < 3; ++i) step();
+  world.unfreeze_all();
+  for (int i = 0; i < 3; ++i) step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"self:0 run", "self:1 run", "frozen:4 a"}));
+
+  auto forgotten = world.create<t_tasker>();
+  forgotten->every(2, forgotten->mark_of("never"));
+  world.restart_room();  // at the end of the next frame, before the task is due
+  g_log.clear();
+  for (int i = 0; i < 3; ++i) step();
+  EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(WorldTest, CancelStopsATaskEvenFromInsideIt) {
+  auto t = world.create<t_tasker>();
+  t_tasker* p = t.get();
+  auto other = world.create<t_tasker>();
+  const TaskId cancelled = p->after(2, p->mark_of("cancelled"));
+  const TaskId elsewhere = p->after(2, p->mark_of("another entity's cancel does nothing"));
+  TaskId repeating = TaskId::none;
+  repeating = p->every(1, [p, &repeating] {
+    p->mark("every");
+    if (p->world().frame_number() == 1) p->cancel(repeating);
+  });
+  p->cancel(cancelled);
+  p->cancel(TaskId::none);
+  other->cancel(elsewhere);
+  for (int i = 0; i < 4; ++i) step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{
+                       "t:0 every", "t:1 another entity's cancel does nothing", "t:1 every"}));
 }
 
 }  // namespace
