@@ -19,13 +19,14 @@
 //   Count                int64_t        a whole number
 //   Number               double         a real: seconds, pixels, hearts, date-times...
 //   Text                 std::string
+//   Colour               Color          "#rrggbb"
 //   Secret               std::string    shown as "(hidden)"
 //   Ref<T>               Handle<T>      the id of the entity it points at, or null
 //   Sprite, Font, Sound  asset ids      the asset's manifest name, or null
 //   Numbers<N>           std::array<double, N>
 //   Counts<N>            std::array<int64_t, N>
 //
-// A field without a first value starts empty (false, 0, "", no entity, no asset).
+// A field without a first value starts empty (false, 0, "", white, no entity, no asset).
 #include <array>
 #include <cstdint>
 #include <span>
@@ -70,11 +71,27 @@ struct Number {
 };
 struct Text {
   using type = std::string;
-  static void show(FieldVisitor& v, std::string_view n, const std::string& x) { v.text(n, x, false); }
+  static void show(FieldVisitor& v, std::string_view n, const std::string& x) {
+    v.text(n, x, false);
+  }
+};
+struct Colour {
+  using type = Color;
+  static void show(FieldVisitor& v, std::string_view n, Color c) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text = "#";
+    for (uint8_t byte : {c.r, c.g, c.b}) {
+      text += kHex[byte >> 4];
+      text += kHex[byte & 15];
+    }
+    v.text(n, text, false);
+  }
 };
 struct Secret {
   using type = std::string;
-  static void show(FieldVisitor& v, std::string_view n, const std::string& x) { v.text(n, x, true); }
+  static void show(FieldVisitor& v, std::string_view n, const std::string& x) {
+    v.text(n, x, true);
+  }
 };
 template <class T>
 struct Ref {
@@ -115,19 +132,25 @@ constexpr T empty_value() {
 // ---- The list macro ----
 // PP_FOR_EACH(m, a, b, c) expands to m(a) m(b) m(c), for up to 1024 entries.
 #define PP_FIELDS_PARENS ()
-#define PP_FIELDS_EXPAND(...) PP_FIELDS_EXPAND4(PP_FIELDS_EXPAND4(PP_FIELDS_EXPAND4(PP_FIELDS_EXPAND4(__VA_ARGS__))))
-#define PP_FIELDS_EXPAND4(...) PP_FIELDS_EXPAND3(PP_FIELDS_EXPAND3(PP_FIELDS_EXPAND3(PP_FIELDS_EXPAND3(__VA_ARGS__))))
-#define PP_FIELDS_EXPAND3(...) PP_FIELDS_EXPAND2(PP_FIELDS_EXPAND2(PP_FIELDS_EXPAND2(PP_FIELDS_EXPAND2(__VA_ARGS__))))
-#define PP_FIELDS_EXPAND2(...) PP_FIELDS_EXPAND1(PP_FIELDS_EXPAND1(PP_FIELDS_EXPAND1(PP_FIELDS_EXPAND1(__VA_ARGS__))))
+#define PP_FIELDS_EXPAND(...) \
+  PP_FIELDS_EXPAND4(PP_FIELDS_EXPAND4(PP_FIELDS_EXPAND4(PP_FIELDS_EXPAND4(__VA_ARGS__))))
+#define PP_FIELDS_EXPAND4(...) \
+  PP_FIELDS_EXPAND3(PP_FIELDS_EXPAND3(PP_FIELDS_EXPAND3(PP_FIELDS_EXPAND3(__VA_ARGS__))))
+#define PP_FIELDS_EXPAND3(...) \
+  PP_FIELDS_EXPAND2(PP_FIELDS_EXPAND2(PP_FIELDS_EXPAND2(PP_FIELDS_EXPAND2(__VA_ARGS__))))
+#define PP_FIELDS_EXPAND2(...) \
+  PP_FIELDS_EXPAND1(PP_FIELDS_EXPAND1(PP_FIELDS_EXPAND1(PP_FIELDS_EXPAND1(__VA_ARGS__))))
 #define PP_FIELDS_EXPAND1(...) __VA_ARGS__
 #define PP_FOR_EACH(m, ...) __VA_OPT__(PP_FIELDS_EXPAND(PP_FOR_EACH_STEP(m, __VA_ARGS__)))
-#define PP_FOR_EACH_STEP(m, first, ...) m(first) __VA_OPT__(PP_FOR_EACH_AGAIN PP_FIELDS_PARENS(m, __VA_ARGS__))
+#define PP_FOR_EACH_STEP(m, first, ...) \
+  m(first) __VA_OPT__(PP_FOR_EACH_AGAIN PP_FIELDS_PARENS(m, __VA_ARGS__))
 #define PP_FOR_EACH_AGAIN() PP_FOR_EACH_STEP
 
 // One entry (what, name[, first value]) as a member, a count and a call to the visitor.
 #define PP_FIELD_MEMBER(entry) PP_FIELD_MEMBER_ entry
 #define PP_FIELD_MEMBER_(what, name, ...) \
-  ::pp::field::what::type name = PP_FIELD_FIRST_##__VA_OPT__(GIVEN)(::pp::field::what::type, __VA_ARGS__);
+  ::pp::field::what::type name =          \
+      PP_FIELD_FIRST_##__VA_OPT__(GIVEN)(::pp::field::what::type, __VA_ARGS__);
 #define PP_FIELD_FIRST_(type, ...) ::pp::field::empty_value<type>()
 #define PP_FIELD_FIRST_GIVEN(type, ...) __VA_ARGS__
 #define PP_FIELD_ONE(entry) +1
@@ -135,11 +158,11 @@ constexpr T empty_value() {
 #define PP_FIELD_SHOW_(what, name, ...) ::pp::field::what::show(pp_fields_visitor, #name, name);
 
 // Declares the fields and show_fields(), which hands each to a FieldVisitor in order.
-#define PP_FIELDS(...)                                                      \
-  PP_FOR_EACH(PP_FIELD_MEMBER, __VA_ARGS__)                                 \
+#define PP_FIELDS(...)                                                         \
+  PP_FOR_EACH(PP_FIELD_MEMBER, __VA_ARGS__)                                    \
   static constexpr int kFieldCount = 0 PP_FOR_EACH(PP_FIELD_ONE, __VA_ARGS__); \
-  void show_fields(::pp::FieldVisitor& pp_fields_visitor) const {           \
-    PP_FOR_EACH(PP_FIELD_SHOW, __VA_ARGS__)                                 \
+  void show_fields(::pp::FieldVisitor& pp_fields_visitor) const {              \
+    PP_FOR_EACH(PP_FIELD_SHOW, __VA_ARGS__)                                    \
   }
 
 }  // namespace pp

@@ -1,0 +1,72 @@
+#pragma once
+// The bird's defeat and its companions: the spin and fall of a defeated bird, the stun spin of
+// a pipe piece's hit, feathers, the combo's smoke trail and the combo announcement.
+#include <string_view>
+
+#include "platform/engine/entity.h"
+#include "platform/engine/fields.h"
+
+namespace pp {
+
+// The defeated bird, falling, bouncing and rolling to a stop.
+struct o_ruvo_rotate final : kind<o_ruvo_rotate> {
+  static constexpr std::string_view kName = "o_ruvo_rotate";
+  static constexpr Single kSingle = Single::refuse;
+
+  PP_FIELDS((Flag, zuhan),  // 0 waiting for the bird to reach its spot, 1 falling ("zuhan": falls)
+            (Number, x_speed, 12),  // 8.76 in classic mode
+            (Number, y_speed, 0),
+            (Number, im),   // frame of the spin sprite
+            (Number, rot),  // drawing angle, degrees
+            (Count, time))  // frames
+};
+
+// The stun spin after a falling pipe piece hits the bird.
+struct o_ruvo_rotate2 final : kind<o_ruvo_rotate2> {
+  static constexpr std::string_view kName = "o_ruvo_rotate2";
+
+  PP_FIELDS(
+      (Number, x_speed, 12), (Number, y_speed, 3), (Number, im, 0), (Number, rot), (Count, time))
+};
+
+struct o_ruvo_feather final : kind<o_ruvo_feather> {
+  static constexpr std::string_view kName = "o_ruvo_feather";
+
+  PP_FIELDS((Number, x_speed),  // each random -5 to 5 at creation
+            (Number, y_speed),
+            (Number, acc, 0.3),  // gravity; 0.8 for the heavier shards
+            (Sprite, img),
+            (Number, im),  // random frame
+            (Number, image_angle),
+            (Number, angle_speed),  // random -30 to 30
+            (Number, depth_cel),    // random whole -5 to 5
+            (Flag, go))             // released
+};
+
+// One puff of the combo's smoke trail.
+struct o_ruvo_smoke final : kind<o_ruvo_smoke> {
+  static constexpr std::string_view kName = "o_ruvo_smoke";
+
+  PP_FIELDS((Number, im, -1),       // age in frames; OP sets the start
+            (Number, im_loop),      // frame shown
+            (Number, rot),          // random whole 0 to 359
+            (Number, rot_speed),    // random -4 to 4
+            (Number, size),         // 2 to 2.4
+            (Number, size_szorzo),  // size factor ("szorzo": multiplier)
+            (Number, alpha),
+            (Number, x_speed),  // random -1 to 1
+            (Number, y_speed))  // random -2 to -1
+};
+
+// The combo announcement.
+struct o_ruvo_combo final : kind<o_ruvo_combo> {
+  static constexpr std::string_view kName = "o_ruvo_combo";
+
+  PP_FIELDS((Count, im),    // random frame 0 to 5
+            (Number, rot),  // random -15 to 15
+            (Number, ind, 1),
+            (Number, alpha),
+            (Number, size))
+};
+
+}  // namespace pp

@@ -1,0 +1,48 @@
+#pragma once
+// OP: the level controller. Its creation is the level start: it resets the level's game
+// state, sets the theme and creates the bird, the HUD, the ground, the belt and the scenery.
+// Each frame it scrolls the world, runs the clock and its time-out, drives the tilt parallax,
+// the shake and the flash, turns health losses into hit reactions and combos.
+#include <string_view>
+
+#include "platform/engine/entity.h"
+#include "platform/engine/fields.h"
+
+namespace pp {
+
+inline constexpr int kComboWindowFrames = 60;  // frames of health loss the combo window keeps
+
+struct OP final : kind<OP> {
+  static constexpr std::string_view kName = "OP";
+
+  PP_FIELDS((Count, display_width),  // the display (desktop: window) size at the last check
+            (Count, display_height),
+            (Count, performance_chance, 3),  // slow measurements still forgiven in this level
+            (Count, measure_number),         // frame-rate watch: measurements taken,
+            (Flag, ronthat, true),           // whether it may still act ("ronthat": may spoil),
+            (Number, elapsed_time_fps),      // microseconds of the last 30 frames,
+            (Number, last_time_fps),         // the clock at the last measurement
+            (Number, y_ios_szorzo, 1),       // tilt signs: -1 on iOS and Windows Phone
+            (Number, x_ios_szorzo, 1),
+            (Number, doles_y),         // smoothed vertical tilt reading ("doles": tilt)
+            (Number, doles_szog),      // tilt angle, degrees ("szog": angle)
+            (Number, doles_offset_2),  // the neutral tilt angle
+            (Number, y_arany, 0.8),    // vertical parallax strength ("arany": ratio)
+            (Number, bomb_offset),     // extra tilt angles while a weapon is aimed
+            (Number, plant_offset),    // ... and while a plant shooter is active
+            (Flag, celzas, true),      // 0 while the player aims a weapon ("celzas": aiming)
+            (Count,
+             ruvo_piros_villanas),  // frames left of the red hit tint ("piros villanas": red flash)
+            (Flag, txt_half, true),  // the half-health and so-close texts may still show
+            (Flag, txt_so_close, true),
+            (Count, cow_ido),      // frame counter of the cow spawner ("ido": time)
+            (Count, ruvo_combo),   // frames left of the current combo; 0 none
+            (Count, combo_timer),  // frames of the combo's fire and damage ticks
+            (Numbers<kComboWindowFrames>,
+             ruvo_combo_window),  // health lost in each of the last 60 frames
+            (Count, ruvo_combo_window_index),
+            (Number, ruvo_last_smoke_x),  // where the last smoke puff of the trail was laid
+            (Number, ruvo_last_smoke_y))
+};
+
+}  // namespace pp
