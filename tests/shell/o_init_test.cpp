@@ -153,6 +153,28 @@ TEST_F(OInitTest, FirstValuesOfTheRun) {
   }
 }
 
+TEST_F(OInitTest, StartUpReadsTheFileOnceAndWritesItOnce) {
+  struct Case {
+    const char* what;
+    std::string file;  // "" for none
+  };
+  const std::vector<Case> cases = {
+      {"fresh folder", ""},
+      {"existing file", "[Section]\nmy_user_id=1234567890123\nnumber_of_plays=3\n[map]\nlevel_1=2\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame game;
+    if (!c.file.empty()) game.write_ini(c.file);
+    game.world.create<o_init>();
+    EXPECT_EQ(game.store.loads(), 1);
+    EXPECT_EQ(game.store.writes(), 1);
+    EXPECT_FALSE(game.store.is_open());
+    EXPECT_EQ(game.saved_real(kSection, "number_of_plays"), c.file.empty() ? 1 : 4);
+    EXPECT_EQ(game.g.level_play_number_data[1], c.file.empty() ? 0 : 2);
+  }
+}
+
 TEST_F(OInitTest, StartUpSwitchesOffDimmingAndSizesOnlyADesktopWindow) {
   struct Case {
     std::string os;

@@ -376,6 +376,60 @@ TEST_F(SaveFileTest, FailedWriteBackIsToldToThePlayerAndTheGameGoesOn) {
   EXPECT_EQ(t.saved_real(kStatsSection, "ruvo"), 0);
 }
 
+// ---- Accesses ----
+
+TEST_F(SaveFileTest, NestedAccessJoinsTheOpenOneAndLosesNoWrite) {
+  {
+    SaveAccess outer(ctx);
+    outer->write_real(kSection, "before", 1);
+    {
+      SaveAccess inner(ctx);
+      inner->write_real(kSection, "inner", 2);
+      inner.close();  // only leaves: the outer access keeps the file open
+      EXPECT_TRUE(t.store.is_open());
+    }
+    outer->write_real(kSection, "after", 3);
+    EXPECT_EQ(t.store.writes(), 0);
+  }
+  EXPECT_EQ(t.store.loads(), 1);
+  EXPECT_EQ(t.store.writes(), 1);
+  EXPECT_EQ(t.saved_real(kSection, "before"), 1);
+  EXPECT_EQ(t.saved_real(kSection, "inner"), 2);
+  EXPECT_EQ(t.saved_real(kSection, "after"), 3);
+  EXPECT_TRUE(t.messages.shown.empty());
+}
+
+TEST_F(SaveFileTest, CallsThatNestAccessesReadAndWriteTheFileOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(Ctx&)> call;
+  };
+  const std::vector<Case> cases = {
+      {"a bonus star on a fresh file", [](Ctx& c) { bonus_level_add_star(c, true); }},
+      {"a level start with the play counts not loaded", [](Ctx& c) { level_play_number_add(c, 2); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame game;
+    c.call(game.ctx);
+    EXPECT_EQ(game.store.loads(), 1);
+    EXPECT_EQ(game.store.writes(), 1);
+  }
+}
+
+TEST_F(SaveFileTest, FailedWriteBackOfANestedAccessIsToldOnceWhenTheOutermostCloses) {
+  t.store.inject_failure_for_test(SaveStore::WriteStep::rename);
+  {
+    SaveAccess outer(ctx);
+    save_stat(ctx);  // an inner access: its close writes nothing and tells nothing
+    EXPECT_TRUE(t.messages.shown.empty());
+  }
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_FALSE(t.messages.shown[0].modal);
+  EXPECT_NE(t.messages.shown[0].text.find("could not be saved"), std::string::npos);
+  EXPECT_EQ(t.store.writes(), 0);
+}
+
 TEST(SaveSettingFlag, AnyStoredValueButZeroIsOn) {
   testing::TempDir dir;
   SaveStore store(dir.path());

@@ -213,6 +213,7 @@ void SaveStore::open(const std::string& file) {
   sections_.assign(1, Section{});
   file_ = dir_ / file;
   open_ = true;
+  ++loads_;
   dirty_ = damaged_ = read_failed_ = false;
   if (closed_cleanly) error_.clear();  // else the failed write-back stays reported
 
@@ -358,6 +359,7 @@ std::string SaveStore::render() const {
 bool SaveStore::close() {
   if (!open_) return true;
   const bool ok = !dirty_ || write_back();
+  if (dirty_ && ok) ++writes_;
   sections_.clear();
   open_ = dirty_ = damaged_ = read_failed_ = false;
   return ok;

@@ -56,6 +56,11 @@ class SaveStore {
   // Strict: the whole text must be a number.
   static bool parse_number(const std::string& text, double& out);
 
+  // Files loaded by open() (a missing one loads as empty) and written back by close(), since
+  // the store was made: tests count the file accesses with them.
+  int loads() const { return loads_; }
+  int writes() const { return writes_; }
+
   // The steps of writing back; a test can make one of them fail.
   enum class WriteStep { create, write, flush, sync, close, rename };
   void inject_failure_for_test(std::optional<WriteStep> step) { injected_failure_ = step; }
@@ -93,6 +98,8 @@ class SaveStore {
   bool damaged_ = false;      // not text: read as empty, kept aside before it is replaced
   bool read_failed_ = false;  // exists but unreadable: must not be overwritten
   std::optional<WriteStep> injected_failure_;
+  int loads_ = 0;
+  int writes_ = 0;
 };
 
 // MD5 of text taken as UTF-16 (little-endian code units of the UTF-8 input; U+FFFD for
