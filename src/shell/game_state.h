@@ -23,6 +23,8 @@ struct o_fruit_foreground;
 inline constexpr int kPlayCountLevels = 25;  // levels 0 to 24 have a cached play count
 
 struct GameState {
+  // One field a line, as a table; clang-format would pack them.
+  // clang-format off
   PP_FIELDS(
       // ---- Run and device ----
       (Count, my_user_id),               // 13-digit analytics id
@@ -236,6 +238,7 @@ struct GameState {
       // ---- Level-select map ----
       (Number, remeg_x),  // shake offset, pixels ("remeg": tremble)
       (Number, remeg_y))  // shake offset, pixels
+  // clang-format on
 };
 
 }  // namespace pp

@@ -80,8 +80,8 @@ const LevelRow* row(int64_t level) {
 }
 
 // A threshold of the main table, of levels 13 to 18, or the default.
-double threshold(int64_t index, double LevelRow::*column,
-                 const std::array<double, 6>& extra, double fallback) {
+double threshold(int64_t index, double LevelRow::*column, const std::array<double, 6>& extra,
+                 double fallback) {
   const int64_t level = index + 1;
   if (const LevelRow* r = row(level)) return r->*column;
   const int64_t extra_index = level - kFirstExtraThresholdLevel;

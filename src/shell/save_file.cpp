@@ -25,10 +25,14 @@ constexpr const char* kWaiting = "waiting";
 // Beyond 2^53 a double no longer holds every whole number; an edited count is held to it.
 constexpr double kLargestCount = 9007199254740992.0;  // 2^53
 
-std::string n_key(const char* prefix, int64_t n) { return prefix + std::to_string(n); }
+std::string n_key(const char* prefix, int64_t n) {
+  return prefix + std::to_string(n);
+}
 
 // The stars of a record that passed its check: whole, as the game writes them.
-int64_t checked_stars(double stars) { return std::llround(stars); }
+int64_t checked_stars(double stars) {
+  return std::llround(stars);
+}
 
 // A record with no stars and no time is empty: never verified, whatever its check holds.
 bool empty_record(double stars, double time) { return stars == 0 && time == -1; }
@@ -76,11 +80,12 @@ void write_bonus_weapons(SaveStore& store, GameState& g) {
 
 // Tutorials that award a bonus weapon: run again when the weapons are reset.
 void enable_awarding_tutorials(SaveStore& store, GameState& g) {
-  const std::array<std::pair<const char*, bool*>, 5> tutorials = {{{"tutorial_rock", &g.tut_rock},
-                                                                      {"tutorial_abird", &g.tut_abird},
-                                                                      {"tutorial_plants", &g.tut_plants},
-                                                                      {"tutorial_fruit", &g.tut_fruit},
-                                                                      {"tutorial_tnt", &g.tut_tnt}}};
+  const std::array<std::pair<const char*, bool*>, 5> tutorials = {
+      {{"tutorial_rock", &g.tut_rock},
+       {"tutorial_abird", &g.tut_abird},
+       {"tutorial_plants", &g.tut_plants},
+       {"tutorial_fruit", &g.tut_fruit},
+       {"tutorial_tnt", &g.tut_tnt}}};
   for (const auto& [key, flag] : tutorials) {
     *flag = true;
     store.write_real(kSection, key, 1);
@@ -103,7 +108,8 @@ void load_play_counts(Ctx& ctx) {
   GameState& g = *ctx.g;
   SaveAccess file(ctx);
   for (int n = 0; n < kPlayCountLevels; ++n)
-    g.level_play_number_data[static_cast<size_t>(n)] = read_count(file.store(), kMapSection, n_key("level_", n), 0);
+    g.level_play_number_data[static_cast<size_t>(n)] =
+        read_count(file.store(), kMapSection, n_key("level_", n), 0);
   g.level_play_number_valid = true;
 }
 
@@ -137,7 +143,8 @@ int64_t read_count(const SaveStore& store, const std::string& section, const std
   return std::llround(std::clamp(v, -kLargestCount, kLargestCount));
 }
 
-void write_count(SaveStore& store, const std::string& section, const std::string& key, int64_t value) {
+void write_count(SaveStore& store, const std::string& section, const std::string& key,
+                 int64_t value) {
   store.write_real(section, key, static_cast<double>(value));
 }
 
@@ -231,7 +238,8 @@ WinRecord level_record_win(Ctx& ctx, int64_t level) {
   if (stored_time != -1) g.time_used_in_level = std::min(g.time_used_in_level, stored_time);
 
   WinRecord record;
-  const bool corrupted = level_record_fails(file.store(), g.HASH_PASSWORD, n, stored_stars, stored_time);
+  const bool corrupted =
+      level_record_fails(file.store(), g.HASH_PASSWORD, n, stored_stars, stored_time);
   if (corrupted) {
     // An edited record also costs this win: the level starts again from the empty record.
     g.time_used_in_level = -1;
@@ -288,12 +296,14 @@ void bonus_weapons_write(Ctx& ctx) {
 // ---- Counters ----
 
 void read_stats(const SaveStore& store, GameState& g) {
-  for (const auto& [key, field] : kStatCounters) g.*field = read_count(store, kStatsSection, key, 0);
+  for (const auto& [key, field] : kStatCounters)
+    g.*field = read_count(store, kStatsSection, key, 0);
 }
 
 void save_stat(Ctx& ctx) {
   SaveAccess file(ctx);
-  for (const auto& [key, field] : kStatCounters) write_count(file.store(), kStatsSection, key, ctx.g->*field);
+  for (const auto& [key, field] : kStatCounters)
+    write_count(file.store(), kStatsSection, key, ctx.g->*field);
 }
 
 int64_t level_play_number(Ctx& ctx, int64_t level) {

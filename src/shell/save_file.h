@@ -54,7 +54,8 @@ bool read_setting_flag(const SaveStore& store, const std::string& key, bool def)
 int64_t read_count(const SaveStore& store, const std::string& section, const std::string& key,
                    int64_t def);
 // A count as digits.
-void write_count(SaveStore& store, const std::string& section, const std::string& key, int64_t value);
+void write_count(SaveStore& store, const std::string& section, const std::string& key,
+                 int64_t value);
 
 // ---- Digests (the recipes of the guard, with the game's salt and labels) ----
 // The stars are digested as stored: a fraction never matches the digest of a whole number.

@@ -6,11 +6,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "support/run_game.h"
 #include "support/temp_dir.h"
@@ -41,12 +40,13 @@ class FieldNames final : public FieldVisitor {
 std::vector<std::string> state_keys(const std::string& text) {
   std::vector<std::string> keys;
   std::string top;
-  [[maybe_unused]] const nlohmann::json doc = nlohmann::json::parse(text, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-    if (event != nlohmann::json::parse_event_t::key) return true;
-    if (depth == 1) top = parsed.get<std::string>();
-    if (depth == 2 && top == "state") keys.push_back(parsed.get<std::string>());
-    return true;
-  });
+  [[maybe_unused]] const nlohmann::json doc = nlohmann::json::parse(
+      text, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event != nlohmann::json::parse_event_t::key) return true;
+        if (depth == 1) top = parsed.get<std::string>();
+        if (depth == 2 && top == "state") keys.push_back(parsed.get<std::string>());
+        return true;
+      });
   return keys;
 }
 
@@ -56,8 +56,9 @@ class GameStateDump : public ::testing::Test {
   static void SetUpTestSuite() {
     testing::TempDir dir;
     const auto file = dir.path() / "state.json";
-    const testing::GameRun run = testing::run_game("--headless --frames 3 --seed 1 --data-dir '" +
-                                                   dir.path().string() + "' --dump-state '" + file.string() + "'");
+    const testing::GameRun run =
+        testing::run_game("--headless --frames 3 --seed 1 --data-dir '" + dir.path().string() +
+                          "' --dump-state '" + file.string() + "'");
     ASSERT_EQ(run.exit_code, 0) << run.output;
     std::ifstream in(file);
     text_ = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -70,15 +71,16 @@ TEST_F(GameStateDump, ShowsEveryFieldOnceUnderItsNameAndNothingElse) {
   FieldNames declared;
   GameState{}.show_fields(declared);
   ASSERT_EQ(declared.names.size(), static_cast<size_t>(GameState::kFieldCount));
-  EXPECT_EQ(std::set<std::string>(declared.names.begin(), declared.names.end()).size(), declared.names.size())
+  EXPECT_EQ(std::set<std::string>(declared.names.begin(), declared.names.end()).size(),
+            declared.names.size())
       << "a field is declared twice";
   EXPECT_EQ(state_keys(text_), declared.names);
 }
 
 TEST_F(GameStateDump, FlagsAndCountsAreWholeNumbers) {
   const nlohmann::json state = nlohmann::json::parse(text_).at("state");
-  EXPECT_EQ(state.at("sound"), 1);              // a flag
-  EXPECT_EQ(state.at("level"), -999);           // a count
+  EXPECT_EQ(state.at("sound"), 1);               // a flag
+  EXPECT_EQ(state.at("level"), -999);            // a count
   EXPECT_EQ(state.at("snd_music_volume"), 0.6);  // a number
   EXPECT_TRUE(state.at("my_user_id").is_number_integer());
   EXPECT_EQ(state.at("level_play_number_data").size(), static_cast<size_t>(kPlayCountLevels));

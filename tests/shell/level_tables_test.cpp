@@ -17,9 +17,8 @@ TEST(LevelTables, TimeLimitsByIndex) {
     double expected;
   };
   const std::vector<Case> cases = {
-      {-1, 50},  // the bonus level
-      {0, 120}, {1, 90}, {8, 150}, {11, 90},
-      {12, 50},  // level 13
+      {-1, 50},                                         // the bonus level
+      {0, 120}, {1, 90}, {8, 150}, {11, 90}, {12, 50},  // level 13
       {-5, 50},
   };
   for (const auto& c : cases) EXPECT_EQ(get_timeleft(c.index), c.expected) << c.index;

@@ -118,7 +118,7 @@ TEST_F(OInitTest, SettingsAndCountersComeFromTheFile) {
   EXPECT_EQ(g.classic_point_record, 12);
   EXPECT_EQ(g.jatek_number, 9);
   EXPECT_EQ(g.ads_show_number_all, 6);
-  const std::vector<int64_t> stats = {g.stat_ruvo, g.stat_rock, g.stat_bomb, g.stat_tomato,
+  const std::vector<int64_t> stats = {g.stat_ruvo, g.stat_rock,  g.stat_bomb,  g.stat_tomato,
                                       g.stat_tnt,  g.stat_fruit, g.stat_abird, g.stat_zombies};
   for (size_t i = 0; i < stats.size(); ++i) EXPECT_EQ(stats[i], static_cast<int64_t>(i) + 1) << i;
 }
@@ -160,7 +160,8 @@ TEST_F(OInitTest, StartUpReadsTheFileOnceAndWritesItOnce) {
   };
   const std::vector<Case> cases = {
       {"fresh folder", ""},
-      {"existing file", "[Section]\nmy_user_id=1234567890123\nnumber_of_plays=3\n[map]\nlevel_1=2\n"},
+      {"existing file",
+       "[Section]\nmy_user_id=1234567890123\nnumber_of_plays=3\n[map]\nlevel_1=2\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -199,10 +200,9 @@ TEST_F(OInitTest, LandscapeNeedsAScreenOfFourAndAHalfInches) {
     bool landscape_enable;
   };
   const std::vector<Case> cases = {
-      {"android", 270, 360, 100, true},  // 4.5 inches exactly
+      {"android", 270, 360, 100, true},   // 4.5 inches exactly
       {"android", 240, 320, 100, false},  // 4.0
-      {"ios", 240, 320, 100, false},
-      {"ios", 1536, 2048, 264, true},
+      {"ios", 240, 320, 100, false},     {"ios", 1536, 2048, 264, true},
       {"windows", 240, 320, 100, true},  // a desktop always may
       {"android", 300, 400, 0, true},    // unknown density: taken as 96, 5.2 inches
   };

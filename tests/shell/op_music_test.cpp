@@ -130,7 +130,8 @@ TEST_F(OpMusicTest, BeforeTheLevelMusicStartsNothingOfAnEarlierLevelPlays) {
 }
 
 TEST_F(OpMusicTest, WithMusicOffNothingIsStartedOrStopped) {
-  for (const auto& [sound, music] : std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}) {
+  for (const auto& [sound, music] :
+       std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}) {
     t.world.destroy_all<OP_music>();
     t.g.sound = sound;
     t.g.music = music;

@@ -406,7 +406,8 @@ TEST_F(SaveFileTest, CallsThatNestAccessesReadAndWriteTheFileOnce) {
   };
   const std::vector<Case> cases = {
       {"a bonus star on a fresh file", [](Ctx& c) { bonus_level_add_star(c, true); }},
-      {"a level start with the play counts not loaded", [](Ctx& c) { level_play_number_add(c, 2); }},
+      {"a level start with the play counts not loaded",
+       [](Ctx& c) { level_play_number_add(c, 2); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -434,7 +435,8 @@ TEST(SaveSettingFlag, AnyStoredValueButZeroIsOn) {
   testing::TempDir dir;
   SaveStore store(dir.path());
   store.open();
-  const std::vector<std::pair<double, bool>> cases = {{0, false}, {1, true}, {5, true}, {-1, true}, {0.5, true}};
+  const std::vector<std::pair<double, bool>> cases = {
+      {0, false}, {1, true}, {5, true}, {-1, true}, {0.5, true}};
   for (const auto& [stored, expected] : cases) {
     store.write_real(kSection, "haptic", stored);
     EXPECT_EQ(read_setting_flag(store, "haptic", false), expected) << stored;

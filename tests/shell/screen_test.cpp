@@ -37,8 +37,10 @@ TEST(Screen, ViewFollowsTheScreensShapeAndClass) {
   };
   const std::vector<Case> cases = {
       {"tall phone", "android", 1080, 2340, false, false, false, 640, 1387, 640, 1387},
-      {"tall phone at half resolution", "android", 1080, 2340, true, false, false, 640, 1387, 320, 694},
-      {"small phone narrower than the view", "android", 480, 800, false, false, false, 640, 1067, 480, 800},
+      {"tall phone at half resolution", "android", 1080, 2340, true, false, false, 640, 1387, 320,
+       694},
+      {"small phone narrower than the view", "android", 480, 800, false, false, false, 640, 1067,
+       480, 800},
       {"3:4 tablet", "ios", 1536, 2048, false, false, true, 768, 1024, 768, 1024},
       {"portrait at exactly 0.68", "android", 680, 1000, false, false, true, 768, 1130, 680, 1000},
       {"portrait just below 0.68", "android", 679, 1000, false, false, false, 640, 943, 640, 943},
@@ -47,7 +49,8 @@ TEST(Screen, ViewFollowsTheScreensShapeAndClass) {
       {"16:9 landscape", "android", 1920, 1080, false, true, false, 1707, 960, 1707, 960},
       {"2:1 landscape", "android", 2000, 1000, false, true, false, 1880, 940, 1880, 940},
       {"desktop window", "windows", 1136, 640, false, true, false, 1705, 960.25, 1136, 640},
-      {"desktop window at half resolution", "linux", 1136, 640, true, true, false, 1705, 960.25, 1136, 640},
+      {"desktop window at half resolution", "linux", 1136, 640, true, true, false, 1705, 960.25,
+       1136, 640},
       {"zero-sized window", "windows", 0, 0, false, false, true, 768, 768, 10, 10},
   };
   for (const auto& c : cases) {
@@ -117,7 +120,9 @@ TEST(Screen, QualityLevelSetsTheDrawingFlagsForTheNextResize) {
     int divider_next;
   };
   const std::vector<Case> cases = {
-      {0, false, true, false, false, 1}, {1, true, false, false, false, 1}, {2, true, false, true, false, 2}, {3, true, false, true, true, 3}, {4, true, false, true, true, 3},
+      {0, false, true, false, false, 1}, {1, true, false, false, false, 1},
+      {2, true, false, true, false, 2},  {3, true, false, true, true, 3},
+      {4, true, false, true, true, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.performance);

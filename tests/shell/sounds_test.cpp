@@ -45,8 +45,10 @@ TEST(Sounds, EffectsNeedSoundAndMusicNeedsBoth) {
     bool sound, music;
     bool effect_plays, music_plays;
   };
-  const std::vector<Case> cases = {
-      {true, true, true, true}, {true, false, true, false}, {false, true, false, false}, {false, false, false, false}};
+  const std::vector<Case> cases = {{true, true, true, true},
+                                   {true, false, true, false},
+                                   {false, true, false, false},
+                                   {false, false, false, false}};
   for (const auto& c : cases) {
     TestGame t;
     const SoundId s = t.add_sound("snd_buttons");
