@@ -229,17 +229,16 @@ void bonus_level_add_star(Ctx& ctx, bool win) {
 
 WinRecord level_record_win(Ctx& ctx, int64_t level) {
   GameState& g = *ctx.g;
-  const int64_t n = level;
-  const int won_stars = get_stars(n, g.time_used_in_level);
+  const int won_stars = get_stars(level, g.time_used_in_level);
 
   SaveAccess file(ctx);
-  const double stored_stars = file->read_real(kLevelSection, n_key("star", n), 0);
-  const double stored_time = file->read_real(kLevelSection, n_key("time", n), -1);
+  const double stored_stars = file->read_real(kLevelSection, n_key("star", level), 0);
+  const double stored_time = file->read_real(kLevelSection, n_key("time", level), -1);
   if (stored_time != -1) g.time_used_in_level = std::min(g.time_used_in_level, stored_time);
 
   WinRecord record;
   const bool corrupted =
-      level_record_fails(file.store(), g.HASH_PASSWORD, n, stored_stars, stored_time);
+      level_record_fails(file.store(), g.HASH_PASSWORD, level, stored_stars, stored_time);
   if (corrupted) {
     // An edited record also costs this win: the level starts again from the empty record.
     g.time_used_in_level = -1;
@@ -249,7 +248,8 @@ WinRecord level_record_win(Ctx& ctx, int64_t level) {
   }
   const double time = std::round(g.time_used_in_level);
   const auto stars = static_cast<double>(record.stars);
-  write_level_record(file.store(), n, stars, time, level_digest(g.HASH_PASSWORD, n, stars, time));
+  write_level_record(file.store(), level, stars, time,
+                     level_digest(g.HASH_PASSWORD, level, stars, time));
   file.close();
 
   if (corrupted) tell_corrupted(ctx, true);
@@ -257,12 +257,11 @@ WinRecord level_record_win(Ctx& ctx, int64_t level) {
 }
 
 int64_t level_record_read(Ctx& ctx, int64_t level) {
-  const int64_t n = level;
   SaveAccess file(ctx);
-  const double stars = file->read_real(kLevelSection, n_key("star", n), 0);
-  const double time = file->read_real(kLevelSection, n_key("time", n), -1);
-  const bool corrupted = level_record_fails(file.store(), ctx.g->HASH_PASSWORD, n, stars, time);
-  if (corrupted) write_level_record(file.store(), n, 0, -1, "");
+  const double stars = file->read_real(kLevelSection, n_key("star", level), 0);
+  const double time = file->read_real(kLevelSection, n_key("time", level), -1);
+  const bool corrupted = level_record_fails(file.store(), ctx.g->HASH_PASSWORD, level, stars, time);
+  if (corrupted) write_level_record(file.store(), level, 0, -1, "");
   file.close();
 
   if (!corrupted) return checked_stars(stars);
