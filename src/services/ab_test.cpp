@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/engine/random.h"
@@ -18,16 +19,28 @@ constexpr double kDrawUnitsPerGroup = 5;  // groups are drawn as r in [0, 5 x gr
 
 struct Group {
   const char* name;   // the stored text
-  double value;       // what it sets a number field to
+  double value;       // what it sets a number field to; a flag is on when it is not 0
   const char* event;  // analytics event, or nullptr for none
 };
+
+// The field a test decides: a number or a flag takes the group's value, a text the stored
+// text itself.
+using Field = std::variant<double GameState::*, bool GameState::*, std::string GameState::*>;
 
 struct AbTest {
   const char* key;
   std::vector<Group> groups;  // in the order of the draw, equally likely
   Group other;                // any other stored text
-  double GameState::*number = nullptr;     // the field the group's value goes to, or
-  std::string GameState::*text = nullptr;  // the field that takes the stored text itself
+  Field field;
+};
+
+struct SetField {
+  GameState& g;
+  const Group& group;
+  const std::string& stored;
+  void operator()(double GameState::*number) const { g.*number = group.value; }
+  void operator()(bool GameState::*flag) const { g.*flag = group.value != 0; }
+  void operator()(std::string GameState::*text) const { g.*text = stored; }
 };
 
 const std::vector<AbTest>& ab_tests() {
@@ -52,9 +65,10 @@ const std::vector<AbTest>& ab_tests() {
        {"", 0, "AB - tutorial_item_effect_false"},
        &GameState::item_effect_aviable},
       {"AB_TEST_skill",
-       {{"EASY", 0, "AB - skill_easy"}, {"NORMAL", 0, "AB - skill_normal"}, {"HARD", 0, "AB - skill_hard"}},
+       {{"EASY", 0, "AB - skill_easy"},
+        {"NORMAL", 0, "AB - skill_normal"},
+        {"HARD", 0, "AB - skill_hard"}},
        {"", 0, nullptr},
-       nullptr,
        &GameState::skill},
       {"AB_TEST_tnt_fallback",
        {{"A", 1, "AB - tnt_fallback_always"}, {"B", 0, "AB - tnt_fallback_normal"}},
@@ -70,7 +84,6 @@ const std::vector<AbTest>& ab_tests() {
         {"FRIRST3", 0, "AB - abird_fallback_first3"},
         {"ALWAYS", 0, "AB - abird_fallback_always"}},
        {"", 0, nullptr},
-       nullptr,
        &GameState::ab_abird_fallback},
   };
   return tests;
@@ -100,8 +113,7 @@ void AB(Ctx& ctx) {
       file->write_string(kSection, test.key, stored);
     }
     const Group& group = group_of(test, stored);
-    if (test.number != nullptr) g.*test.number = group.value;
-    if (test.text != nullptr) g.*test.text = stored;
+    std::visit(SetField{g, group, stored}, test.field);
     if (group.event != nullptr) ctx.analytics->event(group.event);
   }
 }

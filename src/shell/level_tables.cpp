@@ -15,7 +15,7 @@ struct LevelRow {
   double time_limit;  // seconds
   double two_stars;   // seconds of time used, at most
   double three_stars; // seconds of time used, at most
-  double unlock;      // stars owned
+  int64_t unlock;     // stars owned
   double hearts;      // for the "NORMAL" group
   double fly_min;     // seconds; -1 for no flies
   double fly_max;     // seconds
@@ -74,20 +74,18 @@ constexpr double kMinecraftDamageRock = 0.05;
 constexpr double kCastleDamagePipe = 0.1;
 constexpr double kCastleDamagePipeDown = 0.05;
 
-int whole(double v) { return static_cast<int>(std::lround(v)); }
-
-const LevelRow* row(int level) {
-  if (level < 0 || level >= static_cast<int>(kLevels.size())) return nullptr;
+const LevelRow* row(int64_t level) {
+  if (level < 0 || level >= static_cast<int64_t>(kLevels.size())) return nullptr;
   return &kLevels[static_cast<size_t>(level)];
 }
 
 // A threshold of the main table, of levels 13 to 18, or the default.
-double threshold(double index, double LevelRow::*column,
-                 const std::array<double, 6>& extra, double fallback) {
-  const int level = whole(index) + 1;
+double threshold(int64_t index, double LevelRow::*column, const std::array<double, 6>& extra,
+                 double fallback) {
+  const int64_t level = index + 1;
   if (const LevelRow* r = row(level)) return r->*column;
-  const int extra_index = level - kFirstExtraThresholdLevel;
-  if (extra_index >= 0 && extra_index < static_cast<int>(extra.size()))
+  const int64_t extra_index = level - kFirstExtraThresholdLevel;
+  if (extra_index >= 0 && extra_index < static_cast<int64_t>(extra.size()))
     return extra[static_cast<size_t>(extra_index)];
   return fallback;
 }
@@ -107,41 +105,39 @@ double table_fly_frames(Random& rng, double min, double max) {
 
 // ---- Lookups ----
 
-double get_timeleft(double index) {
-  const LevelRow* r = row(whole(index) + 1);
+double get_timeleft(int64_t index) {
+  const LevelRow* r = row(index + 1);
   return r != nullptr ? r->time_limit : kDefaultTimeLimit;
 }
 
-double get_2star(double index) {
+double get_2star(int64_t index) {
   return threshold(index, &LevelRow::two_stars, kExtraTwoStars, kDefaultTwoStars);
 }
 
-double get_3stars(double index) {
+double get_3stars(int64_t index) {
   return threshold(index, &LevelRow::three_stars, kExtraThreeStars, kDefaultThreeStars);
 }
 
-double need_stars(double level) {
-  const LevelRow* r = row(whole(level));
+int64_t need_stars(int64_t level) {
+  const LevelRow* r = row(level);
   return r != nullptr ? r->unlock : kNeverUnlocks;
 }
 
-double get_max_heart(const GameState& g, double level) {
-  const int n = whole(level);
-  const LevelRow* r = row(n < 0 ? 1 : n);
+double get_max_heart(const GameState& g, int64_t level) {
+  const LevelRow* r = row(level < 0 ? 1 : level);
   const double hearts = r != nullptr ? r->hearts : kHeartsAbove12;
   if (g.skill == "NORMAL") return hearts;
   if (g.skill == "EASY") return hearts * kEasyHearts;
   return hearts * kHardHearts;
 }
 
-double get_next_fly(const GameState& g, Random& rng, double level) {
+double get_next_fly(const GameState& g, Random& rng, int64_t level) {
   if (level < 0) return -1;
-  const int n = whole(level);
-  if (n == 0) {
+  if (level == 0) {
     if (g.bonus_fly_time_min == -1 || g.bonus_fly_time_max == -1) return -1;
     return fly_frames(rng, g.bonus_fly_time_min, g.bonus_fly_time_max);
   }
-  if (const LevelRow* r = row(n)) return table_fly_frames(rng, r->fly_min, r->fly_max);
+  if (const LevelRow* r = row(level)) return table_fly_frames(rng, r->fly_min, r->fly_max);
   return table_fly_frames(rng, kFlyAbove12, kFlyAbove12);
 }
 
@@ -157,11 +153,11 @@ void damage(GameState& g) {
   g.damage_plant = kDamagePlant;
   g.damage_minecraft_block = kDamageMinecraftBlock;
   g.damage_combo = kDamageCombo;
-  if (g.minecraft == 1) {
+  if (g.minecraft) {
     g.damage_explosion = kMinecraftDamageExplosion;
     g.damage_rock = kMinecraftDamageRock;
   }
-  if (g.castle == 1) {
+  if (g.castle) {
     g.damage_pipe = kCastleDamagePipe;
     g.damage_pipe_down = kCastleDamagePipeDown;
   }

@@ -32,8 +32,9 @@ std::string lower(std::string text) {
   return text;
 }
 
-double new_user_id(Random& rng) {
-  return tuning::kUserIdMin + std::floor(rng.unit() * (tuning::kUserIdMax - tuning::kUserIdMin));
+int64_t new_user_id(Random& rng) {
+  const auto span = static_cast<double>(tuning::kUserIdMax - tuning::kUserIdMin);
+  return tuning::kUserIdMin + static_cast<int64_t>(std::floor(rng.unit() * span));
 }
 
 // The display's sides in inches, shorter first.
@@ -55,10 +56,12 @@ double code_to_integer(const std::string& code) {
 
 // In this order: the A/B groups decide the hearts and the bonus waits that later steps use.
 // Fields that start at their first value are set here all the same, so that start-up alone
-// says what a run starts from.
+// says what a run starts from. One save access spans the sequence: the steps that open their
+// own join it, so the file is read once and written back once.
 void o_init::on_create() {
   GameState& s = g();
   rng().randomize();
+  SaveAccess file(ctx());
   AB(ctx());
   s.music_snd = kNoAsset;
   s.view_x = view().x;
@@ -67,7 +70,7 @@ void o_init::on_create() {
   s.HASH_PASSWORD = POBBIN_HASH_SALT;
   bonus_weapons_read(ctx());
   apply_phone_size_rule();
-  s.castle = 0;
+  s.castle = false;
   read_save_file();
 
   s.splash_time = tuning::kSplashTimeAtStart;
@@ -92,18 +95,18 @@ void o_init::on_create() {
   s.menu_autostart = 0;
   Device& device = *ctx().device;
   if (!mobile_system(device.facts())) device.set_window_size(tuning::kDesktopWindowW, tuning::kDesktopWindowH);
-  s.first_stone = s.first_bomb = s.first_angry_ruvo = s.first_tomato = s.first_tnt = 1;
+  s.first_stone = s.first_bomb = s.first_angry_ruvo = s.first_tomato = s.first_tnt = true;
   const double now = ctx().clock->now();
   s.last_ads = now;
   s.last_ads_shw = now;
   s.ads_show_number = 1;
   s.rock_number = 0;
   s.rock_talalt = 0;
-  s.easter_dude = 1;
-  s.plant_active = 0;
+  s.easter_dude = true;
+  s.plant_active = false;
   s.str_offset = 0;
-  s.egyipt = s.buza_map = s.ocean = s.minecraft = 0;
-  s.classic_mode = s.classic_wait_for_action = s.fruit_ninja_map = 0;
+  s.egyipt = s.buza_map = s.ocean = s.minecraft = false;
+  s.classic_mode = s.classic_wait_for_action = s.fruit_ninja_map = false;
   s.slot_speed = tuning::kSlotSpeed;
   s.tut_first_abird_num = 0;
   s.GROUND_Y = tuning::kGroundY;
@@ -113,22 +116,23 @@ void o_init::on_create() {
   device.disable_screen_dimming();
   damage(s);
   s.performance = -1;
-  s.no_shade = 0;
-  s.low_res = 0;
-  s.extra_low_res = 0;
+  s.no_shade = false;
+  s.low_res = false;
+  s.extra_low_res = false;
   s.ido_oszto = 1;
   s.item_offset = tuning::kItemOffset;
   s.bonus_stars = 0;
   s.bonus_time = -1;
   s.abird_tut_pipe_i = 0;
   s.abird_tut_pipe_y = tuning::kAbirdTutPipeY;
-  s.go_to_lvl_select = 0;
-  s.level_play_number_valid = 0;
+  s.go_to_lvl_select = false;
+  s.level_play_number_valid = false;
   s.bonus_fly_time_min = -1;
   s.bonus_fly_time_max = -1;
   s.bonus_pipe_string_up = "nnn";
   s.bonus_pipe_string_down = "nnn";
   level_play_number(ctx(), 0);  // loads the play-count cache
+  file.close();
   set_timer(kNextRoomTimer, 1);
 }
 
@@ -137,8 +141,8 @@ void o_init::apply_phone_size_rule() {
   const DeviceFacts& facts = ctx().device->facts();
   const auto [w, h] = display_inches(facts);
   const bool small = std::hypot(w, h) < tuning::kLandscapeMinDiagonal;
-  g().landscape_enable = mobile_system(facts) && small ? 0 : 1;
-  g().CALSSIC_ROTATE = 1 - g().landscape_enable;
+  g().landscape_enable = !(mobile_system(facts) && small);
+  g().CALSSIC_ROTATE = !g().landscape_enable;
 }
 
 // Settings, counters and statistics; the start is counted and reported.
@@ -148,14 +152,14 @@ void o_init::read_save_file() {
   const double now = ctx().clock->now();
   SaveAccess file(ctx());
 
-  s.jatek_number = file->read_real(kSection, "number_of_jatek", 0);
-  s.ads_show_number_all = file->read_real(kSection, "ads_show_number_all", 1);
+  s.jatek_number = read_count(file.store(), kSection, "number_of_jatek", 0);
+  s.ads_show_number_all = read_count(file.store(), kSection, "ads_show_number_all", 1);
 
-  constexpr double kNoId = -1;
-  s.my_user_id = file->read_real(kSection, "my_user_id", kNoId);
+  constexpr int64_t kNoId = -1;
+  s.my_user_id = read_count(file.store(), kSection, "my_user_id", kNoId);
   if (s.my_user_id == kNoId) s.my_user_id = new_user_id(rng());
-  file->write_real(kSection, "my_user_id", s.my_user_id);
-  analytics.event_value("my_user_id", s.my_user_id);
+  write_count(file.store(), kSection, "my_user_id", s.my_user_id);
+  analytics.event_value("my_user_id", static_cast<double>(s.my_user_id));
 
   if (s.jatek_number > 0) {
     const double last_start = file->read_real(kSection, "last_start", 0);
@@ -164,23 +168,23 @@ void o_init::read_save_file() {
   file->write_real(kSection, "last_start", now);
 
   s.lvl_select_view = file->read_real(kSection, "lvl_select_view", 1);
-  s.temp_actual_level = file->read_real(kSection, "temp_actual_level", 1);
-  s.fly_enable = file->read_real(kSection, "fly_enable", 0);
+  s.temp_actual_level = read_count(file.store(), kSection, "temp_actual_level", 1);
+  s.fly_enable = file->read_real(kSection, "fly_enable", 0) != 0;
   file->write_real(kSection, "last_game_start", now);
-  s.play_number = file->read_real(kSection, "number_of_plays", 0);
-  s.best_level = file->read_real(kSection, "best_level", 0);
-  s.classic_point_record = file->read_real(kSection, "classic_point_record", 0);
+  s.play_number = read_count(file.store(), kSection, "number_of_plays", 0);
+  s.best_level = read_count(file.store(), kSection, "best_level", 0);
+  s.classic_point_record = read_count(file.store(), kSection, "classic_point_record", 0);
 
   read_stats(file.store(), s);
 
-  s.haptic = read_setting_flag(file.store(), "haptic", 0);
-  s.parallax = read_setting_flag(file.store(), "parallax", 1);
-  s.sound = read_setting_flag(file.store(), "sound", 1);
-  s.music = read_setting_flag(file.store(), "music", 1);
-  s.bonus_hand = file->read_real(kSection, "bonus_hand", 1) == 1 ? 1 : 0;
+  s.haptic = read_setting_flag(file.store(), "haptic", false);
+  s.parallax = read_setting_flag(file.store(), "parallax", true);
+  s.sound = read_setting_flag(file.store(), "sound", true);
+  s.music = read_setting_flag(file.store(), "music", true);
+  s.bonus_hand = file->read_real(kSection, "bonus_hand", 1) == 1;  // only exactly 1 keeps it
 
-  file->write_real(kSection, "number_of_plays", s.play_number + 1);
-  analytics.event("game_start", {{"number", s.play_number + 1}});
+  write_count(file.store(), kSection, "number_of_plays", s.play_number + 1);
+  analytics.event("game_start", {{"number", static_cast<double>(s.play_number + 1)}});
 }
 
 void o_init::on_game_start() { adreel_start(ctx()); }
@@ -198,8 +202,8 @@ void o_init::send_device_events() {
   const DeviceFacts& facts = ctx().device->facts();
   // Judged by the screen that resize will fit, so that its first call sees no rotation.
   const ScreenSize screen = screen_size(*ctx().device);
-  g().landscape_prev = screen.w > screen.h ? 1 : 0;
-  analytics.event("landscape_on_start", {{"landscape", g().landscape_prev}});
+  g().landscape_prev = screen.w > screen.h;
+  analytics.event("landscape_on_start", {{"landscape", g().landscape_prev ? 1.0 : 0.0}});
   analytics.event("language", {{"code_to_integer", code_to_integer(facts.language)}});
   analytics.event("region", {{"code_to_integer", code_to_integer(facts.region)}});
 

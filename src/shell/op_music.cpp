@@ -34,9 +34,9 @@ constexpr std::array<MusicPair, 3> kByLevelMod3 = {kTheme1, kTheme3, kTheme2};
 
 MusicPair pair_for_level(const GameState& g, Random& rng) {
   if (g.level == 0) return kBonusPairs[static_cast<size_t>(rng.irandom(static_cast<int>(kBonusPairs.size())))];
-  if (g.egyipt == 1) return kEgypt;
-  if (g.ocean == 1) return kWater;
-  const int mod = ((static_cast<int>(g.level) % 3) + 3) % 3;
+  if (g.egyipt) return kEgypt;
+  if (g.ocean) return kWater;
+  const auto mod = ((g.level % 3) + 3) % 3;
   return kByLevelMod3[static_cast<size_t>(mod)];
 }
 

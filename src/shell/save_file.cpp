@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -21,14 +22,23 @@ constexpr const char* kCheaterCheck = "you_are_a_cheater.:(";
 constexpr const char* kFileCorruptedEvent = "file corrupted";
 constexpr const char* kWaiting = "waiting";
 
-int whole(double v) { return static_cast<int>(std::lround(v)); }
-std::string n_key(const char* prefix, int n) { return prefix + std::to_string(n); }
+// Beyond 2^53 a double no longer holds every whole number; an edited count is held to it.
+constexpr double kLargestCount = 9007199254740992.0;  // 2^53
+
+std::string n_key(const char* prefix, int64_t n) {
+  return prefix + std::to_string(n);
+}
+
+// The stars of a record that passed its check: whole, as the game writes them.
+int64_t checked_stars(double stars) {
+  return std::llround(stars);
+}
 
 // A record with no stars and no time is empty: never verified, whatever its check holds.
 bool empty_record(double stars, double time) { return stars == 0 && time == -1; }
 
 // A record that is not empty and whose stored check is not its digest.
-bool level_record_fails(const SaveStore& store, const std::string& salt, int n, double stars,
+bool level_record_fails(const SaveStore& store, const std::string& salt, int64_t n, double stars,
                         double time) {
   return !empty_record(stars, time) &&
          level_digest(salt, n, stars, time) != store.read_string(kLevelSection, n_key("check", n), "");
@@ -41,7 +51,7 @@ void tell_corrupted(Ctx& ctx, bool modal) {
   if (!modal) ctx.analytics->event(kFileCorruptedEvent);
 }
 
-void write_level_record(SaveStore& store, int n, double stars, double time,
+void write_level_record(SaveStore& store, int64_t n, double stars, double time,
                         const std::string& check) {
   store.write_real(kLevelSection, n_key("star", n), stars);
   store.write_real(kLevelSection, n_key("time", n), time);
@@ -70,19 +80,20 @@ void write_bonus_weapons(SaveStore& store, GameState& g) {
 
 // Tutorials that award a bonus weapon: run again when the weapons are reset.
 void enable_awarding_tutorials(SaveStore& store, GameState& g) {
-  const std::array<std::pair<const char*, double*>, 5> tutorials = {{{"tutorial_rock", &g.tut_rock},
-                                                                      {"tutorial_abird", &g.tut_abird},
-                                                                      {"tutorial_plants", &g.tut_plants},
-                                                                      {"tutorial_fruit", &g.tut_fruit},
-                                                                      {"tutorial_tnt", &g.tut_tnt}}};
+  const std::array<std::pair<const char*, bool*>, 5> tutorials = {
+      {{"tutorial_rock", &g.tut_rock},
+       {"tutorial_abird", &g.tut_abird},
+       {"tutorial_plants", &g.tut_plants},
+       {"tutorial_fruit", &g.tut_fruit},
+       {"tutorial_tnt", &g.tut_tnt}}};
   for (const auto& [key, flag] : tutorials) {
-    *flag = 1;
+    *flag = true;
     store.write_real(kSection, key, 1);
   }
 }
 
 // The eight weapon-use counters of section "stats", by key.
-constexpr std::array<std::pair<const char*, double GameState::*>, 8> kStatCounters = {{
+constexpr std::array<std::pair<const char*, int64_t GameState::*>, 8> kStatCounters = {{
     {"ruvo", &GameState::stat_ruvo},
     {"rock", &GameState::stat_rock},
     {"bomb", &GameState::stat_bomb},
@@ -97,32 +108,52 @@ void load_play_counts(Ctx& ctx) {
   GameState& g = *ctx.g;
   SaveAccess file(ctx);
   for (int n = 0; n < kPlayCountLevels; ++n)
-    g.level_play_number_data[static_cast<size_t>(n)] = file->read_real(kMapSection, n_key("level_", n), 0);
-  g.level_play_number_valid = 1;
+    g.level_play_number_data[static_cast<size_t>(n)] =
+        read_count(file.store(), kMapSection, n_key("level_", n), 0);
+  g.level_play_number_valid = true;
 }
 
 }  // namespace
 
 // ---- Transactions ----
 
-SaveAccess::SaveAccess(Ctx& ctx) : ctx_(ctx), store_(*ctx.store) { store_.open(); }
+SaveAccess::SaveAccess(Ctx& ctx) : ctx_(ctx), store_(*ctx.store), outermost_(!store_.is_open()) {
+  if (outermost_) store_.open();
+}
+
+SaveStore& SaveAccess::store() const {
+  assert(open_ && "a closed save access is used");
+  return store_;
+}
 
 void SaveAccess::close() {
-  if (!store_.is_open()) return;
-  if (!store_.close())
+  if (!open_) return;
+  open_ = false;
+  if (outermost_ && !store_.close())
     ctx_.messages->show("Your progress could not be saved: " + store_.last_error(), false);
 }
 
-double read_setting_flag(const SaveStore& store, const std::string& key, double def) {
-  return store.read_real(kSection, key, def) != 0 ? 1 : 0;
+bool read_setting_flag(const SaveStore& store, const std::string& key, bool def) {
+  return store.read_real(kSection, key, def ? 1 : 0) != 0;
+}
+
+int64_t read_count(const SaveStore& store, const std::string& section, const std::string& key,
+                   int64_t def) {
+  const double v = store.read_real(section, key, static_cast<double>(def));
+  return std::llround(std::clamp(v, -kLargestCount, kLargestCount));
+}
+
+void write_count(SaveStore& store, const std::string& section, const std::string& key,
+                 int64_t value) {
+  store.write_real(section, key, static_cast<double>(value));
 }
 
 // ---- Digests ----
 
 // Whole numbers as plain digits ("-1"); any fraction is kept, so a non-whole value never
 // matches a digest written for a whole one.
-std::string level_digest(const std::string& salt, double level, double stars, double time) {
-  return md5_utf16(format_number(level) + POBBIN_HASH_LABEL_1 + format_number(stars) +
+std::string level_digest(const std::string& salt, int64_t level, double stars, double time) {
+  return md5_utf16(std::to_string(level) + POBBIN_HASH_LABEL_1 + format_number(stars) +
                    POBBIN_HASH_LABEL_2 + format_number(std::round(time)) + POBBIN_HASH_LABEL_3 +
                    salt);
 }
@@ -141,17 +172,17 @@ std::string bonus_weapons_digest(const GameState& g) {
 
 // ---- Stars and records ----
 
-double get_stars(double level, double time_used) {
+int get_stars(int64_t level, double time_used) {
   if (time_used > get_2star(level - 1)) return 1;
   if (time_used > get_3stars(level - 1)) return 2;
   return 3;
 }
 
-double get_number_of_stars(Ctx& ctx) {
+int64_t get_number_of_stars(Ctx& ctx) {
   GameState& g = *ctx.g;
   const double now = ctx.clock->now();
   bool corrupted = false;
-  double sum = 0;
+  int64_t sum = 0;
   SaveAccess file(ctx);
   for (int n = 1; n <= kGuardedLevels; ++n) {
     double stars = file->read_real(kLevelSection, n_key("star", n), 0);
@@ -161,7 +192,7 @@ double get_number_of_stars(Ctx& ctx) {
       stars = 0;
       write_level_record(file.store(), n, 0, -1, kCheaterCheck);
     }
-    sum += stars;
+    sum += checked_stars(stars);
   }
 
   double bonus_stars = file->read_real(kLevelSection, "star-bonus", 0);
@@ -178,61 +209,62 @@ double get_number_of_stars(Ctx& ctx) {
     bonus_time = datetime::add_hours(now, g.bonus_plus_time_hour);
     write_bonus_record(file.store(), g.HASH_PASSWORD, bonus_stars, bonus_time);
   }
-  g.bonus_stars = bonus_stars;
+  g.bonus_stars = checked_stars(bonus_stars);
   g.bonus_time = bonus_time;
-  sum += bonus_stars;
+  sum += g.bonus_stars;
   file.close();
 
   if (corrupted) tell_corrupted(ctx, false);
   return sum;
 }
 
-void bonus_level_add_star(Ctx& ctx, double win) {
+void bonus_level_add_star(Ctx& ctx, bool win) {
+  SaveAccess file(ctx);  // the star count's check and this write: one read, one write-back
   get_number_of_stars(ctx);
   GameState& g = *ctx.g;
-  if (win == 1) g.bonus_stars += 1;
-  SaveAccess file(ctx);
-  write_bonus_record(file.store(), g.HASH_PASSWORD, g.bonus_stars,
+  if (win) g.bonus_stars += 1;
+  write_bonus_record(file.store(), g.HASH_PASSWORD, static_cast<double>(g.bonus_stars),
                      datetime::add_hours(ctx.clock->now(), g.bonus_plus_time_hour));
 }
 
-WinRecord level_record_win(Ctx& ctx, double level) {
+WinRecord level_record_win(Ctx& ctx, int64_t level) {
   GameState& g = *ctx.g;
-  const int n = whole(level);
-  WinRecord record;
-  record.stars = get_stars(n, g.time_used_in_level);
+  const int won_stars = get_stars(level, g.time_used_in_level);
 
   SaveAccess file(ctx);
-  record.old_stars = file->read_real(kLevelSection, n_key("star", n), 0);
-  const double stored_time = file->read_real(kLevelSection, n_key("time", n), -1);
-  record.stars = std::max(record.stars, record.old_stars);
+  const double stored_stars = file->read_real(kLevelSection, n_key("star", level), 0);
+  const double stored_time = file->read_real(kLevelSection, n_key("time", level), -1);
   if (stored_time != -1) g.time_used_in_level = std::min(g.time_used_in_level, stored_time);
 
-  const bool corrupted = level_record_fails(file.store(), g.HASH_PASSWORD, n, record.old_stars, stored_time);
+  WinRecord record;
+  const bool corrupted =
+      level_record_fails(file.store(), g.HASH_PASSWORD, level, stored_stars, stored_time);
   if (corrupted) {
     // An edited record also costs this win: the level starts again from the empty record.
-    record = WinRecord{};
     g.time_used_in_level = -1;
+  } else {
+    record.old_stars = checked_stars(stored_stars);
+    record.stars = std::max<int64_t>(won_stars, record.old_stars);
   }
   const double time = std::round(g.time_used_in_level);
-  write_level_record(file.store(), n, record.stars, time,
-                     level_digest(g.HASH_PASSWORD, n, record.stars, time));
+  const auto stars = static_cast<double>(record.stars);
+  write_level_record(file.store(), level, stars, time,
+                     level_digest(g.HASH_PASSWORD, level, stars, time));
   file.close();
 
   if (corrupted) tell_corrupted(ctx, true);
   return record;
 }
 
-double level_record_read(Ctx& ctx, double level) {
-  const int n = whole(level);
+int64_t level_record_read(Ctx& ctx, int64_t level) {
   SaveAccess file(ctx);
-  const double stars = file->read_real(kLevelSection, n_key("star", n), 0);
-  const double time = file->read_real(kLevelSection, n_key("time", n), -1);
-  const bool corrupted = level_record_fails(file.store(), ctx.g->HASH_PASSWORD, n, stars, time);
-  if (corrupted) write_level_record(file.store(), n, 0, -1, "");
+  const double stars = file->read_real(kLevelSection, n_key("star", level), 0);
+  const double time = file->read_real(kLevelSection, n_key("time", level), -1);
+  const bool corrupted = level_record_fails(file.store(), ctx.g->HASH_PASSWORD, level, stars, time);
+  if (corrupted) write_level_record(file.store(), level, 0, -1, "");
   file.close();
 
-  if (!corrupted) return stars;
+  if (!corrupted) return checked_stars(stars);
   tell_corrupted(ctx, true);
   return 0;
 }
@@ -263,36 +295,36 @@ void bonus_weapons_write(Ctx& ctx) {
 // ---- Counters ----
 
 void read_stats(const SaveStore& store, GameState& g) {
-  for (const auto& [key, field] : kStatCounters) g.*field = store.read_real(kStatsSection, key, 0);
+  for (const auto& [key, field] : kStatCounters)
+    g.*field = read_count(store, kStatsSection, key, 0);
 }
 
 void save_stat(Ctx& ctx) {
   SaveAccess file(ctx);
-  for (const auto& [key, field] : kStatCounters) file->write_real(kStatsSection, key, ctx.g->*field);
+  for (const auto& [key, field] : kStatCounters)
+    write_count(file.store(), kStatsSection, key, ctx.g->*field);
 }
 
-double level_play_number(Ctx& ctx, double level) {
-  const int n = whole(level);
-  if (n < 0) return -1;
-  if (n >= kPlayCountLevels) {
+int64_t level_play_number(Ctx& ctx, int64_t level) {
+  if (level < 0) return -1;
+  if (level >= kPlayCountLevels) {
     // No map page goes this far; such a level is counted in the file alone.
     SaveAccess file(ctx);
-    return file->read_real(kMapSection, n_key("level_", n), 0);
+    return read_count(file.store(), kMapSection, n_key("level_", level), 0);
   }
-  if (ctx.g->level_play_number_valid != 1) load_play_counts(ctx);
-  return ctx.g->level_play_number_data[static_cast<size_t>(n)];
+  if (!ctx.g->level_play_number_valid) load_play_counts(ctx);
+  return ctx.g->level_play_number_data[static_cast<size_t>(level)];
 }
 
-void level_play_number_add(Ctx& ctx, double level) {
-  const int n = whole(level);
-  if (n < 0) return;
+void level_play_number_add(Ctx& ctx, int64_t level) {
+  if (level < 0) return;
+  SaveAccess file(ctx);  // one read serves the count and the write
   // Counted from the loaded cache, so a count never starts again from a stale entry.
-  const double count = level_play_number(ctx, n) + 1;
+  const int64_t count = level_play_number(ctx, level) + 1;
   GameState& g = *ctx.g;
-  if (n < kPlayCountLevels) g.level_play_number_data[static_cast<size_t>(n)] = count;
-  SaveAccess file(ctx);
-  file->write_real(kMapSection, n_key("level_", n), count);
-  g.level_play_number_valid = 0;
+  if (level < kPlayCountLevels) g.level_play_number_data[static_cast<size_t>(level)] = count;
+  write_count(file.store(), kMapSection, n_key("level_", level), count);
+  g.level_play_number_valid = false;
 }
 
 }  // namespace pp

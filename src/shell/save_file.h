@@ -6,6 +6,7 @@
 // Guarded records carry a salted MD5 digest; one that fails its check is reset to the empty
 // record and the player sees "file corrupted.:(". Keys the game does not know are kept
 // (the store writes back every line it read).
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/context.h"
@@ -24,9 +25,11 @@ inline constexpr const char* kBonusWeaponsSection = "bonus_weapons";
 inline constexpr const char* kNotificationsSection = "notifications";
 inline constexpr const char* kFileCorruptedMessage = "file corrupted.:(";
 
-// One short access to data.ini: opens it on construction and writes it back on close() or
-// destruction. A failed write-back is told to the player as a notice; the game goes on.
-// Never nest two accesses: opening the store again closes the first one.
+// One short access to data.ini. The outermost access opens the file on construction and
+// writes it back on close() or destruction; a failed write-back is told to the player as a
+// notice and the game goes on. An access made while another is open joins it: it works on
+// the same open file and its close() only leaves, so a function that opens an access may
+// call another that does, no write is lost, and the file is read and written once.
 class SaveAccess {
  public:
   explicit SaveAccess(Ctx& ctx);
@@ -34,45 +37,54 @@ class SaveAccess {
   SaveAccess(const SaveAccess&) = delete;
   SaveAccess& operator=(const SaveAccess&) = delete;
 
-  SaveStore* operator->() const { return &store_; }
-  SaveStore& store() const { return store_; }
+  SaveStore* operator->() const { return &store(); }
+  SaveStore& store() const;
   void close();
 
  private:
   Ctx& ctx_;
   SaveStore& store_;
+  bool outermost_;  // this access opened the store and writes it back
+  bool open_ = true;
 };
 
-// A setting flag as the game reads it: any stored value other than 0 is 1.
-double read_setting_flag(const SaveStore& store, const std::string& key, double def);
+// A setting flag as the game reads it: any stored value other than 0 is on.
+bool read_setting_flag(const SaveStore& store, const std::string& key, bool def);
+// A count; one edited by hand to a fraction reads as the nearest whole number.
+int64_t read_count(const SaveStore& store, const std::string& section, const std::string& key,
+                   int64_t def);
+// A count as digits.
+void write_count(SaveStore& store, const std::string& section, const std::string& key,
+                 int64_t value);
 
 // ---- Digests (the recipes of the guard, with the game's salt and labels) ----
-std::string level_digest(const std::string& salt, double level, double stars, double time);
+// The stars are digested as stored: a fraction never matches the digest of a whole number.
+std::string level_digest(const std::string& salt, int64_t level, double stars, double time);
 std::string bonus_digest(const std::string& salt, double stars, double time);
 std::string bonus_weapons_digest(const GameState& g);  // with g's salt, HASH_PASSWORD
 
 // ---- Stars and records ----
 // 1, 2 or 3: the stars that this time used (seconds) earns on the level (1 to 12).
-double get_stars(double level, double time_used);
+int get_stars(int64_t level, double time_used);
 // Checks and repairs every level record and the bonus record, creates the bonus record when
 // there is none, sets bonus_stars and bonus_time, and returns levels 1-24's stars plus the
 // bonus stars.
-double get_number_of_stars(Ctx& ctx);
-// One more bonus star when win is 1; in any case the bonus level locks again for
+int64_t get_number_of_stars(Ctx& ctx);
+// One more bonus star for a win; in any case the bonus level locks again for
 // bonus_plus_time_hour hours. bonus_time is left for the next get_number_of_stars to load.
-void bonus_level_add_star(Ctx& ctx, double win);
+void bonus_level_add_star(Ctx& ctx, bool win);
 
 // The stored result of a won level, updated with this win.
 struct WinRecord {
-  double stars = 0;      // stars now held
-  double old_stars = 0;  // stars held before this win (0 after a failed check)
+  int64_t stars = 0;      // stars now held
+  int64_t old_stars = 0;  // stars held before this win (0 after a failed check)
 };
 // Stores the best of this win (time_used_in_level) and the level's record; lowers
 // time_used_in_level to the best time, or sets it to -1 when the stored record failed its
 // check (the player must dismiss "file corrupted.:(").
-WinRecord level_record_win(Ctx& ctx, double level);
+WinRecord level_record_win(Ctx& ctx, int64_t level);
 // The stars a level's map panel shows; a record that fails its check is reset and shows 0.
-double level_record_read(Ctx& ctx, double level);
+int64_t level_record_read(Ctx& ctx, int64_t level);
 
 // ---- Bonus weapons ----
 // Reads the five states into the game state and checks their digest; on a failure all go
@@ -86,8 +98,8 @@ void read_stats(const SaveStore& store, GameState& g);
 void save_stat(Ctx& ctx);
 // How often the level was started; -1 for a negative level. Served from a cache that is
 // loaded from the file when it is not valid.
-double level_play_number(Ctx& ctx, double level);
+int64_t level_play_number(Ctx& ctx, int64_t level);
 // Counts one more start of the level (ignored for a negative level).
-void level_play_number_add(Ctx& ctx, double level);
+void level_play_number_add(Ctx& ctx, int64_t level);
 
 }  // namespace pp

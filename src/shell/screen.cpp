@@ -34,31 +34,31 @@ struct ViewSize {
 
 ViewSize fit_view(const GameState& g, const ScreenSize& screen, bool level_select) {
   const double w = screen.w, h = screen.h;
-  if (g.landscape == 1) {
+  if (g.landscape) {
     // Near 960 high: taller towards 4:3, lower beyond 16:9; the map wants more height.
     double a = std::min(1.0, 1 - (w / h - 4.0 / 3.0) / (4.0 / 9.0));
     if (level_select) a = tuning::kLevelSelectAspectTerm;
     const double view_h = tuning::kLandscapeViewH + tuning::kLandscapeViewHSpread * a;
     return {static_cast<double>(ceil_pixels(view_h * w / h)), view_h};
   }
-  const double view_w = g.tablet == 1 ? tuning::kTabletViewW : tuning::kPhoneViewW;
+  const double view_w = g.tablet ? tuning::kTabletViewW : tuning::kPhoneViewW;
   return {view_w, static_cast<double>(ceil_pixels(view_w * h / w))};
 }
 
 // The flags of the quality level; parallax comes back from the saved option at full quality.
 void apply_quality(Ctx& ctx) {
   GameState& g = *ctx.g;
-  g.no_shade = 0;
+  g.no_shade = false;
   if (g.performance <= 0) {
     SaveAccess file(ctx);
-    g.parallax = read_setting_flag(file.store(), "parallax", 1);
+    g.parallax = read_setting_flag(file.store(), "parallax", true);
   }
   if (g.performance >= 1) {
-    g.no_shade = 1;
-    g.parallax = 0;
+    g.no_shade = true;
+    g.parallax = false;
   }
-  if (g.performance >= 2) g.low_res = 1;
-  if (g.performance >= 3) g.extra_low_res = 1;
+  if (g.performance >= 2) g.low_res = true;
+  if (g.performance >= 3) g.extra_low_res = true;
 }
 
 }  // namespace
@@ -86,13 +86,14 @@ ScreenSize resize(Ctx& ctx) {
   View& view = *ctx.view;
   const ScreenSize screen = screen_size(*ctx.device);
 
-  g.landscape = screen.w > screen.h ? 1 : 0;
-  g.tablet = g.landscape == 0 && static_cast<double>(screen.w) / screen.h >= tuning::kTabletMinAspect ? 1 : 0;
-  if (g.landscape != g.landscape_prev) ctx.analytics->event("landscape_on_rotate", {{"landscape", g.landscape}});
+  g.landscape = screen.w > screen.h;
+  g.tablet = !g.landscape && static_cast<double>(screen.w) / screen.h >= tuning::kTabletMinAspect;
+  if (g.landscape != g.landscape_prev)
+    ctx.analytics->event("landscape_on_rotate", {{"landscape", g.landscape ? 1.0 : 0.0}});
   g.landscape_prev = g.landscape;
 
   const ViewSize fitted = fit_view(g, screen, level_select_open(*ctx.world));
-  if (g.landscape == 1) {
+  if (g.landscape) {
     // Keep the view's centre where it was.
     const double shift = (fitted.w - view.w) / 2;
     g.view_x -= shift;
@@ -102,7 +103,7 @@ ScreenSize resize(Ctx& ctx) {
   view.h = fitted.h;
 
   // The divider follows the flags as they stand; flags raised below count from the next call.
-  const int divider = g.extra_low_res == 1 ? 3 : g.low_res == 1 ? 2 : 1;
+  const int divider = g.extra_low_res ? 3 : g.low_res ? 2 : 1;
   view.res_div = divider;
   if (divider == 3 && ctx.draw != nullptr) ctx.draw->set_smooth(true);
   apply_quality(ctx);

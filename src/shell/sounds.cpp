@@ -87,8 +87,12 @@ void sounds(Ctx& ctx) {
 
 // ---- Playing under the settings ----
 
-bool sound_on(const GameState& g) { return g.sound == 1; }
-bool music_on(const GameState& g) { return g.sound == 1 && g.music == 1; }
+bool sound_on(const GameState& g) {
+  return g.sound;
+}
+bool music_on(const GameState& g) {
+  return g.sound && g.music;
+}
 
 void play_sound(Ctx& ctx, SoundId s, int priority, bool loop) {
   if (sound_on(*ctx.g) && s != kNoAsset) ctx.audio->play(s, priority, loop);

@@ -2,6 +2,7 @@
 // Tuning of the game shell: start-up, world geometry, screen and music. The level tables and
 // the sound mix are tables of their own (level_tables.cpp, sounds.cpp).
 #include <array>
+#include <cstdint>
 
 namespace pp::tuning {
 
@@ -10,8 +11,8 @@ inline constexpr double kSplashTimeAtStart = 10;        // length factor of the 
 inline constexpr int kDesktopWindowW = 1136;            // pixels
 inline constexpr int kDesktopWindowH = 640;             // pixels
 inline constexpr double kLandscapeMinDiagonal = 4.5;    // inches: smaller phones stay portrait
-inline constexpr double kUserIdMin = 1000000000000;     // 13 digits
-inline constexpr double kUserIdMax = 9999999999999;     // exclusive
+inline constexpr int64_t kUserIdMin = 1000000000000;    // 13 digits
+inline constexpr int64_t kUserIdMax = 9999999999999;    // exclusive
 
 // ---- World geometry and belt ----
 inline constexpr double kGroundY = 684;       // pixels: y of the ground line
@@ -21,14 +22,14 @@ inline constexpr double kItemOffset = 70;     // pixels below the ground line
 inline constexpr std::array<double, 4> kAbirdTutPipeY = {0, 125, 35, 65};  // pixels above 400
 
 // ---- Levels on which each tutorial runs ----
-inline constexpr double kTutRockLevel = 1;
-inline constexpr double kTutAbirdLevel = 2;
-inline constexpr double kTutTomatoLevel = 3;
-inline constexpr double kTutPlantsLevel = 4;
-inline constexpr double kTutFruitLevel = 6;
-inline constexpr double kTutFlyLevel = 7;
-inline constexpr double kTutAbird2Level = 8;
-inline constexpr double kTutTntLevel = 10;
+inline constexpr int64_t kTutRockLevel = 1;
+inline constexpr int64_t kTutAbirdLevel = 2;
+inline constexpr int64_t kTutTomatoLevel = 3;
+inline constexpr int64_t kTutPlantsLevel = 4;
+inline constexpr int64_t kTutFruitLevel = 6;
+inline constexpr int64_t kTutFlyLevel = 7;
+inline constexpr int64_t kTutAbird2Level = 8;
+inline constexpr int64_t kTutTntLevel = 10;
 
 // ---- Screen ----
 inline constexpr int kMinScreenSide = 10;               // pixels

@@ -49,29 +49,37 @@ TEST(AbTest, GroupsAreDrawnOnceKeptAndReportedAtEveryStart) {
 TEST(AbTest, StoredGroupsSetTheirFieldsAndNameTheirEvents) {
   struct Case {
     std::string key, stored;
-    std::function<double(const GameState&)> field;  // for number fields
+    std::function<double(const GameState&)> field;  // a number, or a flag as 0 or 1
     double value;
     std::string event;  // "" for none
   };
   const std::vector<Case> cases = {
       {"AB_TEST_ads", "A", [](const GameState& g) { return g.ADS_TIME; }, 70, "AB - ads_time_70"},
       {"AB_TEST_ads", "B", [](const GameState& g) { return g.ADS_TIME; }, 120, "AB - ads_time_120"},
-      {"AB_TEST_ads", "zzz", [](const GameState& g) { return g.ADS_TIME; }, 120, "AB - ads_time_120"},
-      {"AB_TEST_bonus_time", "A", [](const GameState& g) { return g.bonus_plus_time_hour; }, 9, "AB - bonus_time_9h"},
-      {"AB_TEST_bonus_time", "C", [](const GameState& g) { return g.bonus_plus_time_hour; }, 3, "AB - bonus_time_3h"},
-      {"AB_TEST_bonus_time", "D", [](const GameState& g) { return g.bonus_plus_time_hour; }, 1.0 / 3,
-       "AB - bonus_time_20m"},
+      {"AB_TEST_ads", "zzz", [](const GameState& g) { return g.ADS_TIME; }, 120,
+       "AB - ads_time_120"},
+      {"AB_TEST_bonus_time", "A", [](const GameState& g) { return g.bonus_plus_time_hour; }, 9,
+       "AB - bonus_time_9h"},
+      {"AB_TEST_bonus_time", "C", [](const GameState& g) { return g.bonus_plus_time_hour; }, 3,
+       "AB - bonus_time_3h"},
+      {"AB_TEST_bonus_time", "D", [](const GameState& g) { return g.bonus_plus_time_hour; },
+       1.0 / 3, "AB - bonus_time_20m"},
       {"AB_TEST_bonus_time", "E", [](const GameState& g) { return g.bonus_plus_time_hour; },
        kBonusTimeHoursOfUnknownGroup, ""},
-      {"AB_TEST_bonus_first_time", "A", [](const GameState& g) { return g.bonus_plus_time_hour_first; }, 0.5,
+      {"AB_TEST_bonus_first_time", "A",
+       [](const GameState& g) { return g.bonus_plus_time_hour_first; }, 0.5,
        "AB - bonus_time_first_30m"},
-      {"AB_TEST_bonus_first_time", "Q", [](const GameState& g) { return g.bonus_plus_time_hour_first; }, 1.0 / 12,
+      {"AB_TEST_bonus_first_time", "Q",
+       [](const GameState& g) { return g.bonus_plus_time_hour_first; }, 1.0 / 12,
        "AB - bonus_time_first_5m"},
-      {"AB_TEST_tutorial_item_effect", "A", [](const GameState& g) { return g.item_effect_aviable; }, 1,
+      {"AB_TEST_tutorial_item_effect", "A",
+       [](const GameState& g) { return g.item_effect_aviable ? 1.0 : 0.0; }, 1,
        "AB - tutorial_item_effect_true"},
-      {"AB_TEST_tnt_fallback", "B", [](const GameState& g) { return g.tnt_fallback_always; }, 0,
+      {"AB_TEST_tnt_fallback", "B",
+       [](const GameState& g) { return g.tnt_fallback_always ? 1.0 : 0.0; }, 0,
        "AB - tnt_fallback_normal"},
-      {"AB_TEST_dobule_abird_tut", "A", [](const GameState& g) { return g.dobule_abird_tut; }, 1,
+      {"AB_TEST_dobule_abird_tut", "A",
+       [](const GameState& g) { return g.dobule_abird_tut ? 1.0 : 0.0; }, 1,
        "AB - dobule_abird_tut_true"},
   };
   for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,14 @@
 namespace pp {
 namespace {
 
-TEST(LevelTables, TimeLimitsByIndexRoundedToTheLevel) {
+TEST(LevelTables, TimeLimitsByIndex) {
   struct Case {
-    double index, expected;
+    int64_t index;
+    double expected;
   };
   const std::vector<Case> cases = {
-      {-1, 50},  // the bonus level
-      {0, 120}, {0.4, 120}, {0.6, 90}, {8, 150}, {11, 90},
-      {12, 50},  // level 13
+      {-1, 50},                                         // the bonus level
+      {0, 120}, {1, 90}, {8, 150}, {11, 90}, {12, 50},  // level 13
       {-5, 50},
   };
   for (const auto& c : cases) EXPECT_EQ(get_timeleft(c.index), c.expected) << c.index;
@@ -40,10 +41,10 @@ TEST(LevelTables, StarThresholdsCoverLevelsUpTo18) {
 
 TEST(LevelTables, StarsToUnlock) {
   struct Case {
-    double level, expected;
+    int64_t level, expected;
   };
   const std::vector<Case> cases = {
-      {1, 0}, {2, 1}, {12, 30}, {11.6, 30}, {0, kNeverUnlocks}, {13, kNeverUnlocks}, {-999, kNeverUnlocks},
+      {1, 0}, {2, 1}, {12, 30}, {0, kNeverUnlocks}, {13, kNeverUnlocks}, {-999, kNeverUnlocks},
   };
   for (const auto& c : cases) EXPECT_EQ(need_stars(c.level), c.expected) << c.level;
 }
@@ -51,7 +52,8 @@ TEST(LevelTables, StarsToUnlock) {
 TEST(LevelTables, HeartsScaleWithTheDifficultyGroup) {
   struct Case {
     std::string skill;
-    double level, expected;
+    int64_t level;
+    double expected;
   };
   const std::vector<Case> cases = {
       {"NORMAL", -999, 1}, {"EASY", -999, 0.8}, {"HARD", -999, 1.2}, {"X", -999, 1.2},
@@ -91,13 +93,13 @@ TEST(LevelTables, BonusLevelFliesComeFromTheGameState) {
 
 TEST(LevelTables, DamageFollowsTheTheme) {
   struct Case {
-    double minecraft, castle;
+    bool minecraft, castle;
     double pipe, pipe_down, explosion, rock;
   };
   const std::vector<Case> cases = {
-      {0, 0, 0.05, 0.02, 0.05, 0.025},
-      {1, 0, 0.05, 0.02, 0.1, 0.05},
-      {0, 1, 0.1, 0.05, 0.05, 0.025},
+      {false, false, 0.05, 0.02, 0.05, 0.025},
+      {true, false, 0.05, 0.02, 0.1, 0.05},
+      {false, true, 0.1, 0.05, 0.05, 0.025},
   };
   for (const auto& c : cases) {
     GameState g;

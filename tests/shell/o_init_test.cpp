@@ -72,11 +72,11 @@ TEST_F(OInitTest, FreshStartReportsAndCountsTheFirstRun) {
 
 TEST_F(OInitTest, LaterStartKeepsTheIdAndCountsOn) {
   start();
-  const double id = t.g.my_user_id;
+  const int64_t id = t.g.my_user_id;
   t.rng.clock_seed = 12345;  // another start draws other numbers
   start();
   EXPECT_EQ(t.g.my_user_id, id);
-  EXPECT_EQ(t.analytics.find("my_user_id").value, id);
+  EXPECT_EQ(t.analytics.find("my_user_id").value, static_cast<double>(id));
   EXPECT_EQ(t.g.play_number, 1);
   EXPECT_EQ(t.analytics.find("game_start").param("number"), 2);
   EXPECT_EQ(t.saved_real(kSection, "number_of_plays"), 2);
@@ -106,21 +106,21 @@ TEST_F(OInitTest, SettingsAndCountersComeFromTheFile) {
       "[stats]\nruvo=1\nrock=2\nbomb=3\ntomato=4\ntnt=5\nfruit=6\nabird=7\nzombies=8\n");
   start();
   const GameState& g = t.g;
-  EXPECT_EQ(g.haptic, 1);
-  EXPECT_EQ(g.sound, 0);
-  EXPECT_EQ(g.music, 1);
-  EXPECT_EQ(g.parallax, 0);
-  EXPECT_EQ(g.bonus_hand, 0);
+  EXPECT_TRUE(g.haptic);
+  EXPECT_FALSE(g.sound);
+  EXPECT_TRUE(g.music);
+  EXPECT_FALSE(g.parallax);
+  EXPECT_FALSE(g.bonus_hand);
   EXPECT_EQ(g.best_level, 7);
   EXPECT_EQ(g.temp_actual_level, 4);
   EXPECT_EQ(g.lvl_select_view, 3);
-  EXPECT_EQ(g.fly_enable, 1);
+  EXPECT_TRUE(g.fly_enable);
   EXPECT_EQ(g.classic_point_record, 12);
   EXPECT_EQ(g.jatek_number, 9);
   EXPECT_EQ(g.ads_show_number_all, 6);
-  const std::vector<double> stats = {g.stat_ruvo, g.stat_rock, g.stat_bomb, g.stat_tomato,
-                                     g.stat_tnt,  g.stat_fruit, g.stat_abird, g.stat_zombies};
-  for (size_t i = 0; i < stats.size(); ++i) EXPECT_EQ(stats[i], i + 1.0) << i;
+  const std::vector<int64_t> stats = {g.stat_ruvo, g.stat_rock,  g.stat_bomb,  g.stat_tomato,
+                                      g.stat_tnt,  g.stat_fruit, g.stat_abird, g.stat_zombies};
+  for (size_t i = 0; i < stats.size(); ++i) EXPECT_EQ(stats[i], static_cast<int64_t>(i) + 1) << i;
 }
 
 TEST_F(OInitTest, FirstValuesOfTheRun) {
@@ -147,9 +147,32 @@ TEST_F(OInitTest, FirstValuesOfTheRun) {
     EXPECT_EQ(g.HASH_PASSWORD, "pobbinsalt");
     EXPECT_EQ(g.damage_explosion, 0.05);
     EXPECT_EQ(g.last_ads, t.clock.now_);
-    EXPECT_EQ(g.level_play_number_valid, 1);
+    EXPECT_TRUE(g.level_play_number_valid);
     EXPECT_EQ(g.GROUND_Y, 684);
     EXPECT_EQ(g.splash_time, 10);
+  }
+}
+
+TEST_F(OInitTest, StartUpReadsTheFileOnceAndWritesItOnce) {
+  struct Case {
+    const char* what;
+    std::string file;  // "" for none
+  };
+  const std::vector<Case> cases = {
+      {"fresh folder", ""},
+      {"existing file",
+       "[Section]\nmy_user_id=1234567890123\nnumber_of_plays=3\n[map]\nlevel_1=2\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame game;
+    if (!c.file.empty()) game.write_ini(c.file);
+    game.world.create<o_init>();
+    EXPECT_EQ(game.store.loads(), 1);
+    EXPECT_EQ(game.store.writes(), 1);
+    EXPECT_FALSE(game.store.is_open());
+    EXPECT_EQ(game.saved_real(kSection, "number_of_plays"), c.file.empty() ? 1 : 4);
+    EXPECT_EQ(game.g.level_play_number_data[1], c.file.empty() ? 0 : 2);
   }
 }
 
@@ -174,15 +197,14 @@ TEST_F(OInitTest, LandscapeNeedsAScreenOfFourAndAHalfInches) {
     std::string os;
     int w, h;
     double dpi;
-    double landscape_enable;
+    bool landscape_enable;
   };
   const std::vector<Case> cases = {
-      {"android", 270, 360, 100, 1},  // 4.5 inches exactly
-      {"android", 240, 320, 100, 0},  // 4.0
-      {"ios", 240, 320, 100, 0},
-      {"ios", 1536, 2048, 264, 1},
-      {"windows", 240, 320, 100, 1},  // a desktop always may
-      {"android", 300, 400, 0, 1},    // unknown density: taken as 96, 5.2 inches
+      {"android", 270, 360, 100, true},   // 4.5 inches exactly
+      {"android", 240, 320, 100, false},  // 4.0
+      {"ios", 240, 320, 100, false},     {"ios", 1536, 2048, 264, true},
+      {"windows", 240, 320, 100, true},  // a desktop always may
+      {"android", 300, 400, 0, true},    // unknown density: taken as 96, 5.2 inches
   };
   for (const auto& c : cases) {
     TestGame game;
@@ -193,7 +215,7 @@ TEST_F(OInitTest, LandscapeNeedsAScreenOfFourAndAHalfInches) {
     game.device.facts_.dpi_x = game.device.facts_.dpi_y = c.dpi;
     game.world.create<o_init>();
     EXPECT_EQ(game.g.landscape_enable, c.landscape_enable) << c.os << " " << c.w << "x" << c.h;
-    EXPECT_EQ(game.g.CALSSIC_ROTATE, 1 - c.landscape_enable);
+    EXPECT_EQ(game.g.CALSSIC_ROTATE, !c.landscape_enable);
   }
 }
 
@@ -215,7 +237,7 @@ TEST_F(OInitTest, NextFrameReportsTheDeviceAndGoesToThePlayRoom) {
   EXPECT_EQ(t.analytics.names(),
             (std::vector<std::string>{"landscape_on_start", "language", "region", "phone_size", "ipad"}));
   EXPECT_EQ(t.analytics.events[0].param("landscape"), 0);
-  EXPECT_EQ(t.g.landscape_prev, 0);
+  EXPECT_FALSE(t.g.landscape_prev);
   EXPECT_EQ(t.analytics.events[1].param("code_to_integer"), 821);
   EXPECT_EQ(t.analytics.events[2].param("code_to_integer"), 702);
   const auto& size = t.analytics.events[3];
@@ -249,7 +271,7 @@ TEST_F(OInitTest, LandscapeOnStartFollowsTheScreenResizeWillFit) {
   start();
   t.run_frame();
   EXPECT_EQ(t.analytics.find("landscape_on_start").param("landscape"), 1);
-  EXPECT_EQ(t.g.landscape_prev, 1);
+  EXPECT_TRUE(t.g.landscape_prev);
 }
 
 TEST(CodeToInteger, LettersAreBase100Digits) {

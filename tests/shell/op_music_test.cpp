@@ -43,16 +43,17 @@ class OpMusicTest : public ::testing::Test {
 
 TEST_F(OpMusicTest, LevelGetsItsPairTwoFramesAfterCreation) {
   struct Case {
-    double level, egyipt, ocean;
+    int64_t level;
+    bool egyipt, ocean;
     std::string intro, loop;
   };
   const std::vector<Case> cases = {
-      {3, 0, 0, "snd_theme_intro", "snd_theme"},
-      {4, 0, 0, "snd_theme_intro3", "snd_theme3"},
-      {5, 0, 0, "snd_theme_intro2", "snd_theme2"},
-      {12, 1, 0, "snd_theme_intro_egypt", "snd_theme_egypt"},
-      {3, 0, 1, "snd_theme_intro_water", "snd_theme_water"},
-      {-999, 0, 0, "snd_theme_intro", "snd_theme"},
+      {3, false, false, "snd_theme_intro", "snd_theme"},
+      {4, false, false, "snd_theme_intro3", "snd_theme3"},
+      {5, false, false, "snd_theme_intro2", "snd_theme2"},
+      {12, true, false, "snd_theme_intro_egypt", "snd_theme_egypt"},
+      {3, false, true, "snd_theme_intro_water", "snd_theme_water"},
+      {-999, false, false, "snd_theme_intro", "snd_theme"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
@@ -72,7 +73,7 @@ TEST_F(OpMusicTest, LevelGetsItsPairTwoFramesAfterCreation) {
 
 TEST_F(OpMusicTest, BonusLevelDrawsAmongFourPairsEvenAfterAnEgyptLevel) {
   t.g.level = 0;
-  t.g.egyipt = 1;
+  t.g.egyipt = true;
   std::set<std::string> loops;
   for (int i = 0; i < 80; ++i) {
     t.world.destroy_all<OP_music>();
@@ -129,7 +130,8 @@ TEST_F(OpMusicTest, BeforeTheLevelMusicStartsNothingOfAnEarlierLevelPlays) {
 }
 
 TEST_F(OpMusicTest, WithMusicOffNothingIsStartedOrStopped) {
-  for (const auto& [sound, music] : std::vector<std::pair<double, double>>{{1, 0}, {0, 1}}) {
+  for (const auto& [sound, music] :
+       std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}) {
     t.world.destroy_all<OP_music>();
     t.g.sound = sound;
     t.g.music = music;

@@ -201,7 +201,7 @@ TEST_F(SaveFileTest, WinKeepsTheBestStarsAndTheBestTime) {
     const char* what;
     double stored_stars, stored_time;  // 0 and -1: no record
     double time_used;
-    double stars, old_stars;
+    int64_t stars, old_stars;
     double reported_time;  // time_used_in_level afterwards
     double best_time;      // stored
   };
@@ -281,7 +281,7 @@ TEST_F(SaveFileTest, EditedBonusWeaponsGoBackToWaitingAndTheirTutorialsRunAgain)
     for (const char* key : {"tutorial_rock", "tutorial_abird", "tutorial_plants", "tutorial_fruit", "tutorial_tnt",
                             "tutorial_tomato"})
       t.save_real(kSection, key, 0);
-    t.g.tut_rock = t.g.tut_tnt = t.g.tut_tomato = 0;
+    t.g.tut_rock = t.g.tut_tnt = t.g.tut_tomato = false;
 
     bonus_weapons_read(ctx);  // a normal start: the guard holds
     EXPECT_EQ(t.g.bonus_bomb, "ready");
@@ -293,9 +293,9 @@ TEST_F(SaveFileTest, EditedBonusWeaponsGoBackToWaitingAndTheirTutorialsRunAgain)
       EXPECT_EQ(*s, "waiting");
     EXPECT_EQ(t.saved_string(kBonusWeaponsSection, "bomb"), "waiting");
     EXPECT_EQ(t.saved_string(kBonusWeaponsSection, "hash"), bonus_weapons_digest(t.g));
-    EXPECT_EQ(t.g.tut_rock, 1);
-    EXPECT_EQ(t.g.tut_tnt, 1);
-    EXPECT_EQ(t.g.tut_tomato, 0);  // awards no weapon
+    EXPECT_TRUE(t.g.tut_rock);
+    EXPECT_TRUE(t.g.tut_tnt);
+    EXPECT_FALSE(t.g.tut_tomato);  // awards no weapon
     EXPECT_EQ(t.saved_real(kSection, "tutorial_plants"), 1);
     EXPECT_EQ(t.saved_real(kSection, "tutorial_tomato"), 0);
     ASSERT_EQ(t.messages.shown.size(), 1u);
@@ -323,14 +323,14 @@ TEST_F(SaveFileTest, SaveStatWritesTheEightCounters) {
 TEST_F(SaveFileTest, PlayCountsAreServedFromTheCacheUntilALevelStarts) {
   t.save_real(kMapSection, "level_3", 4);
   EXPECT_EQ(level_play_number(ctx, 3), 4);
-  EXPECT_EQ(t.g.level_play_number_valid, 1);
+  EXPECT_TRUE(t.g.level_play_number_valid);
 
   t.save_real(kMapSection, "level_3", 40);  // not read again while the cache is valid
   EXPECT_EQ(level_play_number(ctx, 3), 4);
 
   level_play_number_add(ctx, 3);
   EXPECT_EQ(t.saved_real(kMapSection, "level_3"), 5);
-  EXPECT_EQ(t.g.level_play_number_valid, 0);
+  EXPECT_FALSE(t.g.level_play_number_valid);
   EXPECT_EQ(level_play_number(ctx, 3), 5);
   EXPECT_EQ(level_play_number(ctx, 0), 0);
 }
@@ -339,7 +339,7 @@ TEST_F(SaveFileTest, PlayCountsOfNegativeAndFarLevels) {
   EXPECT_EQ(level_play_number(ctx, -1), -1);
   level_play_number_add(ctx, -999);
   EXPECT_FALSE(t.ini_exists());  // nothing was written
-  EXPECT_EQ(t.g.level_play_number_valid, 0);
+  EXPECT_FALSE(t.g.level_play_number_valid);
 
   // Beyond the cached 25 levels the file alone counts.
   level_play_number_add(ctx, 30);
@@ -376,16 +376,72 @@ TEST_F(SaveFileTest, FailedWriteBackIsToldToThePlayerAndTheGameGoesOn) {
   EXPECT_EQ(t.saved_real(kStatsSection, "ruvo"), 0);
 }
 
+// ---- Accesses ----
+
+TEST_F(SaveFileTest, NestedAccessJoinsTheOpenOneAndLosesNoWrite) {
+  {
+    SaveAccess outer(ctx);
+    outer->write_real(kSection, "before", 1);
+    {
+      SaveAccess inner(ctx);
+      inner->write_real(kSection, "inner", 2);
+      inner.close();  // only leaves: the outer access keeps the file open
+      EXPECT_TRUE(t.store.is_open());
+    }
+    outer->write_real(kSection, "after", 3);
+    EXPECT_EQ(t.store.writes(), 0);
+  }
+  EXPECT_EQ(t.store.loads(), 1);
+  EXPECT_EQ(t.store.writes(), 1);
+  EXPECT_EQ(t.saved_real(kSection, "before"), 1);
+  EXPECT_EQ(t.saved_real(kSection, "inner"), 2);
+  EXPECT_EQ(t.saved_real(kSection, "after"), 3);
+  EXPECT_TRUE(t.messages.shown.empty());
+}
+
+TEST_F(SaveFileTest, CallsThatNestAccessesReadAndWriteTheFileOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(Ctx&)> call;
+  };
+  const std::vector<Case> cases = {
+      {"a bonus star on a fresh file", [](Ctx& c) { bonus_level_add_star(c, true); }},
+      {"a level start with the play counts not loaded",
+       [](Ctx& c) { level_play_number_add(c, 2); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame game;
+    c.call(game.ctx);
+    EXPECT_EQ(game.store.loads(), 1);
+    EXPECT_EQ(game.store.writes(), 1);
+  }
+}
+
+TEST_F(SaveFileTest, FailedWriteBackOfANestedAccessIsToldOnceWhenTheOutermostCloses) {
+  t.store.inject_failure_for_test(SaveStore::WriteStep::rename);
+  {
+    SaveAccess outer(ctx);
+    save_stat(ctx);  // an inner access: its close writes nothing and tells nothing
+    EXPECT_TRUE(t.messages.shown.empty());
+  }
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_FALSE(t.messages.shown[0].modal);
+  EXPECT_NE(t.messages.shown[0].text.find("could not be saved"), std::string::npos);
+  EXPECT_EQ(t.store.writes(), 0);
+}
+
 TEST(SaveSettingFlag, AnyStoredValueButZeroIsOn) {
   testing::TempDir dir;
   SaveStore store(dir.path());
   store.open();
-  const std::vector<std::pair<double, double>> cases = {{0, 0}, {1, 1}, {5, 1}, {-1, 1}, {0.5, 1}};
+  const std::vector<std::pair<double, bool>> cases = {
+      {0, false}, {1, true}, {5, true}, {-1, true}, {0.5, true}};
   for (const auto& [stored, expected] : cases) {
     store.write_real(kSection, "haptic", stored);
-    EXPECT_EQ(read_setting_flag(store, "haptic", 0), expected) << stored;
+    EXPECT_EQ(read_setting_flag(store, "haptic", false), expected) << stored;
   }
-  EXPECT_EQ(read_setting_flag(store, "missing", 1), 1);
+  EXPECT_TRUE(read_setting_flag(store, "missing", true));
   store.close();
 }
 

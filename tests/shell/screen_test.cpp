@@ -30,25 +30,28 @@ TEST(Screen, ViewFollowsTheScreensShapeAndClass) {
     const char* what;
     std::string os;
     int w, h;
-    double low_res;
-    double landscape, tablet;
+    bool low_res;
+    bool landscape, tablet;
     double view_w, view_h;
     int frame_w, frame_h;
   };
   const std::vector<Case> cases = {
-      {"tall phone", "android", 1080, 2340, 0, 0, 0, 640, 1387, 640, 1387},
-      {"tall phone at half resolution", "android", 1080, 2340, 1, 0, 0, 640, 1387, 320, 694},
-      {"small phone narrower than the view", "android", 480, 800, 0, 0, 0, 640, 1067, 480, 800},
-      {"3:4 tablet", "ios", 1536, 2048, 0, 0, 1, 768, 1024, 768, 1024},
-      {"portrait at exactly 0.68", "android", 680, 1000, 0, 0, 1, 768, 1130, 680, 1000},
-      {"portrait just below 0.68", "android", 679, 1000, 0, 0, 0, 640, 943, 640, 943},
-      {"4:3 landscape", "ios", 2048, 1536, 0, 1, 0, 1334, 1000, 1334, 1000},
-      {"16:10 landscape", "android", 1920, 1200, 0, 1, 0, 1562, 976, 1562, 976},
-      {"16:9 landscape", "android", 1920, 1080, 0, 1, 0, 1707, 960, 1707, 960},
-      {"2:1 landscape", "android", 2000, 1000, 0, 1, 0, 1880, 940, 1880, 940},
-      {"desktop window", "windows", 1136, 640, 0, 1, 0, 1705, 960.25, 1136, 640},
-      {"desktop window at half resolution", "linux", 1136, 640, 1, 1, 0, 1705, 960.25, 1136, 640},
-      {"zero-sized window", "windows", 0, 0, 0, 0, 1, 768, 768, 10, 10},
+      {"tall phone", "android", 1080, 2340, false, false, false, 640, 1387, 640, 1387},
+      {"tall phone at half resolution", "android", 1080, 2340, true, false, false, 640, 1387, 320,
+       694},
+      {"small phone narrower than the view", "android", 480, 800, false, false, false, 640, 1067,
+       480, 800},
+      {"3:4 tablet", "ios", 1536, 2048, false, false, true, 768, 1024, 768, 1024},
+      {"portrait at exactly 0.68", "android", 680, 1000, false, false, true, 768, 1130, 680, 1000},
+      {"portrait just below 0.68", "android", 679, 1000, false, false, false, 640, 943, 640, 943},
+      {"4:3 landscape", "ios", 2048, 1536, false, true, false, 1334, 1000, 1334, 1000},
+      {"16:10 landscape", "android", 1920, 1200, false, true, false, 1562, 976, 1562, 976},
+      {"16:9 landscape", "android", 1920, 1080, false, true, false, 1707, 960, 1707, 960},
+      {"2:1 landscape", "android", 2000, 1000, false, true, false, 1880, 940, 1880, 940},
+      {"desktop window", "windows", 1136, 640, false, true, false, 1705, 960.25, 1136, 640},
+      {"desktop window at half resolution", "linux", 1136, 640, true, true, false, 1705, 960.25,
+       1136, 640},
+      {"zero-sized window", "windows", 0, 0, false, false, true, 768, 768, 10, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -60,7 +63,7 @@ TEST(Screen, ViewFollowsTheScreensShapeAndClass) {
     EXPECT_EQ(t.g.tablet, c.tablet);
     EXPECT_EQ(t.view.w, c.view_w);
     EXPECT_NEAR(t.view.h, c.view_h, 1e-9);
-    EXPECT_EQ(t.view.res_div, c.low_res == 1 ? 2 : 1);
+    EXPECT_EQ(t.view.res_div, c.low_res ? 2 : 1);
     EXPECT_EQ(frame.w, c.frame_w);
     EXPECT_EQ(frame.h, c.frame_h);
     EXPECT_EQ(t.view.frame_w(), c.frame_w);  // the view draws into that frame
@@ -91,16 +94,16 @@ TEST(Screen, LandscapeViewKeepsItsCentreWhenItsWidthChanges) {
 TEST(Screen, TurningATabletSendsOneRotationEvent) {
   TestGame t;
   set_screen(t, "ios", 1536, 2048);
-  t.g.landscape_prev = 0;
+  t.g.landscape_prev = false;
   resize(t.ctx);
-  EXPECT_EQ(t.g.tablet, 1);
+  EXPECT_TRUE(t.g.tablet);
   EXPECT_TRUE(t.analytics.events.empty());
 
   set_screen(t, "ios", 2048, 1536);
   resize(t.ctx);
   resize(t.ctx);
-  EXPECT_EQ(t.g.tablet, 0);
-  EXPECT_EQ(t.g.landscape_prev, 1);
+  EXPECT_FALSE(t.g.tablet);
+  EXPECT_TRUE(t.g.landscape_prev);
   ASSERT_EQ(t.analytics.count("landscape_on_rotate"), 1);
   EXPECT_EQ(t.analytics.find("landscape_on_rotate").param("landscape"), 1);
 
@@ -112,19 +115,21 @@ TEST(Screen, TurningATabletSendsOneRotationEvent) {
 
 TEST(Screen, QualityLevelSetsTheDrawingFlagsForTheNextResize) {
   struct Case {
-    double performance;
-    double no_shade, parallax, low_res, extra_low_res;
+    int64_t performance;
+    bool no_shade, parallax, low_res, extra_low_res;
     int divider_next;
   };
   const std::vector<Case> cases = {
-      {0, 0, 1, 0, 0, 1}, {1, 1, 0, 0, 0, 1}, {2, 1, 0, 1, 0, 2}, {3, 1, 0, 1, 1, 3}, {4, 1, 0, 1, 1, 3},
+      {0, false, true, false, false, 1}, {1, true, false, false, false, 1},
+      {2, true, false, true, false, 2},  {3, true, false, true, true, 3},
+      {4, true, false, true, true, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.performance);
     TestGame t;
     set_screen(t, "android", 1080, 2340);
     t.g.performance = c.performance;
-    t.g.parallax = 1;
+    t.g.parallax = true;
     resize(t.ctx);
     EXPECT_EQ(t.view.res_div, 1);  // the flags as they stood
     EXPECT_EQ(t.g.no_shade, c.no_shade);
@@ -141,18 +146,18 @@ TEST(Screen, FullQualityRestoresTheSavedParallaxOption) {
   set_screen(t, "android", 1080, 2340);
   t.g.performance = 1;
   resize(t.ctx);
-  EXPECT_EQ(t.g.parallax, 0);
+  EXPECT_FALSE(t.g.parallax);
 
   t.g.performance = 0;
   resize(t.ctx);
-  EXPECT_EQ(t.g.parallax, 1);  // "parallax" is missing: its default
+  EXPECT_TRUE(t.g.parallax);  // "parallax" is missing: its default
 
   t.save_real(kSection, "parallax", 0);
   resize(t.ctx);
-  EXPECT_EQ(t.g.parallax, 0);
+  EXPECT_FALSE(t.g.parallax);
   t.save_real(kSection, "parallax", 7);
   resize(t.ctx);
-  EXPECT_EQ(t.g.parallax, 1);
+  EXPECT_TRUE(t.g.parallax);
 }
 
 TEST(Screen, InchesBecomeViewPixels) {

@@ -42,11 +42,13 @@ TEST(Sounds, MixSetsEachSoundsVolumeAndFadesTheBirdSongIn) {
 
 TEST(Sounds, EffectsNeedSoundAndMusicNeedsBoth) {
   struct Case {
-    double sound, music;
+    bool sound, music;
     bool effect_plays, music_plays;
   };
-  const std::vector<Case> cases = {
-      {1, 1, true, true}, {1, 0, true, false}, {0, 1, false, false}, {0, 0, false, false}};
+  const std::vector<Case> cases = {{true, true, true, true},
+                                   {true, false, true, false},
+                                   {false, true, false, false},
+                                   {false, false, false, false}};
   for (const auto& c : cases) {
     TestGame t;
     const SoundId s = t.add_sound("snd_buttons");

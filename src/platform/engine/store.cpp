@@ -325,6 +325,7 @@ void SaveStore::open(const std::string& file) {
   name_ = file;
   file_ = dir_ / file;
   open_ = true;
+  ++loads_;
   if (closed_cleanly) error_.clear();  // else the failed write-back stays reported
 
   const std::string kept_as_is = "; it is left as it is and changes are not saved";
@@ -489,6 +490,7 @@ std::string SaveStore::render() const {
 bool SaveStore::close() {
   if (!open_) return true;
   const bool ok = !dirty_ || write_back();
+  if (dirty_ && ok) ++writes_;
   clear_contents();
   open_ = false;
   return ok;

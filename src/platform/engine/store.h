@@ -74,6 +74,11 @@ class SaveStore {
   // Strict: the whole text must be a number.
   static bool parse_number(const std::string& text, double& out);
 
+  // Files loaded by open() (a missing one loads as empty) and written back by close(), since
+  // the store was made: tests count the file accesses with them.
+  int loads() const { return loads_; }
+  int writes() const { return writes_; }
+
   // The steps of writing back; a test can make one of them fail with a given errno.
   // `set_aside` is the writing of the copy of a damaged file; it fails after half the bytes,
   // as on a disk that fills up.
@@ -125,6 +130,8 @@ class SaveStore {
   std::string read_failure_;  // why a file that exists cannot be read; it is never overwritten
   std::optional<WriteStep> injected_failure_;
   int injected_errno_ = 0;
+  int loads_ = 0;
+  int writes_ = 0;
 };
 
 // MD5 of text taken as UTF-16 (little-endian code units of the UTF-8 input; U+FFFD for
