@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/engine/clock.h"
@@ -129,8 +130,10 @@ SaveStore& SaveAccess::store() const {
 void SaveAccess::close() {
   if (!open_) return;
   open_ = false;
-  if (outermost_ && !store_.close())
+  if (!outermost_) return;
+  if (!store_.close())
     ctx_.messages->show("Your progress could not be saved: " + store_.last_error(), false);
+  if (std::optional<std::string> notice = store_.take_notice()) ctx_.messages->show(*notice, false);
 }
 
 bool read_setting_flag(const SaveStore& store, const std::string& key, bool def) {

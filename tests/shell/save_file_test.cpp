@@ -376,6 +376,17 @@ TEST_F(SaveFileTest, FailedWriteBackIsToldToThePlayerAndTheGameGoesOn) {
   EXPECT_EQ(t.saved_real(kStatsSection, "ruvo"), 0);
 }
 
+TEST_F(SaveFileTest, ASaveSetAsideIsToldToThePlayerWithWhereTheOldFileIs) {
+  t.write_ini(std::string("[Section]\nsound=0\0\n", 20));  // a NUL byte: not text
+  save_stat(ctx);
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_FALSE(t.messages.shown[0].modal);
+  EXPECT_NE(t.messages.shown[0].text.find("data.ini.damaged"), std::string::npos)
+      << t.messages.shown[0].text;
+  save_stat(ctx);  // told once
+  EXPECT_EQ(t.messages.shown.size(), 1u);
+}
+
 // ---- Accesses ----
 
 TEST_F(SaveFileTest, NestedAccessJoinsTheOpenOneAndLosesNoWrite) {
