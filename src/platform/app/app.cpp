@@ -520,18 +520,43 @@ std::optional<double> App::answer_prompt(const std::string& question) {
   return v;
 }
 
+// Notices are wrapped to the view, at spaces where it can and inside a long word (a path)
+// where it must, so that every word of them can be read.
 void App::draw_notices() {
   const auto notices = messages_->notices();
   if (notices.empty()) return;
   const FontId font = assets_.get(FONT_text);
+  if (font == kNoAsset) return;
+  constexpr double kScale = 2, kPad = 10, kGap = 8;
+  const double max_w = std::max(40.0, view_.w - 4 * kPad);
+  const double line_h = draw_->text_height(font, kScale);
+  const auto fits = [&](const std::string& line) { return draw_->text_width(font, line, kScale) <= max_w; };
   double y = 8;
   for (const std::string& text : notices) {
-    const double w = font == kNoAsset ? 8.0 * text.size() : draw_->text_width(font, text, 2);
-    const double h = font == kNoAsset ? 16 : draw_->text_height(font, 2);
-    const double x = view_.w / 2;
-    draw_->rect(x - w / 2 - 10, y, x + w / 2 + 10, y + h + 12, kBlack, 0.75);
-    if (font != kNoAsset) draw_->text(font, x, y + 6, text, HAlign::center, VAlign::top, kWhite, 1, 2, 2);
-    y += h + 20;
+    std::vector<std::string> lines{""};
+    for (size_t i = 0; i < text.size();) {
+      const size_t space = text.find(' ', i);
+      const std::string word = text.substr(i, space == std::string::npos ? std::string::npos : space - i);
+      i = space == std::string::npos ? text.size() : space + 1;
+      const std::string joined = lines.back().empty() ? word : lines.back() + " " + word;
+      if (fits(joined)) {
+        lines.back() = joined;
+        continue;
+      }
+      if (!lines.back().empty()) lines.emplace_back();
+      for (char c : word) {
+        if (!fits(lines.back() + c) && !lines.back().empty()) lines.emplace_back();
+        lines.back() += c;
+      }
+    }
+    double w = 0;
+    for (const std::string& line : lines) w = std::max(w, draw_->text_width(font, line, kScale));
+    const double x = view_.w / 2, h = line_h * static_cast<double>(lines.size());
+    draw_->rect(x - w / 2 - kPad, y, x + w / 2 + kPad, y + h + 2 * kPad, kBlack, 0.75);
+    for (size_t n = 0; n < lines.size(); ++n)
+      draw_->text(font, x, y + kPad + line_h * static_cast<double>(n), lines[n], HAlign::center,
+                  VAlign::top, kWhite, 1, kScale, kScale);
+    y += h + 2 * kPad + kGap;
   }
 }
 
