@@ -159,8 +159,10 @@ bool App::resolve_dirs() {
   }
   std::error_code ec;
   std::filesystem::create_directories(data_dir_, ec);
-  if (!std::filesystem::is_directory(data_dir_)) {
-    error_ = "cannot use " + data_dir_.string() + " for the save file";
+  if (!ec && !std::filesystem::is_directory(data_dir_, ec) && !ec)
+    ec = std::make_error_code(std::errc::not_a_directory);
+  if (ec) {
+    error_ = "cannot use " + data_dir_.string() + " for the save file: " + ec.message();
     return false;
   }
 
@@ -249,8 +251,14 @@ bool App::setup() {
   } else {
     clock_ = std::make_unique<SystemClock>();
   }
-  rng_.clock_seed = options_.seed.value_or(static_cast<uint64_t>(clock_->micros()) ^
-                                           static_cast<uint64_t>(clock_->now() * 86400.0 * 1e3));
+  if (options_.seed) {
+    rng_.clock_seed = *options_.seed;
+  } else {
+    // The clock's microseconds mixed with the date-time's milliseconds, taken by their bits:
+    // a date before 1899 is negative, which no cast to an unsigned number may see.
+    const auto millis = static_cast<int64_t>(std::clamp(clock_->now() * 86400.0 * 1e3, -9e18, 9e18));
+    rng_.clock_seed = static_cast<uint64_t>(clock_->micros()) ^ static_cast<uint64_t>(millis);
+  }
   rng_.seed(rng_.clock_seed);
 
   device_ = std::make_unique<AppDevice>(headless ? headless_device_facts(options_) : desktop_facts(),
@@ -585,11 +593,10 @@ void App::frame() {
   for (const FrameFile& s : options_.screenshots) {
     if (s.frame != frame_) continue;
     std::string err;
-    if (!video_->save_screenshot(s.file, err)) std::cerr << "pobbin: " << err << "\n";
+    if (!video_->save_screenshot(s.file, err)) report_failed(err);
   }
   for (const FrameFile& d : options_.dump_states_at)
-    if (d.frame == frame_ && !write_dump_state(d.file))
-      std::cerr << "pobbin: cannot write " << d.file.string() << "\n";
+    if (d.frame == frame_ && !write_dump_state(d.file)) report_failed("cannot write " + d.file.string());
   if (loop_.auto_present) video_->present(view_);
 
   const int64_t now = clock_->micros();
@@ -624,24 +631,25 @@ bool App::write_dump_state(const std::filesystem::path& file) const {
   return static_cast<bool>(out);
 }
 
+void App::report_failed(const std::string& what) {
+  std::cerr << "pobbin: " << what << "\n";
+  reports_failed_ = true;
+}
+
 bool App::finish() {
-  bool ok = true;
-  if (options_.dump_state_file && !write_dump_state(*options_.dump_state_file)) {
-    std::cerr << "pobbin: cannot write " << options_.dump_state_file->string() << "\n";
-    ok = false;
-  }
+  if (options_.dump_state_file && !write_dump_state(*options_.dump_state_file))
+    report_failed("cannot write " + options_.dump_state_file->string());
   if (recorder_) {
     const std::string header = "recorded by pobbin " POBBIN_VERSION;
-    if (!recorder_->save(*options_.record_file, header, frame_)) {
-      std::cerr << "pobbin: cannot write " << options_.record_file->string() << "\n";
-      ok = false;
-    }
+    if (!recorder_->save(*options_.record_file, header, frame_))
+      report_failed("cannot write " + options_.record_file->string());
   }
-  for (const std::string& e : video_->check_errors()) {
-    std::cerr << "pobbin: drawing: " << e << "\n";
-    ok = false;
-  }
-  return ok;
+  if (!analytics_lines_.failure().empty())
+    report_failed("cannot write " + options_.analytics_file->string() + ": " + analytics_lines_.failure());
+  if (!trace_.failure().empty())
+    report_failed("cannot write " + options_.trace_file->string() + ": " + trace_.failure());
+  for (const std::string& e : video_->check_errors()) report_failed("drawing: " + e);
+  return !reports_failed_;
 }
 
 int App::run() {

@@ -73,6 +73,9 @@ class App {
   void update_tilt_stand_in();
   void draw_notices();
   void pace();
+  // A report, screenshot or recording that could not be written: said at once, and the run
+  // fails at its end.
+  void report_failed(const std::string& what);
   bool finish();
   // The inspector's document; false when the file cannot be written.
   bool write_dump_state(const std::filesystem::path& file) const;
@@ -119,6 +122,7 @@ class App {
   double recorded_tilt_[3] = {0, 0, 0};
   int64_t last_frame_micros_ = 0;
   std::chrono::steady_clock::time_point next_frame_{};  // when the next frame is due
+  bool reports_failed_ = false;
   bool sdl_events_ = false;  // a real window feeds input
 };
 

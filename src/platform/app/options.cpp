@@ -179,6 +179,15 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     }
   }
   if (o.no_draw) o.headless = true;
+  // What a run could never write is refused before it starts.
+  if (o.no_draw && !o.screenshots.empty()) return fail("--screenshot needs drawing (not --no-draw)");
+  if (o.frames) {
+    for (const auto* list : {&o.screenshots, &o.dump_states_at})
+      for (const FrameFile& f : *list)
+        if (f.frame >= *o.frames)
+          return fail(f.file.string() + ": frame " + std::to_string(f.frame) + " is past the last frame of --frames " +
+                      std::to_string(*o.frames));
+  }
   return r;
 }
 

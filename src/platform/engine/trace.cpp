@@ -1,6 +1,8 @@
 #include "platform/engine/trace.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/engine/number_text.h"
@@ -68,7 +70,9 @@ void JsonLines::write(const nlohmann::ordered_json& fields) {
   append_json(text, line);
   text += '\n';
   // Flushed line by line so that a run that dies still leaves its report.
+  errno = 0;
   out_ << text << std::flush;
+  if (!out_ && failure_.empty()) failure_ = errno != 0 ? std::strerror(errno) : "write error";
 }
 
 // ---- Trace ----

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -17,10 +18,13 @@ class JsonLines {
   bool enabled() const { return out_.is_open(); }
   // Writes {"frame": F, <fields in order>}.
   void write(const nlohmann::ordered_json& fields);
+  // Why a line could not be written (the first time it happened), or empty.
+  const std::string& failure() const { return failure_; }
 
  private:
   const int64_t* frame_;
   std::ofstream out_;
+  std::string failure_;
 };
 
 // Platform effects: {"frame": F, "kind": "sound", ...}.
@@ -29,6 +33,7 @@ class Trace {
   explicit Trace(const int64_t* frame) : lines_(frame) {}
   bool open(const std::filesystem::path& file) { return lines_.open(file); }
   bool enabled() const { return lines_.enabled(); }
+  const std::string& failure() const { return lines_.failure(); }
   void effect(std::string_view kind, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
 
  private:

@@ -1,0 +1,53 @@
+// Whole runs whose reports, screenshots, recordings or scripts cannot be written or read: each
+// fails with a message that names the file, and never reads as a success.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ReportFailures, EveryUnwritableOrUnreadableFileFailsTheRun) {
+  pp::testing::TempDir temp;
+  const fs::path& dir = temp.path();
+  const std::string missing = (dir / "no" / "such" / "folder").string();
+  std::ofstream(dir / "not_a_folder") << "x";
+  struct Case {
+    std::string args;
+    int exit_code;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"--trace /dev/full", 1, "cannot write /dev/full: No space left on device"},
+      {"--analytics /dev/full", 1, "cannot write /dev/full: No space left on device"},
+      {"--screenshot 5:" + missing + "/shot.png", 1, "cannot save " + missing + "/shot.png"},
+      {"--dump-state " + missing + "/s.json", 1, "cannot write " + missing + "/s.json"},
+      {"--dump-state-at 5:" + missing + "/s.json", 1, "cannot write " + missing + "/s.json"},
+      {"--record " + missing + "/rec.txt", 1, "cannot write " + missing + "/rec.txt"},
+      {"--trace " + missing + "/t.jsonl", 1, "cannot write " + missing + "/t.jsonl"},
+      {"--input " + dir.string(), 1, "cannot read " + dir.string() + ": it is a folder"},
+      {"--screenshot 1000:" + (dir / "x.png").string(), 2, "frame 1000 is past the last frame"},
+      {"--dump-state-at 30:" + (dir / "x.json").string(), 2, "frame 30 is past the last frame"},
+      {"--no-draw --screenshot 5:" + (dir / "x.png").string(), 2, "--screenshot needs drawing"},
+  };
+  for (const Case& c : cases) {
+    const pp::testing::GameRun r = pp::testing::run_game(
+        "--headless --frames 30 --assets " POBBIN_TEST_ASSET_DIR " --data-dir " +
+        (dir / "data").string() + " " + c.args);
+    EXPECT_EQ(r.exit_code, c.exit_code) << c.args << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+  }
+  const pp::testing::GameRun bad_folder = pp::testing::run_game(
+      "--headless --frames 1 --assets " POBBIN_TEST_ASSET_DIR " --data-dir " +
+      (dir / "not_a_folder").string());
+  EXPECT_EQ(bad_folder.exit_code, 1);
+  EXPECT_NE(bad_folder.output.find("for the save file: "), std::string::npos) << bad_folder.output;
+}
+
+}  // namespace
