@@ -58,7 +58,7 @@ void BM_WorldStep(benchmark::State& state) {
   for (auto _ : state) b.frame();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_WorldStep)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldStep)->Arg(300)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // The same with the draw handlers: sorting by depth, the view's mapping, the backend's checks.
 void BM_WorldStepAndDrawCalls(benchmark::State& state) {
@@ -67,7 +67,7 @@ void BM_WorldStepAndDrawCalls(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
   if (!b.backend.errors().empty()) state.SkipWithError(b.backend.errors().front().c_str());
 }
-BENCHMARK(BM_WorldStepAndDrawCalls)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldStepAndDrawCalls)->Arg(300)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pp

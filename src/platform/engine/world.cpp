@@ -40,6 +40,8 @@ void World::adopt(std::unique_ptr<Entity> owned, KindId kind) {
   slots_[slot].entity = std::move(owned);
   order_.push_back(e);
   for (KindId k : Kinds::info(kind).lineage) members_[k].push_back(e);
+  if (e->handlers_ & (handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen)))
+    draw_new_.push_back({e->depth, e->seq_, e});
   count_in(*e, +1);
 }
 
@@ -271,6 +273,8 @@ void World::clear_all() {
   for (uint32_t i = static_cast<uint32_t>(slots_.size()); i-- > 0;) free_slots_.push_back(i);
   order_.clear();
   for (auto& m : members_) m.clear();
+  draw_items_.clear();
+  draw_new_.clear();
   std::fill(counts_.begin(), counts_.end(), 0);
   has_dead_ = false;
 }
@@ -302,6 +306,9 @@ void World::collect_garbage() {
   if (!has_dead_ || iterating_ > 0) return;
   auto is_dead = [](Entity* e) { return e->dead_; };
   for (auto& m : members_) std::erase_if(m, is_dead);
+  auto item_dead = [](const DrawItem& item) { return item.e->dead_; };
+  std::erase_if(draw_items_, item_dead);
+  std::erase_if(draw_new_, item_dead);
   std::erase_if(order_, [this](Entity* e) {
     if (!e->dead_) return false;
     free_slots_.push_back(e->slot_);
@@ -324,15 +331,37 @@ void World::run_phase(Handler h, F&& call) {
 }
 
 void World::run_draw() {
-  draw_list_.clear();
-  for (Entity* e : order_)
-    if ((e->handlers_ & (handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen))) &&
-        !e->dead_ && !e->frozen_ && e->visible)
-      draw_list_.push_back(e);
   // Higher depth first; equal depths in creation order, so the newer one lies in front.
-  std::sort(draw_list_.begin(), draw_list_.end(), [](const Entity* a, const Entity* b) {
-    return a->depth != b->depth ? a->depth > b->depth : a->seq_ < b->seq_;
-  });
+  const auto before = [](const DrawItem& a, const DrawItem& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.seq < b.seq;
+  };
+  // Who draws is decided once, before any draw handler runs.
+  const auto draws = [](const Entity* e) { return !e->dead_ && !e->frozen_ && e->visible; };
+  // One pass in the usual frame: the depths are refreshed, the order checked and this
+  // frame's list gathered; a re-sort or newcomers gather it again.
+  draw_list_.clear();
+  bool sorted = true;
+  for (size_t i = 0, n = draw_items_.size(); i < n; ++i) {
+    DrawItem& item = draw_items_[i];
+    item.depth = item.e->depth;
+    if (i > 0 && before(item, draw_items_[i - 1])) sorted = false;
+    if (draws(item.e)) draw_list_.push_back(item.e);
+  }
+  if (!sorted) std::sort(draw_items_.begin(), draw_items_.end(), before);
+  if (!draw_new_.empty()) {
+    for (DrawItem& item : draw_new_) item.depth = item.e->depth;
+    std::sort(draw_new_.begin(), draw_new_.end(), before);
+    const auto old_size = static_cast<std::ptrdiff_t>(draw_items_.size());
+    draw_items_.insert(draw_items_.end(), draw_new_.begin(), draw_new_.end());
+    draw_new_.clear();
+    std::inplace_merge(draw_items_.begin(), draw_items_.begin() + old_size, draw_items_.end(), before);
+    sorted = false;
+  }
+  if (!sorted) {
+    draw_list_.clear();
+    for (const DrawItem& item : draw_items_)
+      if (draws(item.e)) draw_list_.push_back(item.e);
+  }
   // Tests may run a world without drawing; the handlers still run.
   Draw* d = ctx_.draw;
   if (d) d->begin_world();

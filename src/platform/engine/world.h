@@ -175,7 +175,17 @@ class World {
   std::vector<Entity*> order_;                 // creation order, dead ones until collected
   std::vector<std::vector<Entity*>> members_;  // per kind, creation order
   std::vector<int> counts_;                    // per kind: live and unfrozen
-  std::vector<Entity*> draw_list_;
+  // Entities with draw handlers, by depth (higher first) then creation. Kept sorted across
+  // frames: depths are refreshed each frame and the list re-sorted only when they moved;
+  // entities made since the last drawing wait in draw_new_ and are merged in.
+  struct DrawItem {
+    double depth;
+    uint64_t seq;
+    Entity* e;
+  };
+  std::vector<DrawItem> draw_items_;
+  std::vector<DrawItem> draw_new_;
+  std::vector<Entity*> draw_list_;  // this frame's drawing, for the two drawing loops
   std::vector<Room> rooms_;
   uint64_t next_seq_ = 1;
   uint32_t timer_phase_ = 0;

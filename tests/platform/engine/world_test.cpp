@@ -442,6 +442,30 @@ TEST_F(WorldTest, DrawOrderIsHigherDepthFirstThenCreationOrder) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"a:draw", "b:draw", "c:draw"}));
 }
 
+// The drawing order is kept from frame to frame: newcomers are merged into it, the destroyed
+// leave it, and a room change forgets it.
+TEST_F(WorldTest, DrawOrderFollowsNewcomersDeparturesAndDepthChanges) {
+  auto make = [&](const char* tag, double depth) {
+    auto* d = world.create<t_drawn>().get();
+    d->tag = tag;
+    d->depth = depth;
+    return d;
+  };
+  t_drawn* a = make("a", 5);
+  t_drawn* b = make("b", 1);
+  step();
+  g_log.clear();
+  make("c", 3);  // between the two
+  b->destroy();
+  step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a:draw", "c:draw"}));
+  g_log.clear();
+  make("d", 3);  // equal depth: the newer in front
+  a->depth = -1;
+  step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"c:draw", "d:draw", "a:draw"}));
+}
+
 // ---- Handles ----
 
 TEST_F(WorldTest, HandleCastChecksTheKind) {
