@@ -136,6 +136,17 @@ static DeviceFacts desktop_facts() {
 
 // ---- Set-up ----
 
+// SDL falls back to its off-screen driver when it finds no display; a window run then goes
+// on with a window nobody sees. Only a driver the user asked for by name is taken as meant.
+static bool shows_on_a_display() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && name == asked;
+}
+
 App::App(Options options, Game& game) : options_(std::move(options)), game_(game) {}
 
 App::~App() {
@@ -228,6 +239,11 @@ bool App::setup() {
   vo.vsync = false;  // the loop paces itself so that the performance test can run unbounded
   video_ = Video::open(vo, error_);
   if (!video_) return false;
+  if (!headless && !shows_on_a_display()) {
+    error_ = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set or not "
+             "reachable); to run without one, add --headless";
+    return false;
+  }
   if (!video_->load(assets_, error_)) return false;
   draw_ = std::make_unique<Draw>(video_->backend(), assets_, view_);
 

@@ -1,7 +1,9 @@
 // Whole runs whose reports, screenshots, recordings or scripts cannot be written or read: each
 // fails with a message that names the file, and never reads as a success.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -43,11 +45,28 @@ TEST(ReportFailures, EveryUnwritableOrUnreadableFileFailsTheRun) {
     EXPECT_EQ(r.exit_code, c.exit_code) << c.args << "\n" << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
   }
-  const pp::testing::GameRun bad_folder = pp::testing::run_game(
-      "--headless --frames 1 --assets " POBBIN_TEST_ASSET_DIR " --data-dir " +
-      (dir / "not_a_folder").string());
+  const pp::testing::GameRun bad_folder =
+      pp::testing::run_game("--headless --frames 1 --assets " POBBIN_TEST_ASSET_DIR " --data-dir " +
+                            (dir / "not_a_folder").string());
   EXPECT_EQ(bad_folder.exit_code, 1);
   EXPECT_NE(bad_folder.output.find("for the save file: "), std::string::npos) << bad_folder.output;
+}
+
+TEST(ReportFailures, AWindowRunWithoutADisplaySaysSoAndPointsAtHeadless) {
+  pp::testing::TempDir temp;
+  const std::string cmd =
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
+      std::string(POBBIN_BINARY) + " --frames 3 --assets " POBBIN_TEST_ASSET_DIR " --data-dir " +
+      temp.path().string() + " 2>&1";
+  std::string output;
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[4096];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) output.append(buf, n);
+  const int status = pclose(p);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << output;
+  EXPECT_NE(output.find("no display to open a window on"), std::string::npos) << output;
+  EXPECT_NE(output.find("--headless"), std::string::npos) << output;
 }
 
 }  // namespace
