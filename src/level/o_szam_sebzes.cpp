@@ -83,13 +83,16 @@ void o_szam_sebzes::on_step() {
   }
 }
 
+double o_szam_sebzes::text_size() const {
+  return scale * (1 + number * tuning::kHitNumberGrowthPerValue) / tuning::kHitNumberPeakScale;
+}
+
 void o_szam_sebzes::on_draw() {
   if (!applied) return;
   const FontId digits = g().FONT_21 != kNoAsset ? g().FONT_21 : assets().get(kDigitFont);
   const FontId outline = g().FONT_21_bg != kNoAsset ? g().FONT_21_bg : assets().get(kOutlineFont);
   const std::string text = std::to_string(std::lround(number));
-  const double size =
-      scale * (1 + number * tuning::kHitNumberGrowthPerValue) / tuning::kHitNumberPeakScale;
+  const double size = text_size();
 
   // The block-world dungeon darkens everything by the same amount.
   const double dark = g().minecraft ? g().dungeon_percent * g().force : 0;

@@ -35,6 +35,9 @@ struct o_szam_sebzes final : kind<o_szam_sebzes> {
   void on_step();
   void on_draw();
 
+  // Size the value is drawn at: its swell, a little larger for bigger values.
+  double text_size() const;
+
  private:
   // No damage lands while the bird spins after its defeat, nor in classic mode.
   bool damage_blocked() const;
