@@ -77,7 +77,7 @@ TEST_F(BannerTest, WaitsWhileAFruitComboShowsAndIsCutShortByOneThatComesLater) {
 }
 
 TEST_F(BannerTest, DrawsTheHalfWayPiecesSideBySideAndNothingInClassicMode) {
-  const SpriteId half = sprite("s_half_way", 2, 256, 64, 256, 32);
+  const SpriteId half = sprite("s_half_way", 2, 256, 112, 256, 56);
   t.world.create<o_half_text>();
   draw_frame();
   auto pieces = backend.of(ImageKind::sprite, half);

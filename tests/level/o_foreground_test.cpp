@@ -127,9 +127,9 @@ TEST_F(ForegroundTest, ATimeBonusLightsTheGlowForThirtyFrames) {
 }
 
 TEST_F(ForegroundTest, DrawsTheClockFlashAndFadeOverTheView) {
-  const FontId large = font("FONT_large", 64, 88);
+  const FontId large = font("FONT_large", 60, 88);
   const SpriteId flash = sprite("s_flash", 1, 640, 1175);
-  const SpriteId glass = sprite("s_time_plus_small", 6, 32, 44, 16, 22);
+  const SpriteId glass = sprite("s_time_plus_small", 6, 48, 72, 24, 44);
   t.view.w = 1280;  // a wide view: the flash stretches
   t.g.timeleft = 65;
   t.g.timeleft_max = 120;

@@ -147,7 +147,7 @@ TEST_F(HitNumberTest, TakesOneOfTheFourColoursAndAComboNumberKeepsChanging) {
 }
 
 TEST_F(HitNumberTest, ScattersAroundThePointOfTheHitAndDrawsOnlyOnceApplied) {
-  const FontId digits = font("FONT_21", 24, 32), outline = font("FONT_21_bg", 24, 32);
+  const FontId digits = font("FONT_21", 38, 50), outline = font("FONT_21_bg", 38, 50);
   auto source = t.world.create<test_damage_source>(300, 500);
   source->damages = {0.05};
   source->hit_frame = 0;
@@ -169,7 +169,7 @@ TEST_F(HitNumberTest, ScattersAroundThePointOfTheHitAndDrawsOnlyOnceApplied) {
 }
 
 TEST_F(HitNumberTest, DarkensWithTheBlockWorldDungeon) {
-  const FontId digits = font("FONT_21", 24, 32), outline = font("FONT_21_bg", 24, 32);
+  const FontId digits = font("FONT_21", 38, 50), outline = font("FONT_21_bg", 38, 50);
   t.g.minecraft = true;
   t.g.dungeon_percent = 0.5;
   t.g.force = 255;  // half dark
