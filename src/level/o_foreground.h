@@ -1,12 +1,34 @@
 #pragma once
 // o_foreground: the level clock with its sand-glass, the screen flash, the glow of a time
-// bonus, the main menu's star count and the fade to black when time runs out.
+// bonus, the main menu's star count and the fade to black when time runs out. OP makes it at
+// level start (FOREGROUND). The main menu, the bonus level and the tutorials set
+// sziv_beuszas_cel = 1 (the health bar slides in) and timer = 1 (the clock comes up); a time
+// bonus sets time_effect_mehet = 30 (the clock glows).
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
 
 namespace pp {
+
+struct o_menu;
+
+// What the clock shows for a time left: minutes, seconds with two digits, and its colour.
+struct ClockFace {
+  std::string minutes, seconds;
+  Color colour;
+};
+// villan is the blink phase; the clock is dark red in the first half of each of the last
+// seconds, and white below 1 second.
+ClockFace clock_face(double timeleft, double villan);
+// The blink phase: (timeleft x 2) mod 2 in the last 10.25 seconds, else 0.
+double clock_blink_phase(double timeleft);
+// Frame of the sand-glass, 0 full to 5 empty.
+int64_t sand_glass_frame(double timeleft, double timeleft_max);
+// Opacity of the black fade once the clock has run out; none on the bonus level (0).
+double time_out_fade(double timeleft, int64_t level);
 
 struct o_foreground final : kind<o_foreground> {
   static constexpr std::string_view kName = "o_foreground";
@@ -17,9 +39,18 @@ struct o_foreground final : kind<o_foreground> {
             (Number, timeleft_y, 150),   // offset of the clock below its place, pixels
             (Number, villan),            // blink phase of the clock ("villan": flashes)
             (Count, time_sand_im),       // frame 0 to 5 of the sand-glass
-            (Count, time_effect_mehet),  // frames left of the time-bonus glow
+            (Count, time_effect_mehet),  // frames left of the time-bonus glow ("mehet": may go)
             (Number, time_effect_alp),
             (Number, time_effect_rot))
+
+  void on_create();
+  void on_step();
+  void on_end_step();
+  void on_draw();
+
+ private:
+  void draw_clock(double cx, double bottom);
+  void draw_star_count(const o_menu& menu, double cx);
 };
 
 }  // namespace pp

@@ -1,6 +1,8 @@
 #pragma once
 // o_health_bar: the bird's health in up to three stacked segments at the top of the view; the
-// second segment is the bird's shield.
+// second segment is the bird's shield. OP makes it at level start (HEALTHBAR); it slides in
+// with the foreground's sziv_beuszas. Others read c1 (last health) and c2 (shield), set
+// hit_alp = 1 (a combo keeps the flash lit) and heal_alp = 2.5 (a fly heals).
 #include <string_view>
 
 #include "platform/engine/entity.h"
@@ -18,13 +20,31 @@ struct o_health_bar final : kind<o_health_bar> {
             (Number, c2),
             (Number, c3),
             (Number, c_actual),      // fill of the segment draining now
+            (Count, draining),       // which segment that is, 0 to 2
             (Number, hit_alp),       // opacity of the hit flash
             (Number, heal_alp),      // opacity of the heal glow
             (Number, last_heart),    // heart at the end of the previous frame
-            (Number, shade_x, 1.2),  // position of the sweeping shine
+            (Number, shade_x, 1.2),  // position of the sweeping shine, in bar widths
             (Count, time),
             (Number, scale, 1),
             (Number, alpha, 1))
+
+  void on_create();
+  void on_timer(int n);
+  void on_end_step();
+  void on_draw();
+
+  // Sizes the segments for max_heart and fills them. Runs one frame after creation; the bonus
+  // level runs it again after it sets max_heart.
+  void setup_segments();
+  // Eases the draining segment towards heart (one frame's worth).
+  void update_fills(double heart);
+  // Hearts one segment holds.
+  double hearts_per_segment() const;
+
+ private:
+  double fill_of(int segment) const;
+  void draw_segment(int segment, double left, double width);
 };
 
 }  // namespace pp

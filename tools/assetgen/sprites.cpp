@@ -584,11 +584,20 @@ void bar_fill_end(Art& a) {
   a.c.set(a.W() - 1, a.H() - 1, kNone);
 }
 
+// The empty bar between the frame's rims (rows 2 to 8, where the fill goes): dark, with a
+// shadow along its top.
+void bar_well(Image& c, int x0, int x1) {
+  const Ramp r = ramp("dark");
+  c.rect(x0, 2, x1, c.h() - 3, r[1]);
+  c.rect(x0, 2, x1, 2, r[0]);
+}
+
 void bar_frame_end(Art& a) {
   const Ramp r = ramp("dark");
-  // Border rows above and below the fill (which starts at row 2), a round left end.
-  a.c.panel(0, 0, a.W() - 1, a.H() - 1, r, 4);
-  a.c.rect(11, 2, a.W() - 1, a.H() - 3, kNone);
+  // Border rows above and below the fill (which starts at row 2), a round left end; the right
+  // end runs on into the body.
+  a.c.panel(0, 0, a.W() + 5, a.H() - 1, r, 4);
+  bar_well(a.c, 11, a.W() - 1);
   // A heart on the cap.
   const Ramp h = ramp("red");
   a.c.ellipse(4, 4.5, 2, 2, h[2]);
@@ -598,11 +607,13 @@ void bar_frame_end(Art& a) {
 }
 
 void bar_frame_body(Art& a) {
+  // The same rows as the caps' panel: black edge, light rim, the well, dark rim, black edge.
   const Ramp r = ramp("dark");
-  a.c.rect(0, 0, a.W() - 1, 1, r[2]);
-  a.c.rect(0, 0, a.W() - 1, 0, r[1]);
-  a.c.rect(0, a.H() - 2, a.W() - 1, a.H() - 1, r[1]);
+  a.c.rect(0, 0, a.W() - 1, 0, r[0]);
+  a.c.rect(0, 1, a.W() - 1, 1, r[3]);
+  a.c.rect(0, a.H() - 2, a.W() - 1, a.H() - 2, r[1]);
   a.c.rect(0, a.H() - 1, a.W() - 1, a.H() - 1, r[0]);
+  bar_well(a.c, 0, a.W() - 1);
 }
 
 void shine(Art& a) {
@@ -674,21 +685,51 @@ void burst(Art& a) {
 }
 
 void colon(Art& a) {
-  a.c.rect(2, 3, 5, 5, kWhite);
-  a.c.rect(2, 7, 5, 9, kWhite);
+  // Two square dots in the clock font's style: white, lower rows shaded, an ink rim.
+  const int x0 = a.e.num("dot_x", 2), d = a.e.num("dot", 3);
+  for (int y0 : {1, a.H() - 2 - d}) {
+    a.c.rect(x0, y0, x0 + d - 1, y0 + d - 1, kWhite);
+    a.c.rect(x0, y0 + d - 1, x0 + d - 1, y0 + d - 1, colour(Pal::white));
+  }
+  a.c.outline(kInk);
 }
 
 void sandglass(Art& a) {
+  // Frame 0 full to the last frame empty: the upper bulb drains into the lower one, with a
+  // thin stream between them while sand is left. One pixel is kept free for the ink rim.
   const Ramp g = ramp("sand"), w = ramp("wood");
   const double t = static_cast<double>(a.f) / std::max(1, a.n - 1);  // share of sand fallen
-  a.c.rect(1, 0, 6, 0, w[2]);
-  a.c.rect(1, 10, 6, 10, w[2]);
-  a.c.polygon({{1.5, 1}, {6.5, 1}, {4.5, 5.5}, {3.5, 5.5}}, colour(Pal::cyan, 0.5));
-  a.c.polygon({{3.5, 5.5}, {4.5, 5.5}, {6.5, 10}, {1.5, 10}}, colour(Pal::cyan, 0.5));
-  const int top_rows = static_cast<int>(std::lround(3 * (1 - t))), low_rows = static_cast<int>(std::lround(3 * t));
-  for (int k = 0; k < top_rows; ++k) a.c.rect(2 + k / 2, 5 - k, 5 - k / 2, 5 - k, g[2]);
-  for (int k = 0; k < low_rows; ++k) a.c.rect(2, 9 - k, 5, 9 - k, g[2]);
-  a.c.set(4, 6 + (a.f % 3), g[3]);
+  const int L = 1, R = a.W() - 2, T = 1, B = a.H() - 2, mid = (T + B + 1) / 2;
+  const double cx = (L + R + 1) / 2.0, half_w = (R - L + 1) / 2.0 - 1.5;
+  // Glass: two bulbs meeting at a neck, pale and see-through.
+  const Rgba glass = colour(Pal::cyan, 0.45), glint = colour(Pal::pure_white, 0.8);
+  a.c.polygon({{cx - half_w, T + 2.0}, {cx + half_w, T + 2.0}, {cx + 0.8, mid + 0.0}, {cx - 0.8, mid + 0.0}}, glass);
+  a.c.polygon({{cx - 0.8, mid + 0.0}, {cx + 0.8, mid + 0.0}, {cx + half_w, B - 1.0}, {cx - half_w, B - 1.0}}, glass);
+  // Sand: the upper bulb holds (1 - t), drained from its top; the lower bulb heaps up from its base.
+  const int rows = mid - T - 3;  // rows of sand a bulb holds
+  const int top_rows = static_cast<int>(std::lround(rows * (1 - t)));
+  const int low_rows = static_cast<int>(std::lround(rows * t));
+  for (int k = 0; k < top_rows; ++k) {
+    const int y = mid - 1 - k;
+    const double half = 0.5 + (half_w - 0.5) * (mid - y) / (mid - T - 2.0);
+    a.c.rect(static_cast<int>(std::lround(cx - half)), y, static_cast<int>(std::lround(cx + half)) - 1, y, g[k == top_rows - 1 ? 3 : 2]);
+  }
+  for (int k = 0; k < low_rows; ++k) {
+    const int y = B - 2 - k;
+    const double half = 0.5 + (half_w - 0.5) * (y - mid) / (B - 1.0 - mid);
+    const double heap = std::max(0.5, half - (low_rows - 1 - k) * 0.6);
+    a.c.rect(static_cast<int>(std::lround(cx - heap)), y, static_cast<int>(std::lround(cx + heap)) - 1, y, g[k == low_rows - 1 ? 3 : 1]);
+  }
+  if (top_rows > 0 && low_rows < rows) a.c.rect(static_cast<int>(cx) - 1, mid, static_cast<int>(cx) - 1, B - 2 - low_rows, g[2]);
+  a.c.set(L + 2, T + 3, glint);
+  a.c.set(L + 2, T + 4, glint);
+  // Wooden caps and posts.
+  a.c.rect(L, T, R, T + 1, w[2]);
+  a.c.rect(L, T, R, T, w[3]);
+  a.c.rect(L, B - 1, R, B, w[1]);
+  a.c.rect(L, B - 1, R, B - 1, w[2]);
+  a.c.rect(L, T + 2, L, B - 2, w[1]);
+  a.c.rect(R, T + 2, R, B - 2, w[1]);
   a.c.outline(kInk);
 }
 
@@ -700,6 +741,32 @@ void label(Art& a) {
   if (anim == "flicker" && a.f % 2) r = ramp("yellow");
   if (anim == "blink" && a.f == 1) r = ramp("white");
   shaded_text(a.c, t, a.cx(), a.cy(), r, s);
+}
+
+// A ribbon banner with its text, cut into `pieces` frames side by side (frame 0 the left end):
+// drawn side by side at their own origins they read as one banner. Forked tails at both ends.
+void banner(Art& a) {
+  const int pieces = std::max(1, a.e.num("pieces", 1));
+  Image big(a.W() * pieces, a.H());
+  const Ramp rib = ramp(a.e.str("ribbon", "red")), dark = ramp("dark");
+  const int W = big.w(), H = big.h(), top = H / 6, bottom = H - 1 - H / 6, tail = H / 2;
+  // The tails lie behind the ends, lower, with a notch.
+  for (int side = 0; side < 2; ++side) {
+    const double x0 = side == 0 ? 1 : W - 2, x1 = side == 0 ? tail + 2 : W - 3 - tail, dir = side == 0 ? 1 : -1;
+    big.polygon({{x0, top + 3.0}, {x1, top + 3.0}, {x1, bottom + 2.0}, {x0, bottom + 2.0},
+                 {x0 + dir * (tail / 2.0), (top + bottom) / 2.0 + 2.5}},
+                rib[0]);
+  }
+  big.panel(tail / 2 + 2, top, W - 3 - tail / 2, bottom, rib, 2);
+  // Folds where the body meets the tails.
+  for (int x : {tail / 2 + 2, W - 3 - tail / 2}) big.rect(x, bottom - 1, x, bottom + 1, dark[1]);
+  big.outline(kInk);
+  std::string t = a.e.str("text");
+  std::replace(t.begin(), t.end(), '_', ' ');
+  const int scale = fit_scale(t, W - tail - 4, bottom - top - 3);
+  shaded_text(big, t, W / 2.0, (top + bottom + 1) / 2.0, a.pal("gold"), scale);
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) a.c.set(x, y, big.get(a.f * a.W() + x, y));
 }
 
 void icon(Art& a) {
@@ -1703,18 +1770,27 @@ void hand_demo(Art& a) {
 // ---- Fonts ----
 
 void font(Art& a) {
-  // Glyph f of the strip: the character `first + f`, white, bottom-aligned.
+  // Glyph f of the strip: the character `first + f`, white, bottom-aligned. Optional keys:
+  // base (pixels below the glyph, the same for the fonts of one text drawn in layers), grow
+  // (a white rim that many pixels wide: the outline layer), shade (the lower rows a shade
+  // darker, so a tint gets depth) and outline (an ink rim that many pixels wide).
   const int first = a.e.num("first", 48);
   const char ch = static_cast<char>(first + a.f);
   const uint8_t* g = glyph(ch);
   if (!g) return;
-  const int s = a.e.num("scale", 1), grow = a.e.num("grow", 0);
-  const int x0 = (a.W() - 5 * s) / 2, y0 = a.H() - 7 * s - std::max(1, grow + (s >= 3 ? 1 : 0));
+  const int s = a.e.num("scale", 1), grow = a.e.num("grow", 0), rim = a.e.num("outline", 0);
+  const int base = a.e.num("base", std::max(1, grow + (s >= 3 ? 1 : 0)));
+  const bool shade = a.e.num("shade", 0) != 0;
+  const int x0 = (a.W() - 5 * s) / 2, y0 = a.H() - 7 * s - base;
   Image layer(a.W(), a.H());
   for (int row = 0; row < 7; ++row)
     for (int col = 0; col < 5; ++col)
-      if (g[row] & (0x10 >> col)) layer.rect(x0 + col * s, y0 + row * s, x0 + col * s + s - 1, y0 + row * s + s - 1, kWhite);
+      if (g[row] & (0x10 >> col)) {
+        const Rgba c = shade && row >= 5 ? colour(Pal::white) : kWhite;
+        layer.rect(x0 + col * s, y0 + row * s, x0 + col * s + s - 1, y0 + row * s + s - 1, c);
+      }
   for (int k = 0; k < grow; ++k) layer.outline(kWhite);
+  for (int k = 0; k < rim; ++k) layer.outline(kInk);
   a.c.paste(layer, 0, 0);
 }
 
@@ -1729,7 +1805,7 @@ const std::map<std::string, std::function<void(Art&)>>& recipes() {
       {"bar_fill_end", bar_fill_end}, {"bar_frame_end", bar_frame_end},
       {"bar_frame_body", bar_frame_body}, {"shine", shine}, {"solid", solid},
       {"shade", shade}, {"glow", glow}, {"ray", ray}, {"burst", burst}, {"colon", colon},
-      {"sandglass", sandglass}, {"label", label}, {"icon", icon}, {"fly", fly},
+      {"sandglass", sandglass}, {"label", label}, {"banner", banner}, {"icon", icon}, {"fly", fly},
       {"fly_particle", fly_particle}, {"slot_box", slot_box}, {"slot_lid", slot_lid},
       {"slot_wall", slot_wall}, {"shine_sweep", shine_sweep}, {"bomb", bomb}, {"ring", ring},
       {"blast", blast}, {"puff", puff}, {"rock", rock}, {"smack", smack}, {"tomato", tomato},
