@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/assets.h"
@@ -10,9 +11,35 @@
 namespace pp {
 
 namespace {
-constexpr int kSampleRate = 44100;    // Hz
-constexpr int kOutputChannels = 2;    // stereo
-constexpr int kBufferSamples = 1024;  // per channel; about 23 ms
+
+constexpr int kFallbackRate = 44100;  // Hz, when no sound file names its own
+constexpr int kMaxRate = 192000;      // Hz
+constexpr int kMaxChannels = 2;       // SDL_mixer's channels are mixed to stereo at most
+constexpr double kBufferSeconds = 0.023;
+
+struct DeviceFormat {
+  int rate = 0, channels = 0, buffer_samples = 0;
+};
+
+// The highest rate and the most channels among the sound files, so that SDL_mixer converts
+// none of them at load (a 22.05 kHz mono sound turned into 44.1 kHz stereo takes four times
+// the memory, and converting every sound was most of the start-up time) and none loses
+// quality. The device may still ask for another format; SDL_mixer then converts to it.
+DeviceFormat device_format(const Assets& assets) {
+  DeviceFormat f;
+  for (SoundId s = 0; s < assets.sound_count(); ++s) {
+    const SoundInfo& info = assets.sound_info(s);
+    f.rate = std::max(f.rate, std::min(info.rate, kMaxRate));
+    f.channels = std::max(f.channels, std::min(info.channels, kMaxChannels));
+  }
+  if (f.rate <= 0) f.rate = kFallbackRate;
+  if (f.channels <= 0) f.channels = kMaxChannels;
+  // A power of two near kBufferSeconds: 512 samples at 22.05 kHz, 1024 at 44.1 kHz.
+  f.buffer_samples = 256;
+  while (f.buffer_samples * 2 <= f.rate * kBufferSeconds * 1.5) f.buffer_samples *= 2;
+  return f;
+}
+
 }  // namespace
 
 std::unique_ptr<Audio> SdlAudio::open(const Assets& assets, Trace& trace, std::string& error) {
@@ -22,7 +49,8 @@ std::unique_ptr<Audio> SdlAudio::open(const Assets& assets, Trace& trace, std::s
     return nullptr;
   }
   Mix_Init(MIX_INIT_OGG);  // without it .ogg sounds stay silent; .wav needs nothing
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
+  const DeviceFormat format = device_format(assets);
+  if (Mix_OpenAudio(format.rate, MIX_DEFAULT_FORMAT, format.channels, format.buffer_samples) != 0) {
     error = std::string("no audio device: ") + Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

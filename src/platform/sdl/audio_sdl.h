@@ -1,6 +1,7 @@
 #pragma once
 // Audio through SDL2_mixer: one mixer channel per voice of the shared bookkeeping, one chunk
-// per sound, the sound's gain as the chunk's volume. What is playing is decided by the
+// per sound, the sound's gain as the chunk's volume. The device opens at the sound files' own
+// rate and channel count, so that the chunks keep them. What is playing is decided by the
 // bookkeeping, exactly as without a device.
 #include <memory>
 #include <string>
