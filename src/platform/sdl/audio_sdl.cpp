@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/engine/assets.h"
 
@@ -65,16 +66,22 @@ std::unique_ptr<Audio> SdlAudio::open(const Assets& assets, Trace& trace, std::s
 void SdlAudio::load_chunks(std::string& error) {
   const int count = assets().sound_count();
   chunks_.assign(static_cast<size_t>(count), nullptr);
+  tried_.assign(static_cast<size_t>(count), false);
   for (SoundId s = 0; s < count; ++s) {
-    const SoundInfo& info = assets().sound_info(s);
-    Mix_Chunk* chunk = Mix_LoadWAV(info.file.string().c_str());
-    if (chunk == nullptr) {
-      error += (error.empty() ? "" : "; ") + std::string("sound ") + info.name + " (" +
-               info.file.string() + ") is silent: " + Mix_GetError();
-      continue;
-    }
-    chunks_[static_cast<size_t>(s)] = chunk;
+    if (assets().sound_info(s).music) continue;  // on first play
+    if (std::string why = load(s); !why.empty()) error += (error.empty() ? "" : "; ") + why;
   }
+}
+
+std::string SdlAudio::load(SoundId s) {
+  const auto index = static_cast<size_t>(s);
+  const SoundInfo& info = assets().sound_info(s);
+  tried_[index] = true;
+  chunks_[index] = Mix_LoadWAV(info.file.string().c_str());
+  if (chunks_[index] == nullptr)
+    return "sound " + info.name + " (" + info.file.string() + ") is silent: " + Mix_GetError();
+  Mix_VolumeChunk(chunks_[index], static_cast<int>(std::lround(gain(s) * MIX_MAX_VOLUME)));
+  return {};
 }
 
 SdlAudio::~SdlAudio() {
@@ -87,17 +94,21 @@ SdlAudio::~SdlAudio() {
 
 // ---- The device side of the bookkeeping ----
 
-Mix_Chunk* SdlAudio::chunk(SoundId s) const {
+Mix_Chunk* SdlAudio::chunk(SoundId s) {
   const auto index = static_cast<size_t>(s);
-  return s >= 0 && index < chunks_.size() ? chunks_[index] : nullptr;
+  if (s < 0 || index >= chunks_.size()) return nullptr;
+  if (!tried_[index])
+    if (std::string why = load(s); !why.empty()) std::fprintf(stderr, "pobbin: %s\n", why.c_str());
+  return chunks_[index];
 }
 
 void SdlAudio::device_play(int voice, SoundId s, bool loop) {
-  if (chunk(s) == nullptr) {
+  Mix_Chunk* c = chunk(s);
+  if (c == nullptr) {
     Mix_HaltChannel(voice);  // whatever the voice played before has given way
     return;
   }
-  Mix_PlayChannel(voice, chunk(s), loop ? -1 : 0);
+  Mix_PlayChannel(voice, c, loop ? -1 : 0);
 }
 
 void SdlAudio::device_stop(int voice) {
@@ -113,8 +124,10 @@ void SdlAudio::device_resume(int voice) {
 }
 
 void SdlAudio::device_gain(SoundId s, double gain) {
-  if (chunk(s) != nullptr)
-    Mix_VolumeChunk(chunk(s), static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+  const auto index = static_cast<size_t>(s);
+  // A chunk not loaded yet takes the gain when it loads.
+  if (s >= 0 && index < chunks_.size() && chunks_[index] != nullptr)
+    Mix_VolumeChunk(chunks_[index], static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
 }
 
 }  // namespace pp

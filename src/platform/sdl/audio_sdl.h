@@ -17,7 +17,8 @@ class SdlAudio final : public AudioMixer {
  public:
   // nullptr with a clear error when no audio device opens; the program then plays without
   // one. A sound whose file does not load stays silent and is named in error, which is
-  // otherwise left empty.
+  // otherwise left empty. Music tracks, most of the sound data and played one or two at a
+  // time, load on their first play instead; one that does not load is named on stderr then.
   static std::unique_ptr<Audio> open(const Assets& assets, Trace& trace, std::string& error);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
@@ -26,7 +27,10 @@ class SdlAudio final : public AudioMixer {
  private:
   SdlAudio(const Assets& assets, Trace& trace) : AudioMixer(assets, trace) {}
   void load_chunks(std::string& error);
-  Mix_Chunk* chunk(SoundId s) const;
+  // Loads the chunk of s; the problem, or empty.
+  std::string load(SoundId s);
+  // The chunk of s, loading it on first use; nullptr when it does not load.
+  Mix_Chunk* chunk(SoundId s);
 
   void device_play(int voice, SoundId s, bool loop) override;
   void device_stop(int voice) override;
@@ -34,7 +38,8 @@ class SdlAudio final : public AudioMixer {
   void device_resume(int voice) override;
   void device_gain(SoundId s, double gain) override;
 
-  std::vector<Mix_Chunk*> chunks_;  // by sound; nullptr when it did not load
+  std::vector<Mix_Chunk*> chunks_;  // by sound; nullptr until loaded or when it did not load
+  std::vector<bool> tried_;         // by sound: loaded, or failed to
 };
 
 }  // namespace pp
