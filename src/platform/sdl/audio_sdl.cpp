@@ -67,9 +67,17 @@ void SdlAudio::load_chunks(std::string& error) {
   const int count = assets().sound_count();
   chunks_.assign(static_cast<size_t>(count), nullptr);
   tried_.assign(static_cast<size_t>(count), false);
+  // Every file is decoded once here, so that one SDL_mixer cannot read is named at start,
+  // and then let go of until its first play: a level plays few of them.
   for (SoundId s = 0; s < count; ++s) {
-    if (assets().sound_info(s).music) continue;  // on first play
-    if (std::string why = load(s); !why.empty()) error += (error.empty() ? "" : "; ") + why;
+    const auto index = static_cast<size_t>(s);
+    if (std::string why = load(s); !why.empty()) {
+      error += (error.empty() ? "" : "; ") + why;
+      continue;
+    }
+    Mix_FreeChunk(chunks_[index]);
+    chunks_[index] = nullptr;
+    tried_[index] = false;
   }
 }
 

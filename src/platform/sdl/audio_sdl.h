@@ -17,8 +17,7 @@ class SdlAudio final : public AudioMixer {
  public:
   // nullptr with a clear error when no audio device opens; the program then plays without
   // one. A sound whose file does not load stays silent and is named in error, which is
-  // otherwise left empty. Music tracks, most of the sound data and played one or two at a
-  // time, load on their first play instead; one that does not load is named on stderr then.
+  // otherwise left empty. Sounds are held in memory from their first play on.
   static std::unique_ptr<Audio> open(const Assets& assets, Trace& trace, std::string& error);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
@@ -29,7 +28,8 @@ class SdlAudio final : public AudioMixer {
   void load_chunks(std::string& error);
   // Loads the chunk of s; the problem, or empty.
   std::string load(SoundId s);
-  // The chunk of s, loading it on first use; nullptr when it does not load.
+  // The chunk of s, loading it on first use; nullptr when it does not load (named on stderr
+  // when the file went bad after the check at start).
   Mix_Chunk* chunk(SoundId s);
 
   void device_play(int voice, SoundId s, bool loop) override;

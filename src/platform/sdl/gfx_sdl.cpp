@@ -30,7 +30,7 @@ constexpr int kAtlasPadding = 1;
 // The largest render target side, in pixels, when the renderer names no limit.
 constexpr int kTargetMax = 16384;
 // Threads decoding image files at load, at most.
-constexpr unsigned kDecodeThreadsMax = 8;
+constexpr unsigned kDecodeThreadsMax = 4;
 
 constexpr Uint32 kAtlasFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -66,119 +66,41 @@ struct PageSize {
 struct Layout {
   std::vector<int> page, x, y;
   std::vector<PageSize> pages;
-  int64_t area = 0;  // of every page, in pixels
 };
 
-// One page of skyline packing: each piece goes where its top edge is lowest, then leftmost.
-// The skyline is the lowest free row along the page, in runs of equal height.
-class Skyline {
- public:
-  Skyline(int w, int h) : w_(w), h_(h), runs_{{0, 0, w}} {}
-
-  // The place for a w x h piece (padding needs no room at the page's right and bottom edges).
-  std::optional<std::pair<int, int>> find(int w, int h) const {
-    std::optional<std::pair<int, int>> best;
-    for (size_t i = 0; i < runs_.size() && runs_[i].x + w <= w_; ++i) {
-      const int x = runs_[i].x, end = std::min(x + w + kAtlasPadding, w_);
-      int y = 0;
-      for (size_t j = i; j < runs_.size() && runs_[j].x < end; ++j) y = std::max(y, runs_[j].y);
-      if (y + h <= h_ && (!best || y < best->second)) best = {{x, y}};
-    }
-    return best;
-  }
-
-  void take(int x, int y, int w, int h) {
-    const int end = std::min(x + w + kAtlasPadding, w_);
-    std::vector<Run> next;
-    next.reserve(runs_.size() + 2);
-    bool placed = false;
-    for (const Run& r : runs_) {
-      const int r_end = r.x + r.w;
-      if (r_end <= x || r.x >= end) {
-        if (r.x >= end && !placed) {
-          add(next, {x, y + h + kAtlasPadding, end - x});
-          placed = true;
-        }
-        add(next, r);
-        continue;
-      }
-      if (r.x < x) add(next, {r.x, r.y, x - r.x});
-      if (!placed) {
-        add(next, {x, y + h + kAtlasPadding, end - x});
-        placed = true;
-      }
-      if (r_end > end) add(next, {end, r.y, r_end - end});
-    }
-    runs_ = std::move(next);
-    used_.w = std::max(used_.w, x + w);
-    used_.h = std::max(used_.h, y + h);
-  }
-
-  PageSize used() const { return used_; }
-
- private:
-  struct Run {
-    int x, y, w;
-  };
-  static void add(std::vector<Run>& runs, Run r) {
-    if (!runs.empty() && runs.back().y == r.y)
-      runs.back().w += r.w;
-    else
-      runs.push_back(r);
-  }
-
-  int w_, h_;
-  std::vector<Run> runs_;
-  PageSize used_;
-};
-
-// Pieces in the order given (tallest first packs best) into pages page_w wide and side tall,
-// each piece on the first page with room for it. Every piece fits a side x side page.
-Layout pack(const std::vector<Piece>& pieces, int page_w, int side) {
+// Shelf packing: pieces in the order given (tallest first) fill rows from the left, and a
+// full page starts another; each page is as large as what it holds. Every piece fits a
+// side x side page. A tighter packing would save memory but would move frames to other
+// texture coordinates, and sprites drawn at exact half-pixel positions would then sample
+// other texels: the layout stays as it is so that every picture stays the same.
+Layout pack(const std::vector<Piece>& pieces, int side) {
   Layout layout;
-  const size_t cells = pieces.size();
-  layout.page.resize(cells);
-  layout.x.resize(cells);
-  layout.y.resize(cells);
-  std::vector<Skyline> pages;
+  layout.page.resize(pieces.size());
+  layout.x.resize(pieces.size());
+  layout.y.resize(pieces.size());
+  PageSize used;
+  int x = 0, y = 0, shelf_h = 0;
   for (const Piece& p : pieces) {
-    const int w = p.w, h = p.h;
-    std::optional<std::pair<int, int>> at;
-    size_t page = 0;
-    for (; page < pages.size() && !(at = pages[page].find(w, h)); ++page) {
+    if (x + p.w > side) {  // next shelf
+      y += shelf_h + kAtlasPadding;
+      x = shelf_h = 0;
     }
-    if (!at) {
-      pages.emplace_back(page_w, side);
-      at = pages.back().find(w, h);
+    if (y + p.h > side) {  // next page
+      layout.pages.push_back(used);
+      used = {};
+      x = y = shelf_h = 0;
     }
-    pages[page].take(at->first, at->second, w, h);
     const auto c = static_cast<size_t>(p.cell);
-    layout.page[c] = static_cast<int>(page);
-    layout.x[c] = at->first;
-    layout.y[c] = at->second;
+    layout.page[c] = static_cast<int>(layout.pages.size());
+    layout.x[c] = x;
+    layout.y[c] = y;
+    used.w = std::max(used.w, x + p.w);
+    used.h = std::max(used.h, y + p.h);
+    x += p.w + kAtlasPadding;
+    shelf_h = std::max(shelf_h, p.h);
   }
-  for (const Skyline& s : pages) {
-    layout.pages.push_back(s.used());
-    layout.area += int64_t{s.used().w} * s.used().h;
-  }
+  if (!pieces.empty()) layout.pages.push_back(used);
   return layout;
-}
-
-// The smallest layout over a range of page widths: a page as wide as the largest allowed is
-// often mostly empty at the bottom, and each page's pixels are held in memory for the run.
-Layout pack_smallest(const std::vector<Piece>& pieces, int side) {
-  constexpr int kWidthSteps = 32;
-  int widest = 1;
-  for (const Piece& p : pieces) widest = std::max(widest, p.w);
-  std::optional<Layout> best;
-  for (int step = 0; step < kWidthSteps; ++step) {
-    const int page_w = side - (side - widest) * step / kWidthSteps;
-    Layout l = pack(pieces, page_w, side);
-    if (!best || l.pages.size() < best->pages.size() ||
-        (l.pages.size() == best->pages.size() && l.area < best->area))
-      best = std::move(l);
-  }
-  return std::move(*best);
 }
 
 // Image files decoded into kAtlasFormat on worker threads, in order. The workers pause while
@@ -219,7 +141,7 @@ class ImageDecoder {
   }
 
  private:
-  static constexpr size_t kAheadBytes = size_t{8} << 20;
+  static constexpr size_t kAheadBytes = size_t{2} << 20;
 
   static size_t bytes(const SDL_Surface& s) {
     return static_cast<size_t>(s.pitch) * static_cast<size_t>(s.h);
@@ -311,7 +233,7 @@ bool SdlGraphics::load(const Assets& assets, std::string& error) {
     strips.push_back({f.name, f.file, f.count, f.glyph_w, f.glyph_h});
   }
 
-  // Pack every frame, tallest first, into pages sized to their content.
+  // Pack every frame, tallest first, into pages.
   std::vector<Piece> pieces;
   std::vector<int> first_cell(strips.size() + 1, 0);  // strip s, frame f is cell first_cell[s] + f
   for (size_t s = 0; s < strips.size(); ++s) {
@@ -325,7 +247,7 @@ bool SdlGraphics::load(const Assets& assets, std::string& error) {
   }
   std::stable_sort(pieces.begin(), pieces.end(),
                    [](const Piece& a, const Piece& b) { return a.h > b.h; });
-  const Layout layout = pack_smallest(pieces, side);
+  const Layout layout = pack(pieces, side);
   cells_.resize(pieces.size());
   for (size_t c = 0; c < cells_.size(); ++c) cells_[c] = {layout.page[c], layout.x[c], layout.y[c]};
 
@@ -338,36 +260,41 @@ bool SdlGraphics::load(const Assets& assets, std::string& error) {
   }
 
   // The files are decoded on other threads, a few ahead, and uploaded here in strip order
-  // (only this thread may touch the renderer).
-  std::vector<std::filesystem::path> files;
-  for (const StripFile& strip : strips) files.push_back(strip.file);
-  ImageDecoder decoder(std::move(files));
-  std::vector<uint8_t> ringed;
-  for (size_t s = 0; s < strips.size(); ++s) {
-    const StripFile& strip = strips[s];
-    std::string problem;
-    const Surface pixels = decoder.take(s, problem);
-    if (!pixels)
-      return fail("asset " + strip.name + ": cannot read " + strip.file.string() + ": " + problem);
-    // The registry checked the header; the file may have changed since.
-    if (pixels->w != strip.frames * strip.w || pixels->h != strip.h)
-      return fail("asset " + strip.name + ": " + strip.file.string() + " is " +
-                  std::to_string(pixels->w) + "x" + std::to_string(pixels->h) +
-                  ", the manifest wants " + std::to_string(strip.frames * strip.w) + "x" +
-                  std::to_string(strip.h));
-    for (int f = 0; f < strip.frames; ++f) {
-      const Cell& cell = cells_[static_cast<size_t>(first_cell[s] + f)];
-      if (!upload_frame(pages_[static_cast<size_t>(cell.page)], cell, *pixels, f * strip.w, strip.w,
-                        strip.h, ringed))
-        return fail(std::string("cannot upload an atlas page: ") + SDL_GetError());
+  // (only this thread may touch the renderer). The problem, or empty.
+  auto upload_strips = [&]() -> std::string {
+    std::vector<std::filesystem::path> files;
+    for (const StripFile& strip : strips) files.push_back(strip.file);
+    ImageDecoder decoder(std::move(files));
+    std::vector<uint8_t> ringed;
+    for (size_t s = 0; s < strips.size(); ++s) {
+      const StripFile& strip = strips[s];
+      std::string problem;
+      const Surface pixels = decoder.take(s, problem);
+      if (!pixels)
+        return "asset " + strip.name + ": cannot read " + strip.file.string() + ": " + problem;
+      // The registry checked the header; the file may have changed since.
+      if (pixels->w != strip.frames * strip.w || pixels->h != strip.h)
+        return "asset " + strip.name + ": " + strip.file.string() + " is " +
+               std::to_string(pixels->w) + "x" + std::to_string(pixels->h) +
+               ", the manifest wants " + std::to_string(strip.frames * strip.w) + "x" +
+               std::to_string(strip.h);
+      for (int f = 0; f < strip.frames; ++f) {
+        const Cell& cell = cells_[static_cast<size_t>(first_cell[s] + f)];
+        if (!upload_frame(pages_[static_cast<size_t>(cell.page)], cell, *pixels, f * strip.w,
+                          strip.w, strip.h, ringed))
+          return std::string("cannot upload an atlas page: ") + SDL_GetError();
+      }
+      Strip entry{first_cell[s], strip.frames};
+      (s < static_cast<size_t>(assets.sprite_count()) ? sprites_ : fonts_).push_back(entry);
     }
-    Strip entry{first_cell[s], strip.frames};
-    (s < static_cast<size_t>(assets.sprite_count()) ? sprites_ : fonts_).push_back(entry);
-  }
+    return {};
+  };
+  const std::string problem = upload_strips();
 #ifdef __GLIBC__
   // The decoded images went back to the decoding threads' heaps, which keep them otherwise.
   malloc_trim(0);
 #endif
+  if (!problem.empty()) return fail(problem);
   return true;
 }
 

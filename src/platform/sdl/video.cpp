@@ -235,6 +235,9 @@ std::unique_ptr<Video> Video::open(const VideoOptions& o, std::string& error) {
   if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   // Forcing a render driver turns SDL's batching off unless it is asked for.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // SDL's OpenGL renderer draws the same pixels with fixed-function state as with its GLSL
+  // shaders, and without them Mesa never starts its GLSL compiler (7 to 10 MiB).
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start video: ") + SDL_GetError();
     return nullptr;

@@ -300,25 +300,23 @@ TEST(SdlAudio, KeepsTheSameBookkeepingAsHeadless) {
   const SoundId short_sound = assets.add_sound({"short", false, trace.dir / "short.wav", 1});
   const SoundId long_sound = assets.add_sound({"long", true, trace.dir / "long.wav", 2});
   assets.add_sound({"broken", false, trace.dir / "broken.wav", 1});
-  assets.add_sound({"broken_music", true, trace.dir / "broken.wav", 1});
 
   std::string error;
   std::unique_ptr<Audio> sdl = SdlAudio::open(assets, trace.trace, error);
   if (sdl == nullptr) GTEST_SKIP() << error;
   EXPECT_NE(error.find("broken"), std::string::npos) << "a sound that does not load is named";
   EXPECT_EQ(error.find("short"), std::string::npos);
-  EXPECT_EQ(error.find("broken_music"), std::string::npos) << "music loads on its first play";
 
   HeadlessAudio headless(assets, trace.trace);
   const std::string with_device = run_script(*sdl, short_sound, long_sound);
   const auto sdl_lines = trace.take();
   EXPECT_EQ(with_device, run_script(headless, short_sound, long_sound));
   EXPECT_EQ(sdl_lines, trace.take());
-  for (const char* broken : {"broken", "broken_music"}) {
-    sdl->play(assets.sound(broken), 50, false);
-    EXPECT_TRUE(sdl->is_playing(assets.sound(broken)))
-        << broken << ": silent, but played all the same";
-  }
+  sdl->play(assets.sound("broken"), 50, false);
+  EXPECT_TRUE(sdl->is_playing(assets.sound("broken"))) << "silent, but played all the same";
+  sdl->stop_all();
+  sdl->play(short_sound, 50, false);
+  EXPECT_EQ(Mix_Playing(-1), 1) << "loaded on its first play";
 }
 
 // Chunks converted at load to another format take up to four times the memory.
