@@ -2,27 +2,35 @@
 # Runs every benchmark against a built program and prints the figures and the targets.
 #   bench/run.sh [PROGRAM]     PROGRAM defaults to build/release/pobbin
 # Builds nothing. Settings from the environment:
-#   RUNS=5               alternating runs per testsprite2 comparison
+#   RUNS=5               alternating runs per testsprite2 comparison, start-up runs
 #   TESTSPRITE=...       SDL's testsprite2 (Debian package libsdl2-tests)
 #   BENCH_FRAMES=600     measured frames of the game scene
-#   TS_FRAMES=3000       measured frames of our side of the testsprite2 comparison
+#   TS_FRAMES=1000       timed frames of each program in the testsprite2 comparison
+#   LEVEL_FRAMES=300     frames of the level whose peak memory is measured
 # Missing a target is reported, never an error: the benchmarks are not a CI gate.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 program="${1:-build/release/pobbin}"
-google_bench="$(dirname "$program")/bench/pobbin_bench"
+build_dir="$(dirname "$program")"
+google_bench="$build_dir/bench/pobbin_bench"
+frame_wait="$(realpath -m "$build_dir/bench/frame_wait.so")"
 testsprite="${TESTSPRITE:-/usr/libexec/installed-tests/SDL2/testsprite2}"
 runs="${RUNS:-5}"
 bench_frames="${BENCH_FRAMES:-600}"
-ts_frames="${TS_FRAMES:-3000}"
-ts_max_seconds=40  # the longest testsprite2 run waited for
+ts_frames="${TS_FRAMES:-1000}"
+level_frames="${LEVEL_FRAMES:-300}"
+ts_skip=60          # presents before the timing starts, in both programs
+ts_max_seconds=120  # the longest testsprite2 comparison run waited for
 frame_w=1704 frame_h=960
 
 # Targets.
-max_ratio=1.15     # our frame over testsprite2's, on its own workload
-max_step_ms=0.5    # stepping 1000 entities without drawing
-max_p95_ms=33.3    # the game scene pinned to two cores: one 30 fps frame
+max_wall_ratio=0.75  # our wall time per frame over testsprite2's, on its workload
+max_cpu_ratio=0.9    # the same for CPU time per frame
+max_step_ms=0.5      # stepping 1000 entities without drawing
+max_p95_ms=33.3      # the game scene pinned to two cores: one 30 fps frame
+max_startup_ms=300   # exec to the first frame presented in a window
+max_peak_mib=150     # peak memory of a level in play
 
 if [ ! -x "$program" ]; then
   echo "run.sh: no program at '$program' (build it first: cmake --preset release && cmake --build --preset release)" >&2
@@ -31,6 +39,9 @@ fi
 
 # Both programs draw through the same video driver, render driver and batching.
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_BATCHING=1
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
 # verdict NAME VALUE LIMIT [OP]: met when VALUE OP LIMIT (OP is < or <=); listed at the end.
 verdicts=()
@@ -46,12 +57,12 @@ verdict() {
   fi
 }
 
-# field LINE KEY: the value of KEY=value in one of our "bench ..." lines.
+# field LINE KEY: the value of KEY=value in one of the "bench ..." or "frame_wait ..." lines.
 field() { tr ' ' '\n' <<<"$1" | sed -n "s/^$2=//p"; }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-ms_of_fps() { awk -v f="$1" 'BEGIN { if (f > 0) printf "%.4f", 1000 / f; else print "nan" }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.3f", a / b; else print "nan" }'; }
 
 # ours PREFIX... -- ARGS...: one run of our program, its "bench" line on stdout.
 ours() {
@@ -61,59 +72,61 @@ ours() {
   "${prefix[@]}" "$program" --bench "$@" 2>&1 | grep '^bench ' | tail -n 1
 }
 
-# theirs PREFIX... -- N RENDERER: testsprite2's mean frame time (ms) in its second 5-second
-# window. It prints once per window; the run ends when the second window is printed (about 11
-# seconds in, later where start-up is slow: pinned to two cores Mesa takes 4 seconds to start).
-theirs() {
+# waited PREFIX... -- COMMAND...: COMMAND run with the read-back wrapper, which ends it after
+# $ts_skip + $ts_frames presents; its "frame_wait" line on stdout.
+waited() {
   local prefix=()
   while [ "$1" != "--" ]; do prefix+=("$1"); shift; done
-  local n="$2" renderer="$3" log pid fps
-  log=$(mktemp)
-  "${prefix[@]}" "$testsprite" --geometry "${frame_w}x${frame_h}" --renderer "$renderer" "$n" >"$log" 2>&1 &
-  pid=$!
-  for ((tenths = 0; tenths < 10 * ts_max_seconds; ++tenths)); do
-    [ "$(grep -c 'frames per second' "$log")" -ge 2 ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  fps=$(sed -n 's/.* \([0-9.]*\) frames per second.*/\1/p' "$log" | sed -n 2p)
-  rm -f "$log"
-  ms_of_fps "${fps:-0}"
+  shift
+  "${prefix[@]}" env LD_PRELOAD="$frame_wait" FRAME_WAIT_SKIP="$ts_skip" FRAME_WAIT_FRAMES="$ts_frames" \
+    timeout "$ts_max_seconds" "$@" 2>&1 | grep '^frame_wait ' | tail -n 1
 }
 
-# compare LABEL PREFIX...: ratio of our frame to testsprite2's for N = 500 and 2000. Both sides
-# are mean frame times (1000 / fps), as testsprite2 reports nothing else.
+# compare LABEL PREFIX...: our program and testsprite2 on testsprite2's workload, N = 500 and
+# 2000, alternating runs; the ratios of the medians of wall and CPU time per frame.
 compare() {
   local label="$1"; shift
   for n in 500 2000; do
-    local our_ms=() their_ms=() renderer="opengl" line
+    local our_wall=() our_cpu=() their_wall=() their_cpu=() line
     for ((i = 0; i < runs; ++i)); do
-      line=$(ours "$@" -- testsprite --bench-sprites "$n" --frames "$ts_frames")
-      [ -n "$line" ] || { echo "  our program printed no result for testsprite N=$n" >&2; continue; }
-      renderer=$(field "$line" renderer)
-      our_ms+=("$(ms_of_fps "$(field "$line" fps)")")
-      their_ms+=("$(theirs "$@" -- "$n" "$renderer")")
+      line=$(waited "$@" -- "$program" --bench testsprite --bench-sprites "$n" --frames $((ts_skip + ts_frames + 100)))
+      if [ -n "$line" ]; then
+        our_wall+=("$(field "$line" wall_ms)")
+        our_cpu+=("$(field "$line" cpu_ms)")
+      else
+        echo "  our program gave no timing for N=$n" >&2
+      fi
+      line=$(waited "$@" -- "$testsprite" --geometry "${frame_w}x${frame_h}" --renderer opengl "$n")
+      if [ -n "$line" ]; then
+        their_wall+=("$(field "$line" wall_ms)")
+        their_cpu+=("$(field "$line" cpu_ms)")
+      else
+        echo "  testsprite2 gave no timing for N=$n" >&2
+      fi
     done
-    local ours_med theirs_med ratio
-    ours_med=$(printf '%s\n' "${our_ms[@]}" | median)
-    theirs_med=$(printf '%s\n' "${their_ms[@]}" | median)
-    ratio=$(awk -v a="$ours_med" -v b="$theirs_med" 'BEGIN { if (b > 0) printf "%.3f", a / b; else print "nan" }')
-    echo "testsprite $label N=$n renderer=$renderer ours_ms=$ours_med testsprite2_ms=$theirs_med ratio=$ratio" \
-         "(median of $runs; ours: ${our_ms[*]}; testsprite2: ${their_ms[*]})"
-    verdict "frame ratio $label N=$n" "$ratio" "$max_ratio" "<="
+    local ow oc tw tc wall_ratio cpu_ratio
+    ow=$(printf '%s\n' "${our_wall[@]}" | median)
+    oc=$(printf '%s\n' "${our_cpu[@]}" | median)
+    tw=$(printf '%s\n' "${their_wall[@]}" | median)
+    tc=$(printf '%s\n' "${their_cpu[@]}" | median)
+    wall_ratio=$(ratio "$ow" "$tw")
+    cpu_ratio=$(ratio "$oc" "$tc")
+    echo "testsprite $label N=$n wall_ms ours=$ow testsprite2=$tw ratio=$wall_ratio;" \
+         "cpu_ms ours=$oc testsprite2=$tc ratio=$cpu_ratio"
+    echo "  (medians of $runs; wall ours: ${our_wall[*]}; testsprite2: ${their_wall[*]};" \
+         "cpu ours: ${our_cpu[*]}; testsprite2: ${their_cpu[*]})"
+    verdict "wall time ratio $label N=$n" "$wall_ratio" "$max_wall_ratio" "<="
+    verdict "CPU time ratio $label N=$n" "$cpu_ratio" "$max_cpu_ratio" "<="
   done
 }
 
 echo "== Framework (Google Benchmark)"
 step_us=""
 if [ -x "$google_bench" ]; then
-  csv=$(mktemp)
+  csv="$scratch/google.csv"
   "$google_bench" --benchmark_out="$csv" --benchmark_out_format=csv
   # name,iterations,real_time,cpu_time,time_unit,...
   step_us=$(awk -F, '$1 == "\"BM_WorldStep/1000\"" { print $3 }' "$csv")
-  rm -f "$csv"
 else
   echo "  no $google_bench (configure with POBBIN_BENCH=ON)"
 fi
@@ -129,14 +142,17 @@ for n in 300 1000; do
   done
 done
 
-echo "== testsprite2 workload: ours against $testsprite, $runs alternating runs"
-if [ -x "$testsprite" ]; then
+echo "== testsprite2 workload: ours against $testsprite, both through $frame_wait, $runs alternating runs"
+if [ ! -x "$testsprite" ]; then
+  echo "  no testsprite2 at $testsprite (apt-get install libsdl2-tests)"
+  verdict "testsprite2 comparison" "" "$max_wall_ratio" "<="
+elif [ ! -f "$frame_wait" ]; then
+  echo "  no $frame_wait (configure with POBBIN_BENCH=ON)"
+  verdict "testsprite2 comparison" "" "$max_wall_ratio" "<="
+else
   compare "unpinned" env
   echo "== The same pinned to two cores (taskset -c 0,1, LP_NUM_THREADS=2)"
   compare "pinned" taskset -c 0,1 env LP_NUM_THREADS=2
-else
-  echo "  no testsprite2 at $testsprite (apt-get install libsdl2-tests)"
-  verdict "frame ratio against testsprite2" "" "$max_ratio" "<="
 fi
 
 echo "== Game scene pinned to two cores"
@@ -146,6 +162,48 @@ for n in 300 1000; do
   echo "${pinned[$n]:-  no result for $n sprites}"
 done
 
+# A level played by a few taps, in its own save folder each run.
+level_script="$scratch/level.txt"
+for ((f = 30; f < level_frames; f += 20)); do
+  echo "$f down 500 300"
+  echo "$((f + 2)) up 500 300"
+done >"$level_script"
+
+echo "== Start-up: exec to the first presented frame of a window, $runs runs"
+startup_ms=()
+if [ -f "$frame_wait" ]; then
+  for ((i = 0; i < runs; ++i)); do
+    rm -rf "$scratch/data"
+    start_us=${EPOCHREALTIME/./}
+    line=$(env LD_PRELOAD="$frame_wait" FRAME_WAIT_FRAMES=1 timeout 60 "$program" --data-dir "$scratch/data" 2>&1 |
+           grep '^frame_wait ' | tail -n 1)
+    first_us=$(field "$line" first_present_unix_us)
+    [ -n "$first_us" ] && startup_ms+=("$(awk -v a="$start_us" -v b="$first_us" 'BEGIN { printf "%.1f", (b - a) / 1000 }')")
+  done
+fi
+startup=$(printf '%s\n' "${startup_ms[@]}" | median)
+echo "startup window median_ms=$startup (${startup_ms[*]})"
+headless_ms=()
+for ((i = 0; i < runs; ++i)); do
+  rm -rf "$scratch/data"
+  start_us=${EPOCHREALTIME/./}
+  "$program" --headless --frames 1 --data-dir "$scratch/data" >/dev/null 2>&1
+  end_us=${EPOCHREALTIME/./}
+  headless_ms+=("$(awk -v a="$start_us" -v b="$end_us" 'BEGIN { printf "%.1f", (b - a) / 1000 }')")
+done
+echo "startup headless, exec to the end of one frame, median_ms=$(printf '%s\n' "${headless_ms[@]}" | median) (${headless_ms[*]})"
+
+echo "== Peak memory of a level in play, $level_frames frames (/usr/bin/time -v)"
+# peak_mib ARGS...: the largest resident set of one run of the game, in MiB.
+peak_mib() {
+  rm -rf "$scratch/data"
+  /usr/bin/time -v "$program" --data-dir "$scratch/data" --input "$level_script" --frames "$level_frames" "$@" \
+    2>&1 >/dev/null | awk -F: '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }'
+}
+peak_headless=$(peak_mib --headless)
+peak_window=$(peak_mib)
+echo "peak headless_mib=$peak_headless window_mib=$peak_window"
+
 echo "== Targets"
 if [ -n "$step_us" ]; then
   verdict "BM_WorldStep/1000 ms per frame" "$(awk -v u="$step_us" 'BEGIN { printf "%.4f", u / 1000 }')" "$max_step_ms"
@@ -154,6 +212,9 @@ verdict "game 1000 --no-draw median_ms" "$(field "${game[1000-no-draw]}" median_
 for n in 300 1000; do
   verdict "game $n pinned p95_ms" "$(field "${pinned[$n]}" p95_ms)" "$max_p95_ms"
 done
+verdict "start-up to the first window frame, median ms" "$startup" "$max_startup_ms"
+verdict "peak memory of a level, headless MiB" "$peak_headless" "$max_peak_mib"
+verdict "peak memory of a level, window MiB" "$peak_window" "$max_peak_mib"
 printf '%s\n' "${verdicts[@]}"
 echo "$missed target(s) missed"
 exit 0

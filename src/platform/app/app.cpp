@@ -236,6 +236,8 @@ bool App::setup() {
   vo.headless = headless;
   vo.no_draw = options_.no_draw;
   vo.fullscreen = options_.fullscreen;
+  vo.window_w = options_.window_w.value_or(vo.window_w);
+  vo.window_h = options_.window_h.value_or(vo.window_h);
   vo.vsync = false;  // the loop paces itself so that the performance test can run unbounded
   video_ = Video::open(vo, error_);
   if (!video_) return false;

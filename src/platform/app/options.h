@@ -42,6 +42,8 @@ struct Options {
   std::optional<int> display_w, display_h;
   std::optional<double> dpi;
   std::optional<std::string> language, region;
+  // The window's size when it opens, when not the default (the benchmark's frame).
+  std::optional<int> window_w, window_h;
   // --bench: scene and number of sprites.
   std::string bench_scene = "game";
   int bench_sprites = 300;

@@ -205,8 +205,8 @@ std::optional<std::string> png_size(const fs::path& file, int& w, int& h) {
   return std::nullopt;
 }
 
-// The length of the sound data from the RIFF chunks.
-std::optional<std::string> wav_seconds(const fs::path& file, double& seconds) {
+// The length, rate and channels of the sound data from the RIFF chunks.
+std::optional<std::string> wav_header(const fs::path& file, SoundInfo& s) {
   std::ifstream in;
   if (auto why = open_asset(file, in)) return why;
   const std::string bad = file.string() + " is not a WAV file";
@@ -226,6 +226,8 @@ std::optional<std::string> wav_seconds(const fs::path& file, double& seconds) {
       unsigned char fmt[16];
       if (size < sizeof fmt || !read_at(in, at + 8, fmt, sizeof fmt)) return bad;
       byte_rate = le32(fmt + 8);
+      s.channels = le16(fmt + 2);
+      s.rate = static_cast<int>(std::min<uint32_t>(le32(fmt + 4), 1u << 20));
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       // Streamed files leave the size open; the data then runs to the end.
       const auto rest = static_cast<uint64_t>(file_size - at - 8);
@@ -234,12 +236,12 @@ std::optional<std::string> wav_seconds(const fs::path& file, double& seconds) {
     at += 8 + size + (size & 1);  // chunks are padded to even lengths
   }
   if (!byte_rate || !data_bytes) return bad;
-  seconds = static_cast<double>(*data_bytes) / byte_rate;
+  s.seconds = static_cast<double>(*data_bytes) / byte_rate;
   return std::nullopt;
 }
 
 // The length from the last page's granule position and the rate in the identification header.
-std::optional<std::string> ogg_seconds(const fs::path& file, double& seconds) {
+std::optional<std::string> ogg_header(const fs::path& file, SoundInfo& s) {
   std::ifstream in;
   if (auto why = open_asset(file, in)) return why;
   const std::string bad = file.string() + " is not an Ogg file";
@@ -255,11 +257,14 @@ std::optional<std::string> ogg_seconds(const fs::path& file, double& seconds) {
   uint64_t skip = 0;
   if (packet[0] == 1 && std::memcmp(packet + 1, "vorbis", 6) == 0) {
     rate = le32(packet + 12);
+    s.channels = packet[11];
   } else if (std::memcmp(packet, "OpusHead", 8) == 0) {
     rate = 48000;  // Opus granules always count at 48 kHz
     skip = le16(packet + 10);
+    s.channels = packet[9];
   }
-  seconds = 0;
+  s.rate = static_cast<int>(std::min(rate, 1048576.0));
+  s.seconds = 0;
   if (rate <= 0) return std::nullopt;  // another codec: length unknown
 
   std::error_code ec;
@@ -272,7 +277,7 @@ std::optional<std::string> ogg_seconds(const fs::path& file, double& seconds) {
     if (std::memcmp(p, "OggS", 4) != 0 || le32(p + 14) != serial) continue;
     const uint64_t granule = le64(p + 6);
     if (granule == ~uint64_t{0}) continue;  // no packet ends on this page
-    seconds = granule > skip ? static_cast<double>(granule - skip) / rate : 0;
+    s.seconds = granule > skip ? static_cast<double>(granule - skip) / rate : 0;
     break;
   }
   return std::nullopt;
@@ -393,7 +398,7 @@ bool Assets::check_files() {
       else return fail(s.name, "neither " + wav.string() + " nor " + ogg.string() + " exists");
     }
     const bool ogg = s.file.extension() == ".ogg";
-    if (auto why = ogg ? ogg_seconds(s.file, s.seconds) : wav_seconds(s.file, s.seconds))
+    if (auto why = ogg ? ogg_header(s.file, s) : wav_header(s.file, s))
       return fail(s.name, *why);
   }
   return true;

@@ -52,6 +52,7 @@ struct SoundInfo {
   bool music = false;
   std::filesystem::path file;
   double seconds = 0;          // length, from the file's header
+  int rate = 0, channels = 0;  // from the header; 0 when unknown
 };
 
 struct PathInfo {

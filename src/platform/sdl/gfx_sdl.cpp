@@ -5,10 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "platform/engine/assets.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace pp {
 
@@ -20,6 +29,8 @@ constexpr int kAtlasPageMax = 4096;
 constexpr int kAtlasPadding = 1;
 // The largest render target side, in pixels, when the renderer names no limit.
 constexpr int kTargetMax = 16384;
+// Threads decoding image files at load, at most.
+constexpr unsigned kDecodeThreadsMax = 4;
 
 constexpr Uint32 kAtlasFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -29,50 +40,144 @@ struct SurfaceFree {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-Uint8 to_byte(double unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255)); }
+Uint8 to_byte(double unit) {
+  return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255));
+}
 
-SDL_Color to_sdl(Color c, double alpha) { return {c.r, c.g, c.b, to_byte(alpha)}; }
+SDL_Color to_sdl(Color c, double alpha) {
+  return {c.r, c.g, c.b, to_byte(alpha)};
+}
 
-bool finite(double v) { return std::isfinite(v); }
+bool finite(double v) {
+  return std::isfinite(v);
+}
 
 // One frame of a strip, waiting for its place in the atlas.
 struct Piece {
-  int strip = 0;  // sprites first, then fonts
-  int frame = 0;
+  int cell = 0;  // index into the cells, in strip order
   int w = 0, h = 0;
 };
 
-// Shelf packing: pieces sorted by height fill rows from the left; a full page starts another.
-struct Packer {
-  int side;
-  struct Page {
-    int used_w = 0, used_h = 0;
-  };
-  std::vector<Page> pages;
-  int x = 0, y = 0, shelf_h = 0;
+struct PageSize {
+  int w = 0, h = 0;
+};
 
-  // False when the piece is larger than a page.
-  bool place(int w, int h, int& page, int& px, int& py) {
-    if (w > side || h > side) return false;
-    if (pages.empty()) pages.emplace_back();
-    if (x + w > side) {  // next shelf
+// Where every piece goes (by Piece::cell), and the pages sized to what they hold.
+struct Layout {
+  std::vector<int> page, x, y;
+  std::vector<PageSize> pages;
+};
+
+// Shelf packing: pieces in the order given (tallest first) fill rows from the left, and a
+// full page starts another; each page is as large as what it holds. Every piece fits a
+// side x side page. A tighter packing would save memory but would move frames to other
+// texture coordinates, and sprites drawn at exact half-pixel positions would then sample
+// other texels: the layout stays as it is so that every picture stays the same.
+Layout pack(const std::vector<Piece>& pieces, int side) {
+  Layout layout;
+  layout.page.resize(pieces.size());
+  layout.x.resize(pieces.size());
+  layout.y.resize(pieces.size());
+  PageSize used;
+  int x = 0, y = 0, shelf_h = 0;
+  for (const Piece& p : pieces) {
+    if (x + p.w > side) {  // next shelf
       y += shelf_h + kAtlasPadding;
       x = shelf_h = 0;
     }
-    if (y + h > side) {  // next page
-      pages.emplace_back();
+    if (y + p.h > side) {  // next page
+      layout.pages.push_back(used);
+      used = {};
       x = y = shelf_h = 0;
     }
-    page = static_cast<int>(pages.size()) - 1;
-    px = x;
-    py = y;
-    x += w + kAtlasPadding;
-    shelf_h = std::max(shelf_h, h);
-    Page& p = pages.back();
-    p.used_w = std::max(p.used_w, px + w);
-    p.used_h = std::max(p.used_h, py + h);
-    return true;
+    const auto c = static_cast<size_t>(p.cell);
+    layout.page[c] = static_cast<int>(layout.pages.size());
+    layout.x[c] = x;
+    layout.y[c] = y;
+    used.w = std::max(used.w, x + p.w);
+    used.h = std::max(used.h, y + p.h);
+    x += p.w + kAtlasPadding;
+    shelf_h = std::max(shelf_h, p.h);
   }
+  if (!pieces.empty()) layout.pages.push_back(used);
+  return layout;
+}
+
+// Image files decoded into kAtlasFormat on worker threads, in order. The workers pause while
+// the images decoded and not yet taken hold kAheadBytes, so that few are held at once.
+class ImageDecoder {
+ public:
+  explicit ImageDecoder(std::vector<std::filesystem::path> files)
+      : files_(std::move(files)),
+        images_(files_.size()),
+        problems_(files_.size()),
+        ready_(files_.size(), false) {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kDecodeThreadsMax);
+    for (unsigned i = 0; i < threads && i < files_.size(); ++i)
+      workers_.emplace_back([this] { work(); });
+  }
+  ~ImageDecoder() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    workers_.clear();  // joins
+  }
+  ImageDecoder(const ImageDecoder&) = delete;
+  ImageDecoder& operator=(const ImageDecoder&) = delete;
+
+  // File i's pixels, waiting for them; nullptr with the problem when it could not be read.
+  // Each file is taken once.
+  Surface take(size_t i, std::string& problem) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return ready_[i]; });
+    problem = std::move(problems_[i]);
+    Surface image = std::move(images_[i]);
+    if (image) held_bytes_ -= bytes(*image);
+    lock.unlock();
+    changed_.notify_all();
+    return image;
+  }
+
+ private:
+  static constexpr size_t kAheadBytes = size_t{2} << 20;
+
+  static size_t bytes(const SDL_Surface& s) {
+    return static_cast<size_t>(s.pitch) * static_cast<size_t>(s.h);
+  }
+
+  void work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock,
+                    [&] { return stop_ || next_ >= files_.size() || held_bytes_ < kAheadBytes; });
+      if (stop_ || next_ >= files_.size()) return;
+      const size_t i = next_++;
+      lock.unlock();
+      std::string problem;
+      Surface image(IMG_Load(files_[i].string().c_str()));
+      if (image && image->format->format != kAtlasFormat)
+        image.reset(SDL_ConvertSurfaceFormat(image.get(), kAtlasFormat, 0));
+      if (!image) problem = SDL_GetError();
+      lock.lock();
+      if (image) held_bytes_ += bytes(*image);
+      images_[i] = std::move(image);
+      problems_[i] = std::move(problem);
+      ready_[i] = true;
+      changed_.notify_all();
+    }
+  }
+
+  const std::vector<std::filesystem::path> files_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<Surface> images_;
+  std::vector<std::string> problems_;
+  std::vector<bool> ready_;
+  size_t next_ = 0, held_bytes_ = 0;
+  bool stop_ = false;
+  std::vector<std::jthread> workers_;  // last: they stop before the rest goes
 };
 
 }  // namespace
@@ -128,63 +233,88 @@ bool SdlGraphics::load(const Assets& assets, std::string& error) {
     strips.push_back({f.name, f.file, f.count, f.glyph_w, f.glyph_h});
   }
 
-  // Pack every frame, tallest first, into pages; then copy each strip's frames into page
-  // sheets, and upload the sheets.
+  // Pack every frame, tallest first, into pages.
   std::vector<Piece> pieces;
-  for (int s = 0; s < static_cast<int>(strips.size()); ++s)
-    for (int f = 0; f < strips[static_cast<size_t>(s)].frames; ++f)
-      pieces.push_back({s, f, strips[static_cast<size_t>(s)].w, strips[static_cast<size_t>(s)].h});
-  std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.h > b.h; });
-
-  // Cells in strip order: strip s, frame f is cells_[first_cell(s) + f].
-  std::vector<int> first_cell(strips.size() + 1, 0);
-  for (size_t s = 0; s < strips.size(); ++s) first_cell[s + 1] = first_cell[s] + strips[s].frames;
-  cells_.assign(static_cast<size_t>(first_cell.back()), Cell{});
-  Packer packer{side, {}};
-  for (const Piece& p : pieces) {
-    Cell& cell = cells_[static_cast<size_t>(first_cell[static_cast<size_t>(p.strip)] + p.frame)];
-    if (!packer.place(p.w, p.h, cell.page, cell.x, cell.y))
-      return fail("asset " + strips[static_cast<size_t>(p.strip)].name + ": a frame of " +
-                  std::to_string(p.w) + "x" + std::to_string(p.h) + " is larger than the largest texture (" +
-                  std::to_string(side) + "x" + std::to_string(side) + ")");
-  }
-
-  std::vector<Surface> sheets;
-  for (const Packer::Page& p : packer.pages) {
-    sheets.emplace_back(SDL_CreateRGBSurfaceWithFormat(0, p.used_w, p.used_h, 32, kAtlasFormat));
-    if (!sheets.back()) return fail(std::string("cannot make an atlas page: ") + SDL_GetError());
-    SDL_FillRect(sheets.back().get(), nullptr, 0);
-  }
+  std::vector<int> first_cell(strips.size() + 1, 0);  // strip s, frame f is cell first_cell[s] + f
   for (size_t s = 0; s < strips.size(); ++s) {
     const StripFile& strip = strips[s];
-    Surface loaded(IMG_Load(strip.file.string().c_str()));
-    Surface pixels(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), kAtlasFormat, 0) : nullptr);
-    if (!pixels) return fail("asset " + strip.name + ": cannot read " + strip.file.string() + ": " + SDL_GetError());
-    // The registry checked the header; the file may have changed since.
-    if (pixels->w != strip.frames * strip.w || pixels->h != strip.h)
-      return fail("asset " + strip.name + ": " + strip.file.string() + " is " + std::to_string(pixels->w) +
-                  "x" + std::to_string(pixels->h) + ", the manifest wants " +
-                  std::to_string(strip.frames * strip.w) + "x" + std::to_string(strip.h));
-    SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
-    for (int f = 0; f < strip.frames; ++f) {
-      const Cell& cell = cells_[static_cast<size_t>(first_cell[s] + f)];
-      SDL_Rect from{f * strip.w, 0, strip.w, strip.h}, to{cell.x, cell.y, strip.w, strip.h};
-      SDL_BlitSurface(pixels.get(), &from, sheets[static_cast<size_t>(cell.page)].get(), &to);
-    }
-    Strip entry{first_cell[s], strip.frames};
-    (s < static_cast<size_t>(assets.sprite_count()) ? sprites_ : fonts_).push_back(entry);
+    first_cell[s + 1] = first_cell[s] + strip.frames;
+    if (strip.w > side || strip.h > side)
+      return fail("asset " + strip.name + ": a frame of " + std::to_string(strip.w) + "x" +
+                  std::to_string(strip.h) + " is larger than the largest texture (" +
+                  std::to_string(side) + "x" + std::to_string(side) + ")");
+    for (int f = 0; f < strip.frames; ++f) pieces.push_back({first_cell[s] + f, strip.w, strip.h});
   }
-  for (const Surface& sheet : sheets) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, kAtlasFormat, SDL_TEXTUREACCESS_STATIC, sheet->w, sheet->h);
-    if (!t || SDL_UpdateTexture(t, nullptr, sheet->pixels, sheet->pitch) != 0) {
-      if (t) SDL_DestroyTexture(t);
-      return fail(std::string("cannot upload an atlas page: ") + SDL_GetError());
-    }
+  std::stable_sort(pieces.begin(), pieces.end(),
+                   [](const Piece& a, const Piece& b) { return a.h > b.h; });
+  const Layout layout = pack(pieces, side);
+  cells_.resize(pieces.size());
+  for (size_t c = 0; c < cells_.size(); ++c) cells_[c] = {layout.page[c], layout.x[c], layout.y[c]};
+
+  for (const PageSize& p : layout.pages) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, kAtlasFormat, SDL_TEXTUREACCESS_STATIC, p.w, p.h);
+    if (!t) return fail(std::string("cannot make an atlas page: ") + SDL_GetError());
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    pages_.push_back({t, sheet->w, sheet->h});
+    pages_.push_back({t, p.w, p.h});
   }
+
+  // The files are decoded on other threads, a few ahead, and uploaded here in strip order
+  // (only this thread may touch the renderer). The problem, or empty.
+  auto upload_strips = [&]() -> std::string {
+    std::vector<std::filesystem::path> files;
+    for (const StripFile& strip : strips) files.push_back(strip.file);
+    ImageDecoder decoder(std::move(files));
+    std::vector<uint8_t> ringed;
+    for (size_t s = 0; s < strips.size(); ++s) {
+      const StripFile& strip = strips[s];
+      std::string problem;
+      const Surface pixels = decoder.take(s, problem);
+      if (!pixels)
+        return "asset " + strip.name + ": cannot read " + strip.file.string() + ": " + problem;
+      // The registry checked the header; the file may have changed since.
+      if (pixels->w != strip.frames * strip.w || pixels->h != strip.h)
+        return "asset " + strip.name + ": " + strip.file.string() + " is " +
+               std::to_string(pixels->w) + "x" + std::to_string(pixels->h) +
+               ", the manifest wants " + std::to_string(strip.frames * strip.w) + "x" +
+               std::to_string(strip.h);
+      for (int f = 0; f < strip.frames; ++f) {
+        const Cell& cell = cells_[static_cast<size_t>(first_cell[s] + f)];
+        if (!upload_frame(pages_[static_cast<size_t>(cell.page)], cell, *pixels, f * strip.w,
+                          strip.w, strip.h, ringed))
+          return std::string("cannot upload an atlas page: ") + SDL_GetError();
+      }
+      Strip entry{first_cell[s], strip.frames};
+      (s < static_cast<size_t>(assets.sprite_count()) ? sprites_ : fonts_).push_back(entry);
+    }
+    return {};
+  };
+  const std::string problem = upload_strips();
+#ifdef __GLIBC__
+  // The decoded images went back to the decoding threads' heaps, which keep them otherwise.
+  malloc_trim(0);
+#endif
+  if (!problem.empty()) return fail(problem);
   return true;
+}
+
+// The frame's pixels with a transparent ring round them, so that smooth filtering at its
+// edges blends with nothing else; what lies beyond the ring is never sampled.
+bool SdlGraphics::upload_frame(const Texture& page, const Cell& cell, const SDL_Surface& strip,
+                               int from_x, int w, int h, std::vector<uint8_t>& ringed) {
+  const int x0 = std::max(cell.x - kAtlasPadding, 0), y0 = std::max(cell.y - kAtlasPadding, 0);
+  const int x1 = std::min(cell.x + w + kAtlasPadding, page.w),
+            y1 = std::min(cell.y + h + kAtlasPadding, page.h);
+  const int pitch = (x1 - x0) * 4;
+  ringed.assign(static_cast<size_t>(pitch) * static_cast<size_t>(y1 - y0), 0);
+  const auto* from = static_cast<const uint8_t*>(strip.pixels) + static_cast<size_t>(from_x) * 4;
+  for (int row = 0; row < h; ++row)
+    std::memcpy(&ringed[static_cast<size_t>(cell.y - y0 + row) * static_cast<size_t>(pitch) +
+                        static_cast<size_t>(cell.x - x0) * 4],
+                from + static_cast<size_t>(row) * static_cast<size_t>(strip.pitch),
+                static_cast<size_t>(w) * 4);
+  const SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
+  return SDL_UpdateTexture(page.texture, &to, ringed.data(), pitch) == 0;
 }
 
 // ---- The frame ----
@@ -211,7 +341,9 @@ void SdlGraphics::begin_frame(int w, int h) {
   SDL_RenderClear(renderer_);
 }
 
-void SdlGraphics::end_frame() { flush(); }
+void SdlGraphics::end_frame() {
+  flush();
+}
 
 // ---- Drawing ----
 
@@ -241,12 +373,15 @@ void SdlGraphics::image(const ImageDraw& d) {
     copy(*src, d);
     return;
   }
-  const double u0 = (src->x0 + d.part.x) / src->texture_w, u1 = (src->x0 + d.part.x + d.part.w) / src->texture_w;
-  const double v0 = (src->y0 + d.part.y) / src->texture_h, v1 = (src->y0 + d.part.y + d.part.h) / src->texture_h;
+  const double u0 = (src->x0 + d.part.x) / src->texture_w,
+               u1 = (src->x0 + d.part.x + d.part.w) / src->texture_w;
+  const double v0 = (src->y0 + d.part.y) / src->texture_h,
+               v1 = (src->y0 + d.part.y + d.part.h) / src->texture_h;
   const SDL_Color color = to_sdl(d.color, d.alpha);
   auto vertex = [&](int corner, double u, double v) {
     const Vec2& p = corners[static_cast<size_t>(corner)];
-    return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, color,
+    return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)},
+                      color,
                       {static_cast<float>(u), static_cast<float>(v)}};
   };
   const SDL_Vertex two_triangles[6] = {vertex(0, u0, v0), vertex(1, u1, v0), vertex(2, u1, v1),
@@ -258,19 +393,25 @@ void SdlGraphics::copy(const Source& src, const ImageDraw& d) {
   flush();
   const double sx = std::abs(d.xscale), sy = std::abs(d.yscale);
   // The part's rectangle before turning; a negative scale mirrors it about the pivot.
-  const double left = d.x + std::min((d.part.x - d.pivot_x) * d.xscale, (d.part.x + d.part.w - d.pivot_x) * d.xscale);
-  const double top = d.y + std::min((d.part.y - d.pivot_y) * d.yscale, (d.part.y + d.part.h - d.pivot_y) * d.yscale);
-  const SDL_Rect from{static_cast<int>(std::lround(src.x0 + d.part.x)), static_cast<int>(std::lround(src.y0 + d.part.y)),
-                      static_cast<int>(std::lround(d.part.w)), static_cast<int>(std::lround(d.part.h))};
-  const SDL_FRect to{static_cast<float>(left), static_cast<float>(top), static_cast<float>(d.part.w * sx),
-                     static_cast<float>(d.part.h * sy)};
+  const double left = d.x + std::min((d.part.x - d.pivot_x) * d.xscale,
+                                     (d.part.x + d.part.w - d.pivot_x) * d.xscale);
+  const double top = d.y + std::min((d.part.y - d.pivot_y) * d.yscale,
+                                    (d.part.y + d.part.h - d.pivot_y) * d.yscale);
+  const SDL_Rect from{static_cast<int>(std::lround(src.x0 + d.part.x)),
+                      static_cast<int>(std::lround(src.y0 + d.part.y)),
+                      static_cast<int>(std::lround(d.part.w)),
+                      static_cast<int>(std::lround(d.part.h))};
+  const SDL_FRect to{static_cast<float>(left), static_cast<float>(top),
+                     static_cast<float>(d.part.w * sx), static_cast<float>(d.part.h * sy)};
   const SDL_FPoint pivot{static_cast<float>(d.x - left), static_cast<float>(d.y - top)};
-  const int flip = (d.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  const int flip =
+      (d.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
   SDL_SetTextureColorMod(src.texture, d.color.r, d.color.g, d.color.b);
   SDL_SetTextureAlphaMod(src.texture, to_byte(d.alpha));
   SDL_SetTextureBlendMode(src.texture, blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   // SDL turns clockwise.
-  SDL_RenderCopyExF(renderer_, src.texture, &from, &to, -d.angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, src.texture, &from, &to, -d.angle, &pivot,
+                    static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(src.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(src.texture, 255);
 }
@@ -286,8 +427,10 @@ void SdlGraphics::triangles(std::span<const GeoVertex> vertices, const ImageRef*
     if (!finite(v.x) || !finite(v.y) || !finite(v.u) || !finite(v.v)) return;
     SDL_FPoint uv{0, 0};
     if (src)
-      uv = {static_cast<float>((src->x0 + v.u) / src->texture_w), static_cast<float>((src->y0 + v.v) / src->texture_h)};
-    out.push_back({{static_cast<float>(v.x), static_cast<float>(v.y)}, to_sdl(v.color, v.alpha), uv});
+      uv = {static_cast<float>((src->x0 + v.u) / src->texture_w),
+            static_cast<float>((src->y0 + v.v) / src->texture_h)};
+    out.push_back(
+        {{static_cast<float>(v.x), static_cast<float>(v.y)}, to_sdl(v.color, v.alpha), uv});
   }
   push(src ? src->texture : nullptr, out.data(), out.size());
 }
@@ -304,9 +447,12 @@ void SdlGraphics::flush() {
   if (batch_.empty()) return;
   const SDL_BlendMode mode = blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   // Textured geometry blends by the texture's mode, plain geometry by the renderer's.
-  if (batch_texture_) SDL_SetTextureBlendMode(batch_texture_, mode);
-  else SDL_SetRenderDrawBlendMode(renderer_, mode);
-  SDL_RenderGeometry(renderer_, batch_texture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+  if (batch_texture_)
+    SDL_SetTextureBlendMode(batch_texture_, mode);
+  else
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_RenderGeometry(renderer_, batch_texture_, batch_.data(), static_cast<int>(batch_.size()),
+                     nullptr, 0);
   batch_.clear();
 }
 
@@ -368,7 +514,9 @@ void SdlGraphics::free_target(TargetId t) {
   targets_.erase(it);
 }
 
-bool SdlGraphics::target_exists(TargetId t) const { return find_target(t) != nullptr; }
+bool SdlGraphics::target_exists(TargetId t) const {
+  return find_target(t) != nullptr;
+}
 
 TargetSize SdlGraphics::target_size(TargetId t) const {
   if (t == kFrameTarget) return {frame_.w, frame_.h};
@@ -403,7 +551,8 @@ void SdlGraphics::copy_frame(TargetId dst) {
     // The window cannot be sampled: its pixels go through memory (rare: a screenshot to blur).
     Pixels px;
     Uint32 format = 0;
-    if (!read_pixels(kFrameTarget, px) || SDL_QueryTexture(t.texture, &format, nullptr, nullptr, nullptr) != 0)
+    if (!read_pixels(kFrameTarget, px) ||
+        SDL_QueryTexture(t.texture, &format, nullptr, nullptr, nullptr) != 0)
       return;
     std::vector<uint8_t> converted(px.rgba.size());
     if (SDL_ConvertPixels(px.w, px.h, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.w * 4, format,
@@ -469,14 +618,17 @@ bool SdlGraphics::read_pixels(TargetId t, Pixels& out) {
   SDL_Texture* texture = nullptr;
   TargetSize size = target_size(t);
   const bool window = t == kFrameTarget && direct_;
-  if (t == kFrameTarget) texture = frame_.texture;
-  else if (const Texture* target = find_target(t)) texture = target->texture;
+  if (t == kFrameTarget)
+    texture = frame_.texture;
+  else if (const Texture* target = find_target(t))
+    texture = target->texture;
   if (!texture && !window) return false;
   bind(texture);
   out.w = size.w;
   out.h = size.h;
   out.rgba.assign(static_cast<size_t>(size.w) * static_cast<size_t>(size.h) * 4, 0);
-  const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), size.w * 4) == 0;
+  const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                                       size.w * 4) == 0;
   SDL_SetRenderTarget(renderer_, current_texture());
   return ok;
 }

@@ -5,6 +5,7 @@
 // SDL_RenderGeometry call. Smooth filtering switches the atlases' and targets' scale mode.
 // SDL's software renderer turns textured quads into copies and gets mirrored and turned ones
 // wrong, so there images go through SDL_RenderCopyExF one by one instead.
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/engine/graphics_backend.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -86,6 +88,8 @@ class SdlGraphics final : public GraphicsBackend {
   void bind(SDL_Texture* texture);
   SDL_Texture* current_texture() const;
   void free_atlas();
+  bool upload_frame(const Texture& page, const Cell& cell, const SDL_Surface& strip, int from_x,
+                    int w, int h, std::vector<uint8_t>& ringed);
 
   SDL_Renderer* renderer_;
   std::vector<Texture> pages_;  // the atlas

@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 
+#include "platform/engine/view.h"
 #include "platform/headless/gfx_null.h"
 #include "platform/sdl/gfx_sdl.h"
-#include "platform/engine/view.h"
 
 namespace pp {
 
@@ -45,16 +46,62 @@ class NoVideo final : public Video {
   bool fullscreen_;
 };
 
+// Lets at most one frame wait to be drawn while the next is sent. Mesa's software rasteriser
+// queues every frame that nothing waits for, so memory grows by the frame where presenting
+// does not wait: in headless runs, which never present, and under the offscreen video driver.
+// Nothing to do for renderers other than OpenGL with fences.
+class FrameThrottle {
+ public:
+  explicit FrameThrottle(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strcmp(info.name, "opengl") != 0 ||
+        !SDL_GL_ExtensionSupported("GL_ARB_sync"))
+      return;
+    fence_ = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+    wait_ = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+    delete_ = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+    if (!wait_ || !delete_) fence_ = nullptr;
+  }
+  ~FrameThrottle() {
+    if (previous_) delete_(previous_);
+  }
+  FrameThrottle(const FrameThrottle&) = delete;
+  FrameThrottle& operator=(const FrameThrottle&) = delete;
+
+  // After a frame has been handed to the renderer: waits until the one before is drawn.
+  void frame_sent() {
+    if (!fence_) return;
+    SDL_RenderFlush(renderer_);  // SDL's queued commands go first, as before any GL call
+    GLsync sent = fence_(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (previous_) {
+      wait_(previous_, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitNanosMax);
+      delete_(previous_);
+    }
+    previous_ = sent;
+  }
+
+ private:
+  static constexpr GLuint64 kWaitNanosMax = 10'000'000'000;  // never reached by a drawn frame
+
+  SDL_Renderer* renderer_;
+  PFNGLFENCESYNCPROC fence_ = nullptr;
+  PFNGLCLIENTWAITSYNCPROC wait_ = nullptr;
+  PFNGLDELETESYNCPROC delete_ = nullptr;
+  GLsync previous_ = nullptr;
+};
+
 class SdlVideo final : public Video {
  public:
   SdlVideo(SDL_Window* window, SDL_Renderer* renderer, const VideoOptions& o)
       : window_(window),
         renderer_(renderer),
         gfx_(std::make_unique<SdlGraphics>(renderer)),
+        throttle_(std::make_unique<FrameThrottle>(renderer)),
         headless_(o.headless),
         fullscreen_(o.fullscreen) {}
 
   ~SdlVideo() override {
+    throttle_.reset();
     gfx_.reset();  // its textures go before the renderer
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -74,9 +121,13 @@ class SdlVideo final : public Video {
 
   void present(const View& view) override {
     gfx_->flush();
-    if (headless_) return;
+    if (headless_) {
+      throttle_->frame_sent();
+      return;
+    }
     if (gfx_->direct()) {
       SDL_RenderPresent(renderer_);
+      throttle_->frame_sent();
       return;
     }
     SDL_Texture* frame = gfx_->frame_texture();
@@ -89,20 +140,22 @@ class SdlVideo final : public Video {
     const double sx = static_cast<double>(out_w) / std::max(1, win_w);
     const double sy = static_cast<double>(out_h) / std::max(1, win_h);
     const Letterbox lb = view.letterbox();
-    const SDL_Rect to{static_cast<int>(lb.x * sx), static_cast<int>(lb.y * sy), static_cast<int>(lb.w * sx),
-                      static_cast<int>(lb.h * sy)};
+    const SDL_Rect to{static_cast<int>(lb.x * sx), static_cast<int>(lb.y * sy),
+                      static_cast<int>(lb.w * sx), static_cast<int>(lb.h * sy)};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, frame, nullptr, &to);
     SDL_RenderPresent(renderer_);
+    throttle_->frame_sent();
     SDL_SetRenderTarget(renderer_, frame);
   }
 
   bool save_screenshot(const std::filesystem::path& file, std::string& error) override {
     Pixels px;
     if (!gfx_->read_pixels(kFrameTarget, px)) {
-      error = "cannot save " + file.string() + ": the frame cannot be read (" + SDL_GetError() + ")";
+      error =
+          "cannot save " + file.string() + ": the frame cannot be read (" + SDL_GetError() + ")";
       return false;
     }
     // What the window shows is opaque, whatever unblended drawing left in the alpha channel.
@@ -117,7 +170,9 @@ class SdlVideo final : public Video {
 
   int window_w() const override { return size().first; }
   int window_h() const override { return size().second; }
-  void set_window_size(int w, int h) override { SDL_SetWindowSize(window_, std::max(1, w), std::max(1, h)); }
+  void set_window_size(int w, int h) override {
+    SDL_SetWindowSize(window_, std::max(1, w), std::max(1, h));
+  }
   void set_fullscreen(bool on) override {
     fullscreen_ = on;
     if (!headless_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -140,6 +195,7 @@ class SdlVideo final : public Video {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   std::unique_ptr<SdlGraphics> gfx_;
+  std::unique_ptr<FrameThrottle> throttle_;
   bool headless_;
   bool fullscreen_;
 };
@@ -147,7 +203,8 @@ class SdlVideo final : public Video {
 constexpr Uint32 kRendererFlags = SDL_RENDERER_TARGETTEXTURE;
 
 // The hidden window and GL renderer of a headless run, or the software renderer when GL fails.
-bool open_headless(const VideoOptions& o, int w, int h, SDL_Window*& window, SDL_Renderer*& renderer) {
+bool open_headless(const VideoOptions& o, int w, int h, SDL_Window*& window,
+                   SDL_Renderer*& renderer) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   window = SDL_CreateWindow(o.title.c_str(), 0, 0, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
   if (window) renderer = SDL_CreateRenderer(window, -1, kRendererFlags | SDL_RENDERER_ACCELERATED);
@@ -159,9 +216,11 @@ bool open_headless(const VideoOptions& o, int w, int h, SDL_Window*& window, SDL
   return renderer != nullptr;
 }
 
-bool open_window(const VideoOptions& o, int w, int h, SDL_Window*& window, SDL_Renderer*& renderer) {
+bool open_window(const VideoOptions& o, int w, int h, SDL_Window*& window,
+                 SDL_Renderer*& renderer) {
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                            flags);
   if (!window) return false;
   const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   renderer = SDL_CreateRenderer(window, -1, kRendererFlags | SDL_RENDERER_ACCELERATED | vsync);
@@ -176,6 +235,9 @@ std::unique_ptr<Video> Video::open(const VideoOptions& o, std::string& error) {
   if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   // Forcing a render driver turns SDL's batching off unless it is asked for.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // SDL's OpenGL renderer draws the same pixels with fixed-function state as with its GLSL
+  // shaders, and without them Mesa never starts its GLSL compiler (7 to 10 MiB).
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start video: ") + SDL_GetError();
     return nullptr;
@@ -183,9 +245,11 @@ std::unique_ptr<Video> Video::open(const VideoOptions& o, std::string& error) {
   const int w = std::max(1, o.window_w), h = std::max(1, o.window_h);
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  const bool ok = o.headless ? open_headless(o, w, h, window, renderer) : open_window(o, w, h, window, renderer);
+  const bool ok = o.headless ? open_headless(o, w, h, window, renderer)
+                             : open_window(o, w, h, window, renderer);
   if (!ok) {
-    error = std::string(window ? "cannot make a renderer: " : "cannot open a window: ") + SDL_GetError();
+    error = std::string(window ? "cannot make a renderer: " : "cannot open a window: ") +
+            SDL_GetError();
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;

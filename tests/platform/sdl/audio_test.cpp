@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -313,6 +314,46 @@ TEST(SdlAudio, KeepsTheSameBookkeepingAsHeadless) {
   EXPECT_EQ(sdl_lines, trace.take());
   sdl->play(assets.sound("broken"), 50, false);
   EXPECT_TRUE(sdl->is_playing(assets.sound("broken"))) << "silent, but played all the same";
+  sdl->stop_all();
+  sdl->play(short_sound, 50, false);
+  EXPECT_EQ(Mix_Playing(-1), 1) << "loaded on its first play";
+}
+
+// Chunks converted at load to another format take up to four times the memory.
+TEST(SdlAudio, OpensTheDeviceAtTheSoundFilesOwnFormat) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  struct Format {
+    int rate, channels;
+  };
+  struct Case {
+    std::vector<Format> files;
+    Format device;
+  };
+  const std::vector<Case> cases = {
+      {{{22050, 1}, {22050, 1}}, {22050, 1}},
+      {{{22050, 1}, {44100, 2}, {11025, 1}}, {44100, 2}},  // none loses quality
+      {{{48000, 6}}, {48000, 2}},                          // no more than stereo
+      {{{0, 0}}, {44100, 2}},                              // nothing known
+  };
+  TraceFile trace;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.files.size());
+    Assets assets;
+    for (const Format& f : c.files) {
+      SoundInfo info{"s" + std::to_string(assets.sound_count()), false, trace.dir / "none.wav", 1};
+      info.rate = f.rate;
+      info.channels = f.channels;
+      assets.add_sound(info);
+    }
+    std::string error;
+    std::unique_ptr<Audio> sdl = SdlAudio::open(assets, trace.trace, error);
+    if (sdl == nullptr) GTEST_SKIP() << error;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+    EXPECT_EQ(rate, c.device.rate);
+    EXPECT_EQ(channels, c.device.channels);
+  }
 }
 
 }  // namespace

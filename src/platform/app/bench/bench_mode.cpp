@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/app.h"
 #include "platform/app/bench/bench_scenes.h"
 #include "platform/app/bench/frame_times.h"
-#include "platform/app/app.h"
 #include "platform/engine/game.h"
 #include "platform/engine/graphics_backend.h"
 #include "platform/sdl/video.h"
@@ -80,6 +80,10 @@ int run_bench(const Options& options) {
   }
   Options o = options;
   o.frames.reset();  // the benchmark counts its own frames
+  // The window opens at the frame's size: under the offscreen driver a resized window keeps
+  // the GL surface it was created with, and would draw fewer pixels than it reports.
+  o.window_w = kFrameW;
+  o.window_h = kFrameH;
   BenchGame game(o.bench_scene, o.bench_sprites);
   App app(o, game);
   if (!app.setup()) {
@@ -98,10 +102,9 @@ int run_bench(const Options& options) {
   view.h = view.window_h = kFrameH;
   view.frame_w_set = kFrameW;
   view.frame_h_set = kFrameH;
-  app.video().set_window_size(kFrameW, kFrameH);
 
-  // The game scene times each frame to its end. The testsprite2 workload runs as testsprite2
-  // does, presenting without waiting, so that the two rates compare.
+  // The game scene times each frame to its end. The testsprite2 workload presents as
+  // testsprite2 does; bench/run.sh makes both programs wait for each frame alike.
   std::optional<FrameWait> frame_wait;
   if (o.bench_scene == "game" && !o.no_draw) frame_wait.emplace(app.video().backend());
   auto frame = [&] {
