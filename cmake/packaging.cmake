@@ -19,7 +19,8 @@ set(pkg_src ${CMAKE_SOURCE_DIR}/packaging)
 find_program(POBBIN_HELP2MAN help2man)
 find_program(POBBIN_GZIP gzip)
 if(NOT POBBIN_HELP2MAN OR NOT POBBIN_GZIP)
-  message(FATAL_ERROR "the man page needs help2man and gzip: apt-get install help2man gzip (or ./build.sh)")
+  message(FATAL_ERROR
+          "the man page needs help2man and gzip: apt-get install help2man gzip (or ./build.sh)")
 endif()
 
 # The commit --version names: asked of git at every build (no network), so that a new commit
@@ -33,8 +34,8 @@ add_custom_target(pobbin_commit
 target_include_directories(pobbin_app PRIVATE ${CMAKE_BINARY_DIR}/generated)
 add_dependencies(pobbin_app pobbin_commit)
 
-# Runs of the built program at build time: no sound card, no save outside the build folder,
-# and Mesa's leaks at exit are not ours (see the README's asan note).
+# Runs of the built program at build time need no sound card, and in the asan build Mesa's
+# leaks at exit are not ours (see the README's asan note).
 set(run_env ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0)
 
 add_executable(pobbin_icons ${CMAKE_SOURCE_DIR}/tools/assetgen/icons.cpp)
@@ -64,7 +65,7 @@ add_custom_command(
   OUTPUT ${metainfo}
   COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${pkg_src}/${POBBIN_APP_ID}.metainfo.xml.in -DOUT=${metainfo}
           -DSCREENSHOT=${pkg_dir}/screenshot.png -DSCREENSHOT_URL=${POBBIN_SCREENSHOT_URL}
-          -DVERSION=${PROJECT_VERSION} -P ${CMAKE_SOURCE_DIR}/cmake/metainfo.cmake
+          -P ${CMAKE_SOURCE_DIR}/cmake/metainfo.cmake
   DEPENDS ${pkg_src}/${POBBIN_APP_ID}.metainfo.xml.in ${pkg_dir}/screenshot.png
           ${CMAKE_SOURCE_DIR}/cmake/metainfo.cmake
   COMMENT "Writing the AppStream metainfo"
@@ -90,7 +91,8 @@ install(FILES ${pkg_src}/${POBBIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DA
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${pkg_dir}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${pkg_dir}/pobbin.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pobbin RENAME copyright)
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pobbin
+        RENAME copyright)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pobbin)
@@ -98,7 +100,8 @@ set(CPACK_PACKAGE_VENDOR "The Pobbin Pummel developers")
 set(CPACK_PACKAGE_CONTACT "The Pobbin Pummel developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: attack the bird that flies through the pipes")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Pobbin, a small bird, flies by itself through gates of pipes while the world scrolls.\nYou do not steer it: you attack it, with whatever the conveyor belt brings.")
+    "Pobbin, a small bird, flies by itself through gates of pipes while the world scrolls.
+You do not steer it: you attack it, with whatever the conveyor belt brings.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

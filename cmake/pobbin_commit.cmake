@@ -12,7 +12,8 @@ if(NOT COMMIT)
                     OUTPUT_VARIABLE hash OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc ERROR_QUIET)
     if(rc EQUAL 0 AND hash)
       set(COMMIT ${hash})
-      execute_process(COMMAND ${GIT} -c safe.directory=* -C ${SOURCE_DIR} status --porcelain --untracked-files=no
+      execute_process(COMMAND ${GIT} -c safe.directory=* -C ${SOURCE_DIR} --no-optional-locks
+                              status --porcelain --untracked-files=no
                       OUTPUT_VARIABLE changes ERROR_QUIET)
       if(changes)
         string(APPEND COMMIT "-dirty")

@@ -56,8 +56,9 @@ class InstallTree : public ::testing::Test {
 };
 
 TEST_F(InstallTree, EveryFileIsWhereItBelongs) {
-  for (const char* file : {"bin/pobbin", "share/pobbin/assets/manifest", "share/pobbin/screenshot.png",
-                           "share/man/man6/pobbin.6.gz", "share/doc/pobbin/copyright"})
+  for (const char* file :
+       {"bin/pobbin", "share/pobbin/assets/manifest", "share/pobbin/screenshot.png",
+        "share/man/man6/pobbin.6.gz", "share/doc/pobbin/copyright"})
     EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
   EXPECT_TRUE(fs::is_regular_file(desktop_entry));
   EXPECT_TRUE(fs::is_regular_file(metainfo));
@@ -68,10 +69,12 @@ TEST_F(InstallTree, EveryFileIsWhereItBelongs) {
   size_t built = 0;
   for (const auto& f : fs::directory_iterator(built_assets)) {
     ++built;
-    EXPECT_TRUE(fs::exists(root / "share/pobbin/assets" / f.path().filename())) << f.path().filename();
+    EXPECT_TRUE(fs::exists(root / "share/pobbin/assets" / f.path().filename()))
+        << f.path().filename();
   }
-  EXPECT_EQ(built, static_cast<size_t>(std::distance(fs::directory_iterator(root / "share/pobbin/assets"),
-                                                     fs::directory_iterator())));
+  EXPECT_EQ(built,
+            static_cast<size_t>(std::distance(fs::directory_iterator(root / "share/pobbin/assets"),
+                                              fs::directory_iterator())));
 
   // The icon at each usual size, each as large as its folder says.
   for (int size : {16, 32, 48, 64, 128, 256, 512}) {
@@ -92,8 +95,11 @@ TEST_F(InstallTree, DesktopEntryAndMetainfoPassTheirValidators) {
   EXPECT_EQ(appstream.exit_code, 0) << appstream.output;
 
   const std::string meta = pp::testing::read_file(metainfo);
-  EXPECT_NE(meta.find("<launchable type=\"desktop-id\">" + kId + ".desktop</launchable>"), std::string::npos);
+  EXPECT_NE(meta.find("<launchable type=\"desktop-id\">" + kId + ".desktop</launchable>"),
+            std::string::npos);
   EXPECT_NE(meta.find("<binary>pobbin</binary>"), std::string::npos);
+  EXPECT_NE(meta.find("<release version=\"" POBBIN_VERSION "\""), std::string::npos)
+      << "a new version gets its release in the metainfo's template";
   const auto [w, h] = png_size(root / "share/pobbin/screenshot.png");
   EXPECT_NE(meta.find("width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\""),
             std::string::npos)
@@ -122,7 +128,8 @@ TEST_F(InstallTree, ManPageIsMadeFromHelp) {
   const auto page = run_shell("gzip -dc " + quoted(root / "share/man/man6/pobbin.6.gz"));
   ASSERT_EQ(page.exit_code, 0) << page.output;
   EXPECT_NE(page.output.find(".TH POBBIN \"6\""), std::string::npos);
-  EXPECT_NE(page.output.find("\\fB\\-\\-headless\\fR"), std::string::npos) << "the options of --help";
+  EXPECT_NE(page.output.find("\\fB\\-\\-headless\\fR"), std::string::npos)
+      << "the options of --help";
   EXPECT_NE(page.output.find("data.ini"), std::string::npos) << "where the save lives";
 }
 

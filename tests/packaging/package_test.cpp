@@ -38,17 +38,18 @@ TEST(Package, UnpackedProgramRunsHeadlessWithTheUnpackedAssets) {
 
   // Started from another folder, with no --assets: it finds share/pobbin/assets beside its bin/.
   const std::string program = quoted(root / "usr/bin/pobbin");
-  const std::string run = "cd " + quoted(temp.path()) + " && " + program + " --headless --frames 30 --data-dir " +
-                          quoted(temp / "save");
+  const std::string run = "cd " + quoted(temp.path()) + " && " + program +
+                          " --headless --frames 30 --data-dir " + quoted(temp / "save");
   const auto played = run_shell(run + " --screenshot 20:" + quoted(temp / "shot.png"));
   EXPECT_EQ(played.exit_code, 0) << played.output;
   EXPECT_TRUE(fs::is_regular_file(temp / "shot.png"));
 
-  // And those are the assets it reads: one taken away is missed there.
+  // And those are the assets it reads: one taken away from them is reported missing there.
   fs::remove(root / "usr/share/pobbin/assets/FONT_text.png");
   const auto missing = run_shell(run);
   EXPECT_NE(missing.exit_code, 0);
-  EXPECT_NE(missing.output.find((root / "usr/share/pobbin/assets/FONT_text.png").string()), std::string::npos)
+  EXPECT_NE(missing.output.find((root / "usr/share/pobbin/assets/FONT_text.png").string()),
+            std::string::npos)
       << missing.output;
 }
 

@@ -21,9 +21,10 @@ TEST(Window, GameDrawsInARealX11Window) {
     ASSERT_EQ(missing_tool(tool, package), "");
   pp::testing::TempDir temp;
   const fs::path shot = temp / "shot.png";
-  const auto run = run_shell("SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' " +
-                             quoted(POBBIN_BINARY) + " --windowed --frames 60 --screenshot 45:" + quoted(shot) +
-                             " --assets " + quoted(POBBIN_TEST_ASSET_DIR) + " --data-dir " + quoted(temp / "save"));
+  const auto run = run_shell(
+      "SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' " +
+      quoted(POBBIN_BINARY) + " --windowed --frames 60 --screenshot 45:" + quoted(shot) +
+      " --assets " + quoted(POBBIN_TEST_ASSET_DIR) + " --data-dir " + quoted(temp / "save"));
   ASSERT_EQ(run.exit_code, 0) << run.output;
 
   SDL_Surface* loaded = IMG_Load(shot.c_str());
@@ -34,11 +35,12 @@ TEST(Window, GameDrawsInARealX11Window) {
   EXPECT_EQ(image->w, 1136);  // the window's size at start
   EXPECT_EQ(image->h, 640);
 
-  // A drawn scene, not a blank or black window: many colours, none covering almost all of it.
+  // A drawn scene, not a blank window: many colours, and mostly not black.
   std::set<uint32_t> colours;
   size_t black = 0;
   for (int y = 0; y < image->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image->pixels) + y * image->pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image->pixels) +
+                                                        y * image->pitch);
     for (int x = 0; x < image->w; ++x) {
       colours.insert(row[x]);
       if ((row[x] & 0x00ffffffu) == 0) ++black;

@@ -33,8 +33,11 @@ int main(int argc, char** argv) {
     Entry bird;
     bird.type = "sprite";
     bird.name = name;
-    bird.keys = {{"gen", "bird_pose"}, {"pal", "yellow"}, {"w", std::to_string(size)},
-                 {"h", std::to_string(size)}, {"px", std::to_string(size / kArtPixels)}};
+    bird.keys = {{"gen", "bird_pose"},
+                 {"pal", "yellow"},
+                 {"w", std::to_string(size)},
+                 {"h", std::to_string(size)},
+                 {"px", std::to_string(size / kArtPixels)}};
     Image icon;
     std::string error;
     if (!draw_strip(bird, icon, error)) {
