@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs Pobbin Pummel on Debian 12.
 #   ./build.sh run [game options]   install what is missing, build, start the game
-#   ./build.sh test                 install what is missing, build, run every test
+#   ./build.sh test [preset]        install what is missing, build, run every test
+#                                   (preset: release, the default, debug or asan)
 #   ./build.sh bench                install what is missing, build, run the benchmarks
+#   ./build.sh package              install what is missing, build, make the Debian package
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgl1-mesa-dri libegl-mesa0 libsdl2-tests)
+  libgl1-mesa-dri libegl-mesa0 libsdl2-tests
+  git help2man desktop-file-utils appstream dpkg-dev file xvfb xauth)
 
 install_missing() {
   local missing=()
@@ -38,17 +41,24 @@ case "$cmd" in
     exec ./build/release/pobbin "$@"
     ;;
   test)
+    preset="${1:-release}"
     install_missing
-    build release
-    ctest --preset release -j "$(nproc)"
+    build "$preset"
+    ctest --preset "$preset" -j "$(nproc)"
     ;;
   bench)
     install_missing
     build release
     exec bash bench/run.sh "$@"
     ;;
+  package)
+    install_missing
+    build release
+    (cd build/release && cpack)
+    ls build/release/pobbin_*.deb
+    ;;
   *)
-    echo "usage: ./build.sh run|test|bench" >&2
+    echo "usage: ./build.sh run|test [preset]|bench|package" >&2
     exit 2
     ;;
 esac

@@ -183,6 +183,8 @@ bool App::resolve_dirs() {
   } else {
     if (char* base = SDL_GetBasePath()) {
       tried.push_back(std::filesystem::path(base) / "assets");
+      // An installed copy under any prefix, e.g. a package unpacked elsewhere.
+      tried.push_back((std::filesystem::path(base) / "../share/pobbin/assets").lexically_normal());
       SDL_free(base);
     }
     tried.emplace_back(POBBIN_INSTALL_ASSETS);

@@ -5,6 +5,7 @@
 #include "platform/app/app.h"
 #include "platform/app/bench/bench_mode.h"
 #include "platform/app/options.h"
+#include "pobbin_commit.h"  // generated at build time
 
 namespace pp {
 
@@ -20,7 +21,7 @@ int run_main(int argc, char** argv, Game& game) {
     return 0;
   }
   if (parsed.options.version) {
-    std::cout << "pobbin " POBBIN_VERSION "\n";
+    std::cout << "pobbin " POBBIN_VERSION " (commit " POBBIN_COMMIT ")\n";
     return 0;
   }
   if (parsed.options.bench) return run_bench(parsed.options);
