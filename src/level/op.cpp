@@ -581,6 +581,8 @@ void OP::ask_for_level() {
   s.timeleft_max = s.timeleft;
   s.menu_autostart = 1000;
   world().restart_room();
+  // The rest of this frame must not run the old level's clock on the new level's state.
+  destroy();
 }
 
 }  // namespace pp

@@ -33,6 +33,7 @@ struct o_plain_ground final : kind<o_plain_ground> {
     offset = std::fmod(offset + speed / g().ido_oszto, tile);
   }
   void on_draw() {
+    if (image == kNoAsset) return;
     const double tile = tile_width();
     const double scale = tuning::kPlainGroundScale;
     const double strip_h = assets().sprite_info(image).h * scale;
@@ -47,7 +48,7 @@ struct o_plain_ground final : kind<o_plain_ground> {
   }
 
   double tile_width() const {
-    return std::max(1.0, assets().sprite_info(image).w * tuning::kPlainGroundScale);
+    return image == kNoAsset ? 1 : assets().sprite_info(image).w * tuning::kPlainGroundScale;
   }
 };
 

@@ -31,6 +31,7 @@ struct o_plain_sky final : kind<o_plain_sky> {
   }
   void on_step() { offset = std::fmod(offset + tuning::kPlainSkySpeed / g().ido_oszto, tile_width()); }
   void on_draw() {
+    if (image == kNoAsset) return;
     const double tile = tile_width();
     const double scale = tuning::kPlainSkyScale;
     // Never a gap at the top, whatever the tilt: the tiles start at the view's top at the latest.
@@ -40,7 +41,9 @@ struct o_plain_sky final : kind<o_plain_sky> {
     for (double tx = left; tx < right; tx += tile) draw().sprite(image, 0, tx, top, scale, scale);
   }
 
-  double tile_width() const { return std::max(1.0, assets().sprite_info(image).w * tuning::kPlainSkyScale); }
+  double tile_width() const {
+    return image == kNoAsset ? 1 : assets().sprite_info(image).w * tuning::kPlainSkyScale;
+  }
 };
 
 }  // namespace
