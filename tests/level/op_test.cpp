@@ -14,6 +14,8 @@
 #include "level/pipes.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_loose.h"
+#include "platform/engine/draw.h"
+#include "platform/headless/gfx_null.h"
 #include "shell/level_tables.h"
 #include "support/fakes.h"
 
@@ -44,6 +46,7 @@ class OpTest : public ::testing::Test {
  protected:
   OpTest() {
     t.ctx.haptics = &haptics;
+    t.ctx.draw = &draw;
     loose = t.add_sound("snd_loose");
     t.add_sound("snd_loose_recordreached");
     t.g.level = 5;  // no tutorial, no flies, no theme entity of its own
@@ -74,6 +77,8 @@ class OpTest : public ::testing::Test {
 
   TestGame t;
   QuietHaptics haptics;
+  NullGraphics graphics;
+  Draw draw{graphics, t.assets, t.view};
   Handle<OP> op;
   SoundId loose = kNoAsset;
 };
