@@ -89,12 +89,20 @@ bool any_alive(const World& world, std::string_view kind_name) {
   return kind != kEntityKind && world.count(kind) > 0;
 }
 
-double degrees_sin(double degrees) { return std::sin(degrees * std::numbers::pi / 180); }
-double degrees_cos(double degrees) { return std::cos(degrees * std::numbers::pi / 180); }
+double degrees_sin(double degrees) {
+  return std::sin(degrees * std::numbers::pi / 180);
+}
+double degrees_cos(double degrees) {
+  return std::cos(degrees * std::numbers::pi / 180);
+}
 // Twice the angle whose sine is v, in degrees.
-double tilt_angle(double v) { return std::asin(v) * 360 / std::numbers::pi; }
+double tilt_angle(double v) {
+  return std::asin(v) * 360 / std::numbers::pi;
+}
 
-bool ios_like(const DeviceFacts& facts) { return facts.os == "ios"; }
+bool ios_like(const DeviceFacts& facts) {
+  return facts.os == "ios";
+}
 
 // The display size that a change is judged by (the window's on desktops); a 0 counts as 1.
 ScreenSize display_size(const Device& device) {
@@ -110,7 +118,9 @@ ScreenSize display_size(const Device& device) {
 // way to their definition. Remove it once the pipes are in.
 [[gnu::weak]] void pipe_sprites(Ctx&) {}
 
-void appsurface_draw(Ctx& ctx) { ctx.loop->auto_present = true; }
+void appsurface_draw(Ctx& ctx) {
+  ctx.loop->auto_present = true;
+}
 
 // ---- Level start ----
 
@@ -177,8 +187,8 @@ void OP::on_create() {
   s.shine_x = rng().random(view().w);
 
   if (get_next_fly(s, rng(), s.level) != -1 && s.level > 0)
-    set_timer(kFlyTimer,
-              static_cast<int>(std::lround(get_next_fly(s, rng(), s.level))) + tuning::kFlyTimerExtra);
+    set_timer(kFlyTimer, static_cast<int>(std::lround(get_next_fly(s, rng(), s.level))) +
+                             tuning::kFlyTimerExtra);
 
   elapsed_time_fps = 0;
   last_time_fps = static_cast<double>(ctx().clock->micros());
@@ -277,7 +287,8 @@ void OP::start_tilt() {
 void OP::on_step() {
   GameState& s = g();
   s.kamera_shake_dist = std::min(std::abs(s.kamera_shake_dist), tuning::kShakeMax);
-  if (s.kamera_shake_dist > tuning::kShakeRest) s.kamera_shake_dist -= s.kamera_shake_dist / tuning::kShakeEase;
+  if (s.kamera_shake_dist > tuning::kShakeRest)
+    s.kamera_shake_dist -= s.kamera_shake_dist / tuning::kShakeEase;
 
   s.frame_number += 1;
   s.view_x += s.classic_mode ? tuning::kScrollSpeedClassic : tuning::kScrollSpeed;
@@ -354,11 +365,13 @@ void OP::tilt_parallax() {
   }
   // While aiming, the higher the finger above the ground line, the more the scene tilts.
   const double pointer_y = view().window_to_world(in.window_x, in.window_y).y;
-  const double aim = (1.0 - celzas) * (1 - std::min(1.0, pointer_y / s.GROUND_Y)) * tuning::kAimTiltMax;
+  const double aim =
+      (1.0 - celzas) * (1 - std::min(1.0, pointer_y / s.GROUND_Y)) * tuning::kAimTiltMax;
   bomb_offset += (aim - bomb_offset) / tuning::kTiltEase;
-  plant_offset += ((s.plant_active ? tuning::kPlantTilt : 0) - plant_offset) / tuning::kPlantTiltEase;
-  const double target = y_arany * degrees_sin(doles_szog - doles_offset_2 + tuning::kDolesRestAngle +
-                                              bomb_offset + plant_offset);
+  plant_offset +=
+      ((s.plant_active ? tuning::kPlantTilt : 0) - plant_offset) / tuning::kPlantTiltEase;
+  const double target = y_arany * degrees_sin(doles_szog - doles_offset_2 +
+                                              tuning::kDolesRestAngle + bomb_offset + plant_offset);
   s.doles += (target - s.doles) / tuning::kDolesEase;
   doles_offset_2 += (doles_szog - doles_offset_2) / tuning::kNeutralEase;
 
@@ -372,7 +385,8 @@ void OP::hit_reaction() {
   GameState& s = g();
   o_ruvo* bird = s.RUVO.get();
   if (s.heart < s.last_heart && bird != nullptr) {
-    const int feathers = tuning::kFeathersMin + static_cast<int>(std::floor(rng().random(tuning::kFeathersSpread)));
+    const int feathers =
+        tuning::kFeathersMin + static_cast<int>(std::floor(rng().random(tuning::kFeathersSpread)));
     for (int i = 0; i < feathers; ++i) world().create<o_ruvo_feather>(bird->x, bird->y);
     ruvo_piros_villanas = tuning::kRedTintFrames;
     bird->scared = tuning::kScaredFrames;
@@ -406,7 +420,8 @@ void OP::cows() {
   if (!s.buza_map || world().exists<o_menu>()) return;
   cow_ido += 1;
   if (cow_ido % tuning::kCowEvery != 0 || rng().random(100) >= tuning::kCowChance) return;
-  const double cow_x = view().x + view().w + tuning::kCowAheadX + rng().random(tuning::kCowAheadSpread);
+  const double cow_x =
+      view().x + view().w + tuning::kCowAheadX + rng().random(tuning::kCowAheadSpread);
   const double cow_y =
       s.GROUND_Y - tuning::kCowAboveGround + std::floor(rng().random(tuning::kCowHeightSpread));
   create_cow(ctx(), cow_x, cow_y);
@@ -431,7 +446,8 @@ void OP::combo() {
         ruvo_last_smoke_x = bird->x;
         ruvo_last_smoke_y = bird->y;
         if (!any_alive(world(), kClassicMode))
-          world().create<o_ruvo_combo>(bird->x + tuning::kComboTextDx, bird->y + tuning::kComboTextDy);
+          world().create<o_ruvo_combo>(bird->x + tuning::kComboTextDx,
+                                       bird->y + tuning::kComboTextDy);
       }
       s.ruvo_number_combo += 1;
       play_sound(ctx(), assets().get(snd_birdonfire), tuning::kComboSoundPriority);
@@ -501,9 +517,8 @@ void OP::watch_frame_rate() {
   const auto now = static_cast<double>(ctx().clock->micros());
   elapsed_time_fps = now - last_time_fps;
   last_time_fps = now;
-  const double fps = elapsed_time_fps > 0
-                         ? std::round(1000000 / elapsed_time_fps * tuning::kFpsWatchFrames)
-                         : -1;
+  const double fps =
+      elapsed_time_fps > 0 ? std::round(1000000 / elapsed_time_fps * tuning::kFpsWatchFrames) : -1;
   if (fps < tuning::kSlowFps && ronthat && measure_number > tuning::kFpsJudgeAfter) {
     if (performance_chance > 0) {
       performance_chance -= 1;
@@ -511,7 +526,8 @@ void OP::watch_frame_rate() {
     } else {
       ronthat = false;
       s.performance = std::min(s.performance + 1, tuning::kPerformanceMax);
-      ctx().analytics->event("performance", {{"corrected_down_to", static_cast<double>(s.performance)}});
+      ctx().analytics->event("performance",
+                             {{"corrected_down_to", static_cast<double>(s.performance)}});
     }
   }
   set_timer(kFpsTimer, tuning::kFpsWatchFrames);
@@ -541,31 +557,55 @@ void OP::fit_screen() {
   display_height = now.h;
 }
 
-void OP::on_draw_screen() { appsurface_draw(ctx()); }
+void OP::on_draw_screen() {
+  appsurface_draw(ctx());
+}
 
 // ---- Debug keys ----
 
 void OP::on_key_held(Key key) {
   GameState& s = g();
   switch (key) {
-    case Key::a: s.timeleft -= tuning::kDebugClockStep; break;
-    case Key::up: s.doles += tuning::kDebugTiltStep; break;
-    case Key::down: s.doles -= tuning::kDebugTiltStep; break;
-    case Key::space: s.doles = s.doles_x = 0; break;
-    default: break;
+    case Key::a:
+      s.timeleft -= tuning::kDebugClockStep;
+      break;
+    case Key::up:
+      s.doles += tuning::kDebugTiltStep;
+      break;
+    case Key::down:
+      s.doles -= tuning::kDebugTiltStep;
+      break;
+    case Key::space:
+      s.doles = s.doles_x = 0;
+      break;
+    default:
+      break;
   }
 }
 
 void OP::on_key_pressed(Key key) {
   GameState& s = g();
   switch (key) {
-    case Key::s: s.timeleft = tuning::kDebugShortClock; break;
-    case Key::r: world().restart_game(); break;
-    case Key::l: ask_for_level(); break;
-    case Key::d: s.heart = 0; break;
-    case Key::c: create_classic_mode(ctx(), tuning::kClassicModeClock, false); break;
-    case Key::b: launch_fly(); break;
-    default: break;
+    case Key::s:
+      s.timeleft = tuning::kDebugShortClock;
+      break;
+    case Key::r:
+      world().restart_game();
+      break;
+    case Key::l:
+      ask_for_level();
+      break;
+    case Key::d:
+      s.heart = 0;
+      break;
+    case Key::c:
+      create_classic_mode(ctx(), tuning::kClassicModeClock, false);
+      break;
+    case Key::b:
+      launch_fly();
+      break;
+    default:
+      break;
   }
 }
 

@@ -30,22 +30,25 @@ void o_menu_loose::on_create() {
   view().y = 0;
 }
 
-void o_menu_loose::on_step() { ido += tuning::kLooseSecondsPerFrame; }
+void o_menu_loose::on_step() {
+  ido += tuning::kLooseSecondsPerFrame;
+}
 
 // Black for the first second, then the words come up over half a second.
 void o_menu_loose::on_draw_screen() {
   appsurface_draw(ctx());
   const View& v = view();
   draw().rect(0, 0, v.w, v.h, kBlack, 1);
-  const double alpha = std::clamp((ido - tuning::kLooseBlackSeconds) * tuning::kLooseFadeInPerSecond, 0.0, 1.0);
+  const double alpha =
+      std::clamp((ido - tuning::kLooseBlackSeconds) * tuning::kLooseFadeInPerSecond, 0.0, 1.0);
   if (alpha <= 0) return;
   const SpriteId letters = assets().get(s_gameover_text);
   const double step = tuning::kLooseLetterSpacing;
   double letter_x = v.w / 2 - step * (static_cast<double>(kGameOver.size()) - 1) / 2;
   for (const char c : kGameOver) {
     if (const auto frame = kLetters.find(c); frame != std::string_view::npos)
-      draw().sprite(letters, static_cast<double>(frame), letter_x, v.h / 2, tuning::kLooseLetterScale,
-                    tuning::kLooseLetterScale, 0, kWhite, alpha);
+      draw().sprite(letters, static_cast<double>(frame), letter_x, v.h / 2,
+                    tuning::kLooseLetterScale, tuning::kLooseLetterScale, 0, kWhite, alpha);
     letter_x += step;
   }
 }

@@ -15,7 +15,9 @@ namespace pp {
 
 namespace {
 
-void create_start_up(World& w) { w.create<o_init>(); }
+void create_start_up(World& w) {
+  w.create<o_init>();
+}
 
 // The play room: the level controller's creation is the level start and comes first (the main
 // menu reads the bird it makes); the main menu is also every level's intro.
@@ -52,15 +54,14 @@ std::vector<Room> game_rooms() {
 }
 
 std::vector<Room> level_bench_rooms(int64_t level) {
-  return {{"rm_init", create_start_up},
-          {"rm_bench_level", [level](World& w) {
-             GameState& s = *w.ctx().g;
-             s.level = level;
-             s.timeleft = get_timeleft(level - 1);
-             s.timeleft_max = s.timeleft;
-             w.create<OP>();
-             w.create<o_level_bench>();
-           }}};
+  return {{"rm_init", create_start_up}, {"rm_bench_level", [level](World& w) {
+                                           GameState& s = *w.ctx().g;
+                                           s.level = level;
+                                           s.timeleft = get_timeleft(level - 1);
+                                           s.timeleft_max = s.timeleft;
+                                           w.create<OP>();
+                                           w.create<o_level_bench>();
+                                         }}};
 }
 
 }  // namespace pp

@@ -23,8 +23,8 @@ constexpr SpriteName s_ground_hatso{"s_ground_hatso"};
 // earth. It stands in for the themed layers; its look is the default theme's.
 struct o_plain_ground final : kind<o_plain_ground> {
   static constexpr std::string_view kName = "o_plain_ground";
-  PP_FIELDS((Sprite, image),  // the strip
-            (Number, speed),  // pixels per frame
+  PP_FIELDS((Sprite, image),   // the strip
+            (Number, speed),   // pixels per frame
             (Number, offset))  // scroll offset, 0 to the strip's width
 
   void on_create() { parallax = true; }
@@ -39,9 +39,10 @@ struct o_plain_ground final : kind<o_plain_ground> {
     const double strip_h = assets().sprite_info(image).h * scale;
     // Tiles from a little left of the view, so the tilt never shows an edge.
     const double left = g().view_x - tuning::kPlainGroundMargin - offset;
-    const double right = left + view().w + 2 * tuning::kPlainGroundMargin + tile +
-                         std::abs(depth * g().doles_x);
-    const double bottom = view().y + view().h + tuning::kPlainGroundMargin + std::abs(depth * g().doles);
+    const double right =
+        left + view().w + 2 * tuning::kPlainGroundMargin + tile + std::abs(depth * g().doles_x);
+    const double bottom =
+        view().y + view().h + tuning::kPlainGroundMargin + std::abs(depth * g().doles);
     if (y + strip_h < bottom)
       draw().rect(left, y + strip_h - 1, right, bottom, tuning::kPlainEarth, 1);
     for (double tx = left; tx < right; tx += tile) draw().sprite(image, 0, tx, y, scale, scale);
@@ -66,7 +67,8 @@ void create_ground_layers(Ctx& ctx) {
   const double ground_y = ctx.g->GROUND_Y;
   add_layer(ctx, s_ground_hatso, ground_y, tuning::kPlainBackGroundDepth,
             tuning::kPlainBackGroundSpeed);
-  add_layer(ctx, s_ground, ground_y, tuning::kPlainFrontGroundDepth, tuning::kPlainFrontGroundSpeed);
+  add_layer(ctx, s_ground, ground_y, tuning::kPlainFrontGroundDepth,
+            tuning::kPlainFrontGroundSpeed);
 }
 
 }  // namespace pp

@@ -21,7 +21,7 @@ constexpr SpriteName s_sky{"s_sky"};
 // The default theme's sky, sliding slowly left. It stands in for the themed sky.
 struct o_plain_sky final : kind<o_plain_sky> {
   static constexpr std::string_view kName = "o_plain_sky";
-  PP_FIELDS((Sprite, image),  // one tile
+  PP_FIELDS((Sprite, image),   // one tile
             (Number, offset))  // scroll offset, 0 to the tile's width
 
   void on_create() {
@@ -29,7 +29,9 @@ struct o_plain_sky final : kind<o_plain_sky> {
     depth = tuning::kPlainSkyDepth;
     image = assets().get(s_sky);
   }
-  void on_step() { offset = std::fmod(offset + tuning::kPlainSkySpeed / g().ido_oszto, tile_width()); }
+  void on_step() {
+    offset = std::fmod(offset + tuning::kPlainSkySpeed / g().ido_oszto, tile_width());
+  }
   void on_draw() {
     if (image == kNoAsset) return;
     const double tile = tile_width();
@@ -48,7 +50,9 @@ struct o_plain_sky final : kind<o_plain_sky> {
 
 }  // namespace
 
-void create_sky(Ctx& ctx, double y) { ctx.world->create<o_plain_sky>(0, y); }
+void create_sky(Ctx& ctx, double y) {
+  ctx.world->create<o_plain_sky>(0, y);
+}
 
 // Until the themed scenery comes, these make nothing.
 void create_low_clouds(Ctx&, double) {}

@@ -7,16 +7,16 @@
 namespace pp::tuning {
 
 // ---- Plain ground and sky (stand-ins for the themed layers) ----
-inline constexpr double kPlainGroundScale = 4;        // the strips are pixel art at 4x
-inline constexpr double kPlainGroundMargin = 100;     // pixels drawn beyond the view's edges
-inline constexpr double kBackLayerRaise = 0.5;        // of its depth: a back layer's raise
+inline constexpr double kPlainGroundScale = 4;         // the strips are pixel art at 4x
+inline constexpr double kPlainGroundMargin = 100;      // pixels drawn beyond the view's edges
+inline constexpr double kBackLayerRaise = 0.5;         // of its depth: a back layer's raise
 inline constexpr double kPlainFrontGroundDepth = -10;  // in front of the pipes
-inline constexpr double kPlainFrontGroundSpeed = 13;  // pixels per frame
-inline constexpr double kPlainBackGroundDepth = 30;   // behind the pipes
-inline constexpr double kPlainBackGroundSpeed = 9;    // pixels per frame
-inline constexpr Color kPlainEarth{138, 84, 48};      // below the strips: their soil
+inline constexpr double kPlainFrontGroundSpeed = 13;   // pixels per frame
+inline constexpr double kPlainBackGroundDepth = 30;    // behind the pipes
+inline constexpr double kPlainBackGroundSpeed = 9;     // pixels per frame
+inline constexpr Color kPlainEarth{138, 84, 48};       // below the strips: their soil
 inline constexpr double kPlainSkyDepth = 100;
-inline constexpr double kPlainSkySpeed = 4;           // pixels per frame
+inline constexpr double kPlainSkySpeed = 4;  // pixels per frame
 inline constexpr double kPlainSkyScale = 4;
 
 }  // namespace pp::tuning

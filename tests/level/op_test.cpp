@@ -91,10 +91,12 @@ TEST_F(OpTest, LevelStartSetsTheThemeHeartsAndTheEntitiesOfTheLevel) {
     int ruins;
   };
   const std::vector<Case> cases = {
-      {12, 0, "egyipt", 0}, {7, 0, "buza_map", 0},     {3, 0, "ocean", 0},
-      {5, 0, "castle", 0},  {9, 0, "minecraft", 0},    {6, 0, "fruit_ninja_map", 0},
-      {11, 0, "hulla", 0},  {4, 0, "zombie_back", 0},  {2, 0, "abird_map", 0},
-      {1, 2, "", 6},        {1, 1, "", 0},
+      {12, 0, "egyipt", 0},   {7, 0, "buza_map", 0},
+      {3, 0, "ocean", 0},     {5, 0, "castle", 0},
+      {9, 0, "minecraft", 0}, {6, 0, "fruit_ninja_map", 0},
+      {11, 0, "hulla", 0},    {4, 0, "zombie_back", 0},
+      {2, 0, "abird_map", 0}, {1, 2, "", 6},
+      {1, 1, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -218,10 +220,8 @@ TEST_F(OpTest, HalfHealthTextsComeOncePerLevel) {
     std::vector<int64_t> texts;  // im of each o_half_text, in order
   };
   const std::vector<Case> cases = {
-      {3, 1.6, {}},
-      {3, 1.4, {0}},
-      {3, 0.5, {0, 1}},  // both in one frame
-      {1.5, 0.7, {}},    // the half-way text needs 2 hearts
+      {3, 1.6, {}},    {3, 1.4, {0}}, {3, 0.5, {0, 1}},  // both in one frame
+      {1.5, 0.7, {}},                                    // the half-way text needs 2 hearts
       {1.5, 0.2, {1}},
   };
   for (const Case& c : cases) {

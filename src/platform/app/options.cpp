@@ -185,8 +185,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     }
   }
   if (o.no_draw) o.headless = true;
-  if (o.bench && o.bench_scene == "level" && !o.level)
-    return fail("--bench level needs --level N");
+  if (o.bench && o.bench_scene == "level" && !o.level) return fail("--bench level needs --level N");
   return r;
 }
 

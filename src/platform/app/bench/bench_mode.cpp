@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/app.h"
 #include "platform/app/bench/bench_scenes.h"
 #include "platform/app/bench/frame_times.h"
-#include "platform/app/app.h"
 #include "platform/engine/game.h"
 #include "platform/engine/graphics_backend.h"
 #include "platform/sdl/video.h"
@@ -139,7 +139,8 @@ int run_bench(const Options& options, Game& game) {
     std::fprintf(stderr, "bench: %s\n", app.error().c_str());
     return 1;
   }
-  if (!game_plays && !app.world().exists<o_bench_sprite>() && !app.world().exists<o_bench_bouncer>()) {
+  if (!game_plays && !app.world().exists<o_bench_sprite>() &&
+      !app.world().exists<o_bench_bouncer>()) {
     std::fprintf(stderr, "bench: the asset registry in %s has no sprite to draw\n",
                  app.ctx().assets->dir().string().c_str());
     return 1;
@@ -184,8 +185,8 @@ int run_bench(const Options& options, Game& game) {
   const std::string workload = game_plays ? "level=" + std::to_string(*options.level)
                                           : "sprites=" + std::to_string(o.bench_sprites);
   std::printf("bench %s %s frames=%zu fps=%.1f median_ms=%.3f p95_ms=%.3f renderer=%s\n",
-              o.bench_scene.c_str(), workload.c_str(), frame_ms.size(), t.fps, t.median_ms, t.p95_ms,
-              app.video().renderer_name().c_str());
+              o.bench_scene.c_str(), workload.c_str(), frame_ms.size(), t.fps, t.median_ms,
+              t.p95_ms, app.video().renderer_name().c_str());
   return 0;
 }
 
