@@ -38,7 +38,7 @@ struct o_plain_sky final : kind<o_plain_sky> {
     const double scale = tuning::kPlainSkyScale;
     // Never a gap at the top, whatever the tilt: the tiles start at the view's top at the latest.
     const double top = std::min(y, view().y + depth * g().doles);
-    const double left = g().view_x - tile / 2 - offset;
+    const double left = view().x - tile / 2 - offset;
     const double right = left + view().w + 2 * tile + std::abs(depth * g().doles_x);
     for (double tx = left; tx < right; tx += tile) draw().sprite(image, 0, tx, top, scale, scale);
   }
