@@ -5,6 +5,7 @@
 // the shake and the flash, turns health losses into hit reactions and combos.
 #include <string_view>
 
+#include "platform/engine/context.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
 
@@ -43,6 +44,38 @@ struct OP final : kind<OP> {
             (Count, ruvo_combo_window_index),
             (Number, ruvo_last_smoke_x),  // where the last smoke puff of the trail was laid
             (Number, ruvo_last_smoke_y))
+
+  void on_create();  // the level start
+  void on_step();
+  void on_end_step();
+  void on_timer(int n);  // 0: the next fly; 2: the frame-rate watch
+  void on_draw_screen();
+  void on_key_pressed(Key key);  // debug keys
+  void on_key_held(Key key);
+
+ private:
+  void set_theme();
+  void create_level_entities();
+  void start_tilt();
+  void run_clock();
+  void tilt_parallax();
+  void hit_reaction();
+  void half_health_texts();
+  void cows();
+  void combo();
+  void lay_smoke_trail();
+  void launch_fly();
+  void watch_frame_rate();
+  void fit_screen();
+  void ask_for_level();
+
+  // Set once the low-time sound has started at or below 10 seconds; cleared while the clock is
+  // above, so a time bonus earns the warning again but a short jingle is not replayed.
+  bool low_time_warned_ = false;
 };
+
+// Presents the game's drawing frame on the screen. The program presents it after every frame
+// while Loop::auto_present is on; the screen passes that need the frame keep it on.
+void appsurface_draw(Ctx& ctx);
 
 }  // namespace pp

@@ -6,6 +6,96 @@
 namespace pp::tuning {
 
 // ---- Level controller ----
+inline constexpr double kScrollSpeed = 12;         // pixels per frame the world scrolls
+inline constexpr double kScrollSpeedClassic = 9;   // ... in classic mode
+inline constexpr double kFrameSeconds = 1.0 / 30;  // seconds the level clock loses per frame
+inline constexpr double kClockEnd = -1.5;          // seconds: the time-out
+inline constexpr double kDefeatMinClock = 1.25;    // seconds left below which a kill is no win
+inline constexpr double kLowTimeWarning = 10;      // seconds left at the low-time sound
+inline constexpr int kLowTimeSoundPriority = 90;
+inline constexpr int kMusicFadeOutMs = 1500;  // the level music under the low-time sound
+inline constexpr double kShakeMax = 20;       // pixels
+inline constexpr double kShakeRest = 0.01;    // pixels: below this the shake stays
+inline constexpr double kShakeEase = 8;       // 1/k of the way to rest per frame
+inline constexpr double kFlashEase = 10;      // 1/k of the way to 0 per frame
+inline constexpr double kShineSpeed = 4;      // pixels per frame, leftwards
+// Hit reactions and texts.
+inline constexpr int kFeathersMin = 2;  // feathers per hit: 2 to 4
+inline constexpr int kFeathersSpread = 3;
+inline constexpr int64_t kRedTintFrames = 5;
+inline constexpr int64_t kScaredFrames = 20;
+inline constexpr double kHalfTextShare = 0.5;     // of max_heart: the half-way text
+inline constexpr double kHalfTextMinHearts = 2;   // ... shown only for birds this strong
+inline constexpr double kSoCloseTextShare = 0.2;  // of max_heart: the so-close text
+// Cows on the wheat field.
+inline constexpr int64_t kCowEvery = 33;        // frames between chances
+inline constexpr double kCowChance = 20;        // in 100
+inline constexpr double kCowAheadX = 200;       // pixels beyond the view's right edge
+inline constexpr double kCowAheadSpread = 240;  // pixels
+inline constexpr double kCowAboveGround = 35;   // pixels
+inline constexpr int kCowHeightSpread = 16;     // pixels
+// Combo: 0.3 hearts or more lost within 60 frames.
+inline constexpr double kComboThreshold = 0.3;          // hearts
+inline constexpr double kComboExtendThreshold = 0.375;  // hearts, while a combo runs
+inline constexpr int64_t kComboFrames = 90;
+inline constexpr int64_t kComboAnnounceBelow = 10;  // frames left at or under which a combo is new
+inline constexpr double kComboTextDx = 250;         // pixels right of the bird
+inline constexpr double kComboTextDy = -200;        // pixels below the bird
+inline constexpr int kComboSoundPriority = 80;
+inline constexpr int64_t kComboTickEvery = 15;    // frames between combo damage ticks
+inline constexpr double kSmokeSpacing = 30;       // pixels between puffs of the trail
+inline constexpr double kSmokeBehind = 24;        // pixels behind the bird's heading
+inline constexpr double kSmokeOldest = 28;        // start frame of the oldest puff
+inline constexpr double kSmokeAgePerFrame = 1.5;  // start frames per frame of combo gone
+// Tilt parallax.
+inline constexpr double kTiltEase = 3;  // 1/k of the way per frame
+inline constexpr double kTiltGainPhone = 0.7;
+inline constexpr double kTiltGainTablet = 0.5;
+inline constexpr double kTiltMaxReading = 0.999;
+inline constexpr double kDolesAtLevelStart = 0.18;
+inline constexpr double kDolesEase = 1.5;      // the difference divided by this per frame
+inline constexpr double kDolesRestAngle = 13;  // degrees
+inline constexpr double kAimTiltMax = 45;      // degrees with the finger at the view's top
+inline constexpr double kPlantTilt = -50;      // degrees while a plant shooter is active
+inline constexpr double kPlantTiltEase = 5;
+inline constexpr double kNeutralEase = 50;  // the neutral angle follows 1/k per frame
+inline constexpr double kYArany = 0.8;      // vertical parallax strength
+// Level start.
+inline constexpr double kRuvoStartDx = -64;  // pixels from the bird's station
+inline constexpr double kRuvoStartY = 450;
+inline constexpr double kBackgroundY = -42;
+inline constexpr double kLowCloudsY = 550;
+inline constexpr double kTopCloudsY = -117;
+inline constexpr double kRearCloudsY = -38;
+inline constexpr double kPyramidAheadX = 1000;  // pixels beyond the view's right edge
+inline constexpr double kPyramidY = 750;
+inline constexpr int kRuins = 6;                  // on level 1 for returning players
+inline constexpr double kRuinsSpacing = 2.2 / 6;  // of the view width
+inline constexpr double kRuinsDx = -100;
+inline constexpr double kRuinsBelowGround = 106;
+inline constexpr int kSlots = 17;
+inline constexpr double kSlotSpacing = 148;  // pixels
+inline constexpr double kSlotFirstX = -444;
+inline constexpr double kSlotBelowGround = 130;
+inline constexpr double kSlotTallView = 965;  // pixels: taller views lower the belt
+inline constexpr double kSlotTallBase = 960;
+inline constexpr double kSlotTallShare = 0.3;
+inline constexpr int kFlyTimerExtra = 10;        // frames added to the first fly
+inline constexpr double kFlyAheadOfGate = 525;   // pixels
+inline constexpr double kClassicModeClock = 15;  // o_classic_mode's ido when OP makes it
+// Frame-rate watch.
+inline constexpr int kFpsWatchFrames = 30;
+inline constexpr double kSlowFps = 25;
+inline constexpr int64_t kFpsJudgeAfter = 10;  // measurements before the first judgement
+inline constexpr int64_t kFpsRetryFrom = 7;    // measurements after a forgiven one
+inline constexpr int64_t kPerformanceChances = 3;
+inline constexpr int64_t kPerformanceMax = 4;
+// End of frame.
+inline constexpr double kBeltEase = 6;  // the belt relaxes 1/k of the way to rest
+// Debug keys.
+inline constexpr double kDebugClockStep = 1;    // seconds per frame with A held
+inline constexpr double kDebugTiltStep = 0.05;  // per frame with up or down held
+inline constexpr double kDebugShortClock = 3;   // seconds after S
 
 // ---- The bird ----
 

@@ -6,6 +6,11 @@ namespace pp {
 
 std::vector<Room> PobbinGame::rooms() { return game_rooms(); }
 
+std::vector<Room> PobbinGame::bench_rooms(const std::string& scene, int64_t level) {
+  if (scene == "level") return level_bench_rooms(level);
+  return {};
+}
+
 void PobbinGame::show_state(FieldVisitor& v) const {
   state_.show_fields(v);
 }

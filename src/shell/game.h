@@ -13,6 +13,8 @@ class PobbinGame final : public Game {
   void show_state(FieldVisitor& v) const override;
   const double* parallax_x() const override { return &state_.doles_x; }
   const double* parallax_y() const override { return &state_.doles; }
+  // "level": the level from the end of its intro, with its clock and hearts held.
+  std::vector<Room> bench_rooms(const std::string& scene, int64_t level) override;
 
  private:
   GameState state_;

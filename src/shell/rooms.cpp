@@ -1,17 +1,67 @@
 #include "shell/rooms.h"
 
-#include "demo/demo_room.h"
+#include <string_view>
+
+#include "level/o_foreground.h"
+#include "level/o_gate.h"
+#include "level/op.h"
+#include "menus/o_menu.h"
+#include "platform/engine/context.h"
+#include "shell/game_state.h"
+#include "shell/level_tables.h"
 #include "shell/o_init.h"
 
 namespace pp {
 
+namespace {
+
+void create_start_up(World& w) {
+  w.create<o_init>();
+}
+
+// The play room: the level controller's creation is the level start and comes first (the main
+// menu reads the bird it makes); the main menu is also every level's intro.
+void create_play_room(World& w) {
+  w.create<OP>();
+  w.create<o_menu>();
+}
+
+// Starts the level as the intro does when it ends, then holds its clock and the bird's hearts.
+struct o_level_bench final : kind<o_level_bench> {
+  static constexpr std::string_view kName = "o_level_bench";
+  void on_create() {
+    g().ido_oszto = 1;
+    if (o_foreground* foreground = g().FOREGROUND.get()) {
+      foreground->timer = true;
+      foreground->sziv_beuszas_cel = 1;
+    }
+    create_pipes(ctx());
+  }
+  void on_begin_step() {
+    g().timeleft = g().timeleft_max;
+    g().heart = g().max_heart;
+  }
+};
+
+}  // namespace
+
+// The pipes define this; the weak stand-in lets the bench link on its own branch and gives way
+// to their definition. Remove it once the pipes are in.
+[[gnu::weak]] void create_pipes(Ctx&) {}
+
 std::vector<Room> game_rooms() {
-  return {
-      // Start-up: o_init runs once, then moves on to the play room.
-      {"rm_init", [](World& w) { w.create<o_init>(); }},
-      // The play room; until the level's entities exist it holds the demonstration.
-      {"rm_play", [](World& w) { create_demo_room(w); }},
-  };
+  return {{"rm_init", create_start_up}, {"rm_play", create_play_room}};
+}
+
+std::vector<Room> level_bench_rooms(int64_t level) {
+  return {{"rm_init", create_start_up}, {"rm_bench_level", [level](World& w) {
+                                           GameState& s = *w.ctx().g;
+                                           s.level = level;
+                                           s.timeleft = get_timeleft(level - 1);
+                                           s.timeleft_max = s.timeleft;
+                                           w.create<OP>();
+                                           w.create<o_level_bench>();
+                                         }}};
 }
 
 }  // namespace pp

@@ -1,5 +1,6 @@
 #pragma once
 // The game's rooms in their order: the first room runs start-up, the next is the play room.
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/world.h"
@@ -7,5 +8,8 @@
 namespace pp {
 
 std::vector<Room> game_rooms();
+// The level benchmark: start-up, then the play room with the level as its intro leaves it,
+// its clock and the bird's hearts held so that it never ends.
+std::vector<Room> level_bench_rooms(int64_t level);
 
 }  // namespace pp

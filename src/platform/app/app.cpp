@@ -352,36 +352,53 @@ void App::apply_script_events() {
   // Holds from earlier lines.
   std::erase_if(script_holds_, [this](const auto& h) { return h.second < frame_; });
   for (const auto& [key, last] : script_holds_) input_.key_held[static_cast<size_t>(key)] = true;
-  for (; script_next_ < script_.size() && script_[script_next_].frame <= frame_; ++script_next_) {
-    const ScriptEvent& e = script_[script_next_];
-    const auto k = static_cast<size_t>(e.key);
-    switch (e.type) {
-      case ScriptEvent::Type::down:
-        input_.window_x = e.a, input_.window_y = e.b;
-        input_.pressed = input_.held = true;
-        break;
-      case ScriptEvent::Type::move: input_.window_x = e.a, input_.window_y = e.b; break;
-      case ScriptEvent::Type::up:
-        input_.window_x = e.a, input_.window_y = e.b;
-        input_.released = true;
-        input_.held = false;
-        break;
-      case ScriptEvent::Type::key: input_.key_pressed[k] = input_.key_held[k] = true; break;
-      case ScriptEvent::Type::hold:
-        input_.key_pressed[k] = input_.key_held[k] = true;
-        script_holds_.emplace_back(e.key, frame_ + static_cast<int64_t>(e.a) - 1);
-        break;
-      case ScriptEvent::Type::tilt:
-        input_.tilt_x = e.a, input_.tilt_y = e.b, input_.tilt_z = e.c;
-        break;
-      case ScriptEvent::Type::resize: device_->resize(static_cast<int>(e.a), static_cast<int>(e.b)); break;
-      case ScriptEvent::Type::pause: input_.os_paused = true; break;
-      case ScriptEvent::Type::resume: input_.os_paused = false; break;
-      case ScriptEvent::Type::answer: answers_.push_back(e.a); break;
-      case ScriptEvent::Type::inspector: inspector_.toggle(); break;
-    }
-    if (recorder_) recorder_->add(e);  // re-recording a replay copies it
+  for (; script_next_ < script_.size() && script_[script_next_].frame <= frame_; ++script_next_)
+    apply_event(script_[script_next_]);
+}
+
+// --level N: the first frame after start-up's room gets the answer N and a press of L.
+void App::apply_level_option() {
+  if (!options_.level || level_applied_ || world_.room() == 0) return;
+  level_applied_ = true;
+  ScriptEvent answer;
+  answer.frame = frame_;
+  answer.type = ScriptEvent::Type::answer;
+  answer.a = static_cast<double>(*options_.level);
+  ScriptEvent press = answer;
+  press.type = ScriptEvent::Type::key;
+  press.key = Key::l;
+  apply_event(answer);
+  apply_event(press);
+}
+
+void App::apply_event(const ScriptEvent& e) {
+  const auto k = static_cast<size_t>(e.key);
+  switch (e.type) {
+    case ScriptEvent::Type::down:
+      input_.window_x = e.a, input_.window_y = e.b;
+      input_.pressed = input_.held = true;
+      break;
+    case ScriptEvent::Type::move: input_.window_x = e.a, input_.window_y = e.b; break;
+    case ScriptEvent::Type::up:
+      input_.window_x = e.a, input_.window_y = e.b;
+      input_.released = true;
+      input_.held = false;
+      break;
+    case ScriptEvent::Type::key: input_.key_pressed[k] = input_.key_held[k] = true; break;
+    case ScriptEvent::Type::hold:
+      input_.key_pressed[k] = input_.key_held[k] = true;
+      script_holds_.emplace_back(e.key, frame_ + static_cast<int64_t>(e.a) - 1);
+      break;
+    case ScriptEvent::Type::tilt:
+      input_.tilt_x = e.a, input_.tilt_y = e.b, input_.tilt_z = e.c;
+      break;
+    case ScriptEvent::Type::resize: device_->resize(static_cast<int>(e.a), static_cast<int>(e.b)); break;
+    case ScriptEvent::Type::pause: input_.os_paused = true; break;
+    case ScriptEvent::Type::resume: input_.os_paused = false; break;
+    case ScriptEvent::Type::answer: answers_.push_back(e.a); break;
+    case ScriptEvent::Type::inspector: inspector_.toggle(); break;
   }
+  if (recorder_) recorder_->add(e);  // re-recording a replay copies it
 }
 
 void App::record(ScriptEvent::Type type, double a, double b, double c) {
@@ -592,6 +609,7 @@ void App::frame() {
   start_frame_input();
   if (sdl_events_) poll_events();
   apply_script_events();
+  apply_level_option();
 
   frame_input_.pointer_pressed = input_.pressed;
   frame_input_.pointer_released = input_.released;

@@ -70,6 +70,8 @@ class App {
   // Adds an event of this frame to the recording, if there is one.
   void record(ScriptEvent::Type type, double a = 0, double b = 0, double c = 0);
   void apply_script_events();
+  void apply_level_option();
+  void apply_event(const ScriptEvent& e);
   void update_tilt_stand_in();
   void draw_notices();
   void pace();
@@ -124,6 +126,7 @@ class App {
   std::chrono::steady_clock::time_point next_frame_{};  // when the next frame is due
   bool reports_failed_ = false;
   bool sdl_events_ = false;  // a real window feeds input
+  bool level_applied_ = false;  // --level has pressed its key
 };
 
 // main(): parses the command line and runs the game, or the benchmark.

@@ -77,7 +77,9 @@ Runs for tests and tools:
   --input FILE           replay an input script
   --record FILE          record the input of this run as a script
   --notification TEXT    start as if opened from a local notification with this payload
-  --bench [SCENE]        benchmark: game (default), testsprite; --bench-sprites N
+  --level N              after start-up, press L and answer N (starts level N's intro)
+  --bench [SCENE]        benchmark: game (default), testsprite, level (with --level N);
+                         --bench-sprites N
 )";
 }
 
@@ -115,8 +117,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     } else if (a == "--bench") {
       o.bench = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.bench_scene = args[++i];
-      if (o.bench_scene != "game" && o.bench_scene != "testsprite")
-        return fail("--bench: unknown scene '" + o.bench_scene + "' (game or testsprite)");
+      if (o.bench_scene != "game" && o.bench_scene != "testsprite" && o.bench_scene != "level")
+        return fail("--bench: unknown scene '" + o.bench_scene + "' (game, testsprite or level)");
     } else if (a == "--bench-sprites") {
       if (!value(v) || !parse_int(v, n) || n < 1 || n > 100000)
         return fail("--bench-sprites needs a count from 1 to 100000");
@@ -155,6 +157,10 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (!value(v) || !parse_locale(v, lang, region)) return fail("--locale needs a code like en_US");
       o.language = lang;
       o.region = region;
+    } else if (a == "--level") {
+      if (!value(v) || !parse_int(v, n) || n < 0 || n > 999)
+        return fail("--level needs a level number from 0 to 999");
+      o.level = n;
     } else if (a == "--notification") {
       if (!value(v)) return fail("--notification needs the payload text");
       o.notification = v;
@@ -179,6 +185,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     }
   }
   if (o.no_draw) o.headless = true;
+  if (o.bench && o.bench_scene == "level" && !o.level) return fail("--bench level needs --level N");
   // What a run could never write is refused before it starts.
   if (o.no_draw && !o.screenshots.empty()) return fail("--screenshot needs drawing (not --no-draw)");
   if (o.frames) {

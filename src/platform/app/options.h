@@ -34,6 +34,9 @@ struct Options {
   std::optional<std::filesystem::path> record_file;
   std::vector<FrameFile> screenshots;
   std::vector<FrameFile> dump_states_at;  // --dump-state-at
+  // --level N: as if, on the first frame after start-up, the key L was pressed and the
+  // prompt that follows was answered N (the game's debug key that starts a level).
+  std::optional<int64_t> level;
   // The payload of a local notification that the run was opened from (delivered at frame 0).
   std::optional<std::string> notification;
   // Device facts of headless runs: --device picks the defaults, the rest override them.

@@ -24,7 +24,7 @@ int run_main(int argc, char** argv, Game& game) {
     std::cout << "pobbin " POBBIN_VERSION " (commit " POBBIN_COMMIT ")\n";
     return 0;
   }
-  if (parsed.options.bench) return run_bench(parsed.options);
+  if (parsed.options.bench) return run_bench(parsed.options, game);
   App app(std::move(parsed.options), game);
   return app.run();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the program needs of the game it runs. The game implements this once and main() hands
 // it to the program; nothing under src/platform knows the game in any other way.
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/engine/world.h"
@@ -25,6 +27,13 @@ class Game {
   // The tilt-parallax factors that the drawing phase shifts parallax entities by.
   virtual const double* parallax_x() const = 0;
   virtual const double* parallax_y() const = 0;
+  // The rooms of a benchmark scene that the game plays itself, to run instead of rooms(); none
+  // when the game has no scene of that name. level is the scene's --level.
+  virtual std::vector<Room> bench_rooms(const std::string& scene, int64_t level) {
+    (void)scene;
+    (void)level;
+    return {};
+  }
 };
 
 }  // namespace pp

@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "support/run_game.h"
 #include "support/temp_dir.h"
@@ -44,8 +45,7 @@ TEST_F(InspectorRun, DumpShowsTheViewTheWindowAndEveryEntityWithItsFields) {
   EXPECT_EQ(dump.at("window"), Json({{"w", 1136}, {"h", 640}}));
   const Json& view = dump.at("view");
   for (const char* key : {"x", "y", "w", "h", "angle"}) EXPECT_TRUE(view.contains(key)) << key;
-  EXPECT_EQ(view.at("w"), 1136);
-  EXPECT_GT(view.at("x").get<double>(), 0) << "the demo room scrolls";
+  EXPECT_EQ(view.at("h"), 960.25) << "the play room fits the view to the window";
 
   // Oldest first, each with the same keys; as many as the census counts.
   const Json& objects = dump.at("objects");
@@ -61,34 +61,31 @@ TEST_F(InspectorRun, DumpShowsTheViewTheWindowAndEveryEntityWithItsFields) {
   }
 
   const auto kinds = by_kind(dump);
-  EXPECT_EQ(kinds.count("o_demo_cloud"), 5u);
-  EXPECT_EQ(kinds.count("o_demo_pipes"), 4u);
-  const Json& cloud = kinds.find("o_demo_cloud")->second.at("fields");
-  EXPECT_EQ(cloud, Json({{"wrap", 1800}, {"wrapped", 0}, {"sprite", "s_cloud_2"}}))
-      << "a base kind's fields come first; assets by name";
-  const Json& bird = kinds.find("o_demo_bird")->second;
-  EXPECT_EQ(bird.at("depth"), -5);
-  EXPECT_EQ(bird.at("fields").at("time"), 11) << "start-up has frame 0, the room the rest";
-  EXPECT_EQ(bird.at("fields").at("flaps"), 0);
-  // A handle is the id of the entity it names.
-  EXPECT_EQ(kinds.find("o_demo_title")->second.at("fields").at("bird"), bird.at("id"));
+  ASSERT_EQ(kinds.count("OP"), 1u);
+  const Json& op = kinds.find("OP")->second.at("fields");
+  EXPECT_EQ(op.at("celzas"), 1) << "flags as 0 or 1";
+  EXPECT_EQ(op.at("performance_chance"), 3);
+  EXPECT_EQ(op.at("ruvo_combo_window"), Json(std::vector<int>(60, 0))) << "a list of numbers";
+  EXPECT_EQ(dump.at("state").at("frame_number"), 11) << "start-up has frame 0, the level the rest";
+  // A handle is the id of the entity it names; a font its manifest name.
+  ASSERT_EQ(kinds.count("o_ruvo"), 1u);
+  EXPECT_EQ(dump.at("state").at("RUVO"), kinds.find("o_ruvo")->second.at("id"));
+  EXPECT_EQ(dump.at("state").at("FONT_medium"), "FONT_medium");
 }
 
 TEST_F(InspectorRun, DumpsAtFramesShowMomentsOfOneRunAndTheLastIsTheFinalDump) {
-  std::ofstream(dir / "taps.txt")
-      << "3 down 300 200\n4 up 300 200\n20 down 300 200\n21 up 300 200\n";
-  const auto r = run_game(common("d") + " --frames 30 --input " + (dir / "taps.txt").string() +
+  std::ofstream(dir / "tilt.txt") << "3 tilt 0 0 0.5\n20 tilt 0 0 -0.5\n";
+  const auto r = run_game(common("d") + " --frames 30 --input " + (dir / "tilt.txt").string() +
                           " --dump-state-at 10:" + (dir / "at10.json").string() +
                           " --dump-state-at 29:" + (dir / "at29.json").string() + " --dump-state " +
                           (dir / "end.json").string());
   ASSERT_EQ(r.exit_code, 0) << r.output;
   const Json at10 = read_json(dir / "at10.json"), at29 = read_json(dir / "at29.json");
-  const Json bird10 = by_kind(at10).find("o_demo_bird")->second.at("fields");
-  const Json bird29 = by_kind(at29).find("o_demo_bird")->second.at("fields");
-  EXPECT_EQ(bird10.at("time"), 10) << "written after frame 10's phases (the room starts at 1)";
-  EXPECT_EQ(bird10.at("flaps"), 1);
-  EXPECT_EQ(bird29.at("flaps"), 2);
-  EXPECT_NE(at10.at("view"), at29.at("view"));
+  const Json op10 = by_kind(at10).find("OP")->second.at("fields");
+  const Json op29 = by_kind(at29).find("OP")->second.at("fields");
+  EXPECT_EQ(at10.at("state").at("frame_number"), 10) << "written after frame 10's phases";
+  EXPECT_LT(op10.at("doles_y").get<double>(), 0) << "the device tipped one way";
+  EXPECT_GT(op29.at("doles_y").get<double>(), 0) << "... and then the other";
   EXPECT_EQ(read_file(dir / "at29.json"), read_file(dir / "end.json"));
 }
 
@@ -101,8 +98,8 @@ TEST_F(InspectorRun, BadDumpStateAtValuesAreCommandLineErrors) {
 }
 
 TEST_F(InspectorRun, TheOverlayDrawsOverTheFrameAndLeavesTheGameAlone) {
-  // The pointer rests on the bird (at 372 in the view, bobbing about 300 to 340).
-  const std::string pointer = "0 move 380 320\n";
+  // The pointer rests where the bird starts (308, 450 in the world: 395, 300 in the window).
+  const std::string pointer = "0 move 395 300\n";
   std::ofstream(dir / "plain.txt") << pointer;
   std::ofstream(dir / "inspect.txt") << pointer << "0 inspector\n";
   for (const std::string run : {"plain", "inspect"}) {

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +44,41 @@ class BenchGame final : public Game {
   int sprites_;
 };
 
+// A fresh folder, removed with everything in it at the end.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string name = (std::filesystem::temp_directory_path() / "pobbin-bench-XXXXXX").string();
+    if (mkdtemp(name.data()) != nullptr) path_ = name;
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A scene the game plays itself: the game as it is, with the scene's rooms.
+class GameScene final : public Game {
+ public:
+  GameScene(Game& game, std::vector<Room> rooms) : game_(game), rooms_(std::move(rooms)) {}
+  std::vector<Room> rooms() override { return rooms_; }
+  GameState* state() override { return game_.state(); }
+  void reset_state() override { game_.reset_state(); }
+  void show_state(FieldVisitor& v) const override { game_.show_state(v); }
+  const double* parallax_x() const override { return game_.parallax_x(); }
+  const double* parallax_y() const override { return game_.parallax_y(); }
+
+ private:
+  Game& game_;
+  std::vector<Room> rooms_;
+};
+
 // Waits until the renderer has drawn everything sent to it. Mesa's llvmpipe queues frames and
 // then stalls for several at once, which leaves the time of each frame meaningless: the
 // median shrinks and the 95th percentile holds many frames. A pixel drawn into a target of
@@ -72,7 +110,7 @@ class FrameWait {
 
 }  // namespace
 
-int run_bench(const Options& options) {
+int run_bench(const Options& options, Game& game) {
   const int64_t measured = options.frames.value_or(kMeasuredFrames);
   if (measured < 1) {
     std::fprintf(stderr, "--bench needs --frames of at least 1\n");
@@ -84,29 +122,50 @@ int run_bench(const Options& options) {
   // the GL surface it was created with, and would draw fewer pixels than it reports.
   o.window_w = kFrameW;
   o.window_h = kFrameH;
-  BenchGame game(o.bench_scene, o.bench_sprites);
-  App app(o, game);
+  o.level.reset();   // the game's scene plays the level itself, without the debug key
+  const bool game_plays = o.bench_scene == "level";
+  std::unique_ptr<Game> scene;
+  std::optional<ScratchDir> save_dir;
+  if (game_plays) {
+    std::vector<Room> rooms = game.bench_rooms(o.bench_scene, options.level.value_or(1));
+    if (rooms.empty()) {
+      std::fprintf(stderr, "bench: the game has no scene '%s'\n", o.bench_scene.c_str());
+      return 1;
+    }
+    scene = std::make_unique<GameScene>(game, std::move(rooms));
+    // A level counts its plays in the save file: the player's own stays untouched.
+    if (!o.data_dir) o.data_dir = save_dir.emplace().path();
+  } else {
+    scene = std::make_unique<BenchGame>(o.bench_scene, o.bench_sprites);
+  }
+  App app(o, *scene);
   if (!app.setup()) {
     std::fprintf(stderr, "bench: %s\n", app.error().c_str());
     return 1;
   }
-  if (!app.world().exists<o_bench_sprite>() && !app.world().exists<o_bench_bouncer>()) {
+  if (!game_plays && !app.world().exists<o_bench_sprite>() &&
+      !app.world().exists<o_bench_bouncer>()) {
     std::fprintf(stderr, "bench: the asset registry in %s has no sprite to draw\n",
                  app.ctx().assets->dir().string().c_str());
     return 1;
   }
-  // The drawing frame and the window are the same size, so presenting is a plain copy.
-  View& view = *app.ctx().view;
-  view.x = view.y = 0;
-  view.w = view.window_w = kFrameW;
-  view.h = view.window_h = kFrameH;
-  view.frame_w_set = kFrameW;
-  view.frame_h_set = kFrameH;
+  if (game_plays) {
+    // The game fits its view to the window, as it does to a player's.
+    app.ctx().device->set_window_size(kFrameW, kFrameH);
+  } else {
+    // The drawing frame and the window are the same size, so presenting is a plain copy.
+    View& view = *app.ctx().view;
+    view.x = view.y = 0;
+    view.w = view.window_w = kFrameW;
+    view.h = view.window_h = kFrameH;
+    view.frame_w_set = kFrameW;
+    view.frame_h_set = kFrameH;
+  }
 
   // The game scene times each frame to its end. The testsprite2 workload presents as
   // testsprite2 does; bench/run.sh makes both programs wait for each frame alike.
   std::optional<FrameWait> frame_wait;
-  if (o.bench_scene == "game" && !o.no_draw) frame_wait.emplace(app.video().backend());
+  if (o.bench_scene != "testsprite" && !o.no_draw) frame_wait.emplace(app.video().backend());
   auto frame = [&] {
     app.frame();
     if (frame_wait) frame_wait->wait();
@@ -126,9 +185,11 @@ int run_bench(const Options& options) {
   for (const std::string& e : errors) std::fprintf(stderr, "bench: drawing: %s\n", e.c_str());
   if (!errors.empty()) return 1;
   const FrameTimes t = summarize_frames(frame_ms);
-  std::printf("bench %s sprites=%d frames=%zu fps=%.1f median_ms=%.3f p95_ms=%.3f renderer=%s\n",
-              o.bench_scene.c_str(), o.bench_sprites, frame_ms.size(), t.fps, t.median_ms, t.p95_ms,
-              app.video().renderer_name().c_str());
+  const std::string workload = game_plays ? "level=" + std::to_string(*options.level)
+                                          : "sprites=" + std::to_string(o.bench_sprites);
+  std::printf("bench %s %s frames=%zu fps=%.1f median_ms=%.3f p95_ms=%.3f renderer=%s\n",
+              o.bench_scene.c_str(), workload.c_str(), frame_ms.size(), t.fps, t.median_ms,
+              t.p95_ms, app.video().renderer_name().c_str());
   return 0;
 }
 

@@ -5,7 +5,10 @@
 
 namespace pp {
 
-// Runs options.bench_scene with options.bench_sprites sprites; returns the exit code.
-int run_bench(const Options& options);
+class Game;
+
+// Runs options.bench_scene with options.bench_sprites sprites, or a scene that the game plays
+// itself (Game::bench_rooms); returns the exit code.
+int run_bench(const Options& options, Game& game);
 
 }  // namespace pp
