@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <string>
 #include <vector>
 
@@ -260,6 +262,7 @@ TEST_F(OpTest, ComboNeedsAThirdOfAHeartWithinSixtyFrames) {
     t.g.level = 5;
     start();
     t.g.max_heart = t.g.heart = t.g.last_heart = t.g.last_heart2 = 10;
+    t.g.damage_combo = 0;  // the window sees the hits alone, not the combo's own ticks
     size_t next = 0;
     int first_end = -1;  // the frame at whose end the first combo had run out
     for (int f = 0; f < 200; ++f) {
@@ -277,6 +280,8 @@ TEST_F(OpTest, ComboNeedsAThirdOfAHeartWithinSixtyFrames) {
 TEST_F(OpTest, ComboRunningItsNinetyFramesDealsSixTicksAndLaysSmoke) {
   start();
   t.g.max_heart = t.g.heart = t.g.last_heart = t.g.last_heart2 = 10;
+  // Ticks too small to extend the combo through the window, so it runs its 90 frames.
+  t.g.damage_combo = 0.001;
   frames(7);  // any phase of the combo timer
   o_ruvo& bird = *t.g.RUVO;
   op->ruvo_last_smoke_x = bird.x - 95;
@@ -289,14 +294,15 @@ TEST_F(OpTest, ComboRunningItsNinetyFramesDealsSixTicksAndLaysSmoke) {
   std::vector<double> ages;
   t.world.each<o_ruvo_smoke>([&](o_ruvo_smoke& puff) { ages.push_back(puff.im); });
   EXPECT_EQ(ages, (std::vector<double>{0, 1, 2})) << "a fresh combo's puffs start young";
-  frames(120);
-  int ticks = 0;
-  t.world.each<o_szam_sebzes>([&](o_szam_sebzes& n) {
-    ticks += 1;
-    EXPECT_TRUE(n.combo);
-    EXPECT_EQ(n.number, t.g.damage_combo);
-  });
-  EXPECT_EQ(ticks, 6);
+  std::set<uint64_t> ticks;  // hit numbers live on after the combo: count each once
+  for (int f = 0; f < 120; ++f) {
+    frames(1);
+    t.world.each<o_szam_sebzes>([&](o_szam_sebzes& n) {
+      EXPECT_TRUE(n.combo);
+      ticks.insert(n.id());
+    });
+  }
+  EXPECT_EQ(ticks.size(), 6u);
   EXPECT_EQ(t.g.ruvo_time_in_combo, 90);
   EXPECT_EQ(t.world.count<o_ruvo_combo>(), 1);
 }
