@@ -1,11 +1,10 @@
-// The level controller on its own: the other kinds of the level are bare here, so hit numbers
-// subtract nothing and a loss of health is set by hand, as a hit number would in its timer.
+// The level controller with the level's kinds around it; a loss of health is set by hand, as
+// a hit number does in its timer.
 #include "level/op.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
-
 #include <string>
 #include <vector>
 
