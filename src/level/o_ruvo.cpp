@@ -272,6 +272,11 @@ void o_ruvo::shake_view() {
 }
 
 void o_ruvo::on_draw() {
+  const OP* op = world().first<OP>();
+  draw_bird(op ? op->ruvo_combo : 0, op ? op->combo_timer : 0);
+}
+
+void o_ruvo::draw_bird(int64_t ruvo_combo, int64_t combo_timer) {
   const GameState& gs = g();
   Draw& d = draw();
   if (fruit_hitsize > kRingShown) {
@@ -286,12 +291,11 @@ void o_ruvo::on_draw() {
   }
   if (world().exists<o_ruvo_rotate>() || world().exists<o_ruvo_rotate2>()) return;
 
-  const OP* op = world().first<OP>();
-  const bool burning = op && op->ruvo_combo > kRuvoBurnAfterComboFrames;
+  const bool burning = ruvo_combo > kRuvoBurnAfterComboFrames;
   const Color tint = dungeon_darken(gs, burning ? kWhite : col);
   const bool golden = gs.level == 0;
   if (burning) {
-    const double frame = std::floor(static_cast<double>(op->combo_timer) / kRuvoFireFrameTime);
+    const double frame = std::floor(static_cast<double>(combo_timer) / kRuvoFireFrameTime);
     d.sprite(assets().get(s_ruvo_fire), frame, x, y, kRuvoArtScale, kRuvoArtScale);
   } else {
     const double face = gs.timeleft > 0 ? static_cast<double>(im_face) : 0;

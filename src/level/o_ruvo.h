@@ -3,6 +3,7 @@
 // itself through the gates with a flap controller and keeps its station in the view; weapons
 // and pipes knock it about through its speeds and its swing time. It also applies the camera
 // shake to the view. In classic mode the player flaps it by tapping instead.
+#include <cstdint>
 #include <string_view>
 
 #include "platform/engine/entity.h"
@@ -43,6 +44,8 @@ struct o_ruvo final : kind<o_ruvo> {
   // The x the bird steers to: RUVO_VIEW_X from the view's left on a 640-pixel view, shifted by
   // plusz_ruvo_x and kept centred on wider views.
   double station_x() const;
+  // Draws the bird as it looks while OP's combo has ruvo_combo frames left at combo_timer.
+  void draw_bird(int64_t ruvo_combo, int64_t combo_timer);
 
  private:
   void fly();          // the flight on its own, outside classic mode
