@@ -53,8 +53,8 @@ constexpr SoundName kThemes[] = {
     SoundName{"snd_theme_intro_egypt"}, SoundName{"snd_theme_egypt"},
 };
 
-constexpr int kFallStopTimer = 0;   // o_ruvo_rotate: stops the faded music
-constexpr int kReleaseTimer = 0;    // o_ruvo_feather: leaves the bird
+constexpr int kFallStopTimer = 0;  // o_ruvo_rotate: stops the faded music
+constexpr int kReleaseTimer = 0;   // o_ruvo_feather: leaves the bird
 
 void fade_out(Ctx& ctx, SoundId s, int ms) {
   if (s != kNoAsset) ctx.audio->set_gain(s, 0, ms);
@@ -94,8 +94,8 @@ void draw_bird_pose(Entity& e, const o_ruvo& bird, double body_frame) {
   const bool golden = g.level == 0;
   Draw& d = e.draw();
   const Color tint = dungeon_darken(g, bird.col);
-  d.sprite(e.assets().get(golden ? s_ruvo_body_gold : s_ruvo_body), body_frame, bird.x, bird.y,
-           1, 1, 0, tint);
+  d.sprite(e.assets().get(golden ? s_ruvo_body_gold : s_ruvo_body), body_frame, bird.x, bird.y, 1,
+           1, 0, tint);
   d.sprite(e.assets().get(golden ? s_ruvo_face_gold : s_ruvo_face),
            static_cast<double>(bird.im_face), bird.x, bird.y, 1, 1, 0, tint);
   d.sprite(e.assets().get(golden ? s_ruvo_wing_gold : s_ruvo_wing), std::floor(bird.im_wing),
@@ -152,8 +152,7 @@ void o_ruvo_rotate::start_fall() {
     play_sound(ctx(), assets().get(snd_birddeath), kDefeatDeathPriority);
     fade_out(ctx(), assets().get(snd_loose), kDefeatMusicFadeMs);
     fade_out(ctx(), g().music_snd, kDefeatMusicFadeMs);
-    for (const SoundName& theme : kThemes)
-      fade_out(ctx(), assets().get(theme), kDefeatMusicFadeMs);
+    for (const SoundName& theme : kThemes) fade_out(ctx(), assets().get(theme), kDefeatMusicFadeMs);
   }
   set_timer(kFallStopTimer, kDefeatMusicStopFrames);
 }
@@ -164,8 +163,7 @@ void o_ruvo_rotate::fall() {
   if (fall_and_bounce(*this, x_speed, y_speed, gs.GROUND_Y) && x > gs.view_x) {
     haptic_pulse(ctx(), kDefeatGroundHaptic);
     const SoundId splash = assets().get(snd_birdsplash);
-    if (gs.ocean && !audio().is_playing(splash))
-      play_sound(ctx(), splash, kDefeatSplashPriority);
+    if (gs.ocean && !audio().is_playing(splash)) play_sound(ctx(), splash, kDefeatSplashPriority);
   }
   // It tumbles as fast as it rolls.
   const double spin = std::max(classic ? 0 : kDefeatMinSpin, x_speed / kDefeatSpinPerSpeed);
@@ -196,7 +194,7 @@ void o_ruvo_rotate::on_draw() {
     draw().sprite(assets().get(sprite), std::floor(im), x, y, 1, 1, rot,
                   dungeon_darken(g(), kWhite));
   } else if (const o_ruvo* bird = g().RUVO.get()) {
-    draw_bird_pose(*this, *bird, kRuvoBodyDamageFrames - 1);
+    draw_bird_pose(*this, *bird, kRuvoWorstBody);
   }
 }
 
@@ -234,9 +232,9 @@ void o_ruvo_rotate2::on_step() {
 void o_ruvo_rotate2::on_draw() {
   const GameState& gs = g();
   if (world().exists<o_ruvo_rotate>()) return;
-  const SpriteName& sprite = gs.level == 0                     ? s_ruvo_rotate_gold
+  const SpriteName& sprite = gs.level == 0                               ? s_ruvo_rotate_gold
                              : gs.heart / gs.max_heart < kStunHurtHealth ? s_ruvo_rotate_hurt
-                                                               : s_ruvo_rotate;
+                                                                         : s_ruvo_rotate;
   const o_ruvo* bird = gs.RUVO.get();
   draw().sprite(assets().get(sprite), std::floor(im), x, y, 1, 1, rot,
                 dungeon_darken(gs, bird ? bird->col : kWhite));
@@ -293,8 +291,7 @@ void o_ruvo_feather::on_step() {
   last_view_x_ = gs.view_x;
   image_angle += angle_speed;
   depth += (depth_cel - depth) / kFeatherDepthEase;
-  if (y > gs.view_y + view().h + kFeatherBelowView || x < gs.view_x - kFeatherBehindView)
-    destroy();
+  if (y > gs.view_y + view().h + kFeatherBelowView || x < gs.view_x - kFeatherBehindView) destroy();
 }
 
 void o_ruvo_feather::on_draw() {

@@ -77,12 +77,12 @@ struct o_ruvo_feather final : kind<o_ruvo_feather> {
 struct o_ruvo_smoke final : kind<o_ruvo_smoke> {
   static constexpr std::string_view kName = "o_ruvo_smoke";
 
-  PP_FIELDS((Number, im, -1),         // age in frames; OP sets the start
-            (Number, im_loop),        // frame shown
-            (Number, rot),            // random whole 0 to 359
-            (Number, rot_speed),      // random -4 to 4
-            (Number, size),           // 2 to 2.4
-            (Number, size_szorzo, 1), // size factor ("szorzo": multiplier)
+  PP_FIELDS((Number, im, -1),          // age in frames; OP sets the start
+            (Number, im_loop),         // frame shown
+            (Number, rot),             // random whole 0 to 359
+            (Number, rot_speed),       // random -4 to 4
+            (Number, size),            // 2 to 2.4
+            (Number, size_szorzo, 1),  // size factor ("szorzo": multiplier)
             (Number, alpha, 1),
             (Number, x_speed),  // random -1 to 1
             (Number, y_speed))  // random -2 to -1

@@ -45,10 +45,14 @@ constexpr SoundName snd_birdflap{"snd_birdflap"};
 
 // The main menu holds the bird at its place; so will a tutorial (a_tutorial), a kind the
 // game does not have yet.
-bool held(const World& w) { return w.exists<o_menu>(); }
+bool held(const World& w) {
+  return w.exists<o_menu>();
+}
 
 // A fruit-slicing phase keeps its handle in FRUIT_FOREGROUND while it lives.
-bool fruit_slicing(const GameState& g) { return static_cast<bool>(g.FRUIT_FOREGROUND); }
+bool fruit_slicing(const GameState& g) {
+  return static_cast<bool>(g.FRUIT_FOREGROUND);
+}
 
 }  // namespace
 
@@ -62,7 +66,9 @@ double ruvo_shield_fill(const GameState& g) {
   return bar ? bar->c2 : 0;
 }
 
-bool ruvo_shield_up(const GameState& g) { return ruvo_shield_fill(g) > kRuvoShieldShown; }
+bool ruvo_shield_up(const GameState& g) {
+  return ruvo_shield_fill(g) > kRuvoShieldShown;
+}
 
 Color dungeon_darken(const GameState& g, Color c) {
   if (!g.minecraft) return c;
@@ -108,17 +114,17 @@ void o_ruvo::fly() {
     kileng_ido = 0;
 
   const bool offset_held = held(world());
-  const double offset_aim = gs.tablet ? (offset_held ? kRuvoStationOffsetTabletHeld
-                                                     : kRuvoStationOffsetTablet)
-                                      : (offset_held ? kRuvoStationOffsetHeld : kRuvoStationOffset);
+  const double offset_aim =
+      gs.tablet ? (offset_held ? kRuvoStationOffsetTabletHeld : kRuvoStationOffsetTablet)
+                : (offset_held ? kRuvoStationOffsetHeld : kRuvoStationOffset);
   plusz_ruvo_x += (offset_aim - plusz_ruvo_x) / kRuvoStationEase;
 
   if (!world().exists<o_ruvo_rotate>()) {
     if (gs.timeleft > 0) {
       // The view's speed plus a pull towards the station.
       if (kileng_ido == 0)
-        x_speed += (kRuvoCruiseSpeed + (station_x() - x) / kRuvoStationPull - x_speed) /
-                   kRuvoSpeedEase;
+        x_speed +=
+            (kRuvoCruiseSpeed + (station_x() - x) / kRuvoStationPull - x_speed) / kRuvoSpeedEase;
     } else if (gs.level != 0) {
       const double refuge = gs.view_x + kRuvoFleeViewFraction * view_w;
       x_speed += (kRuvoCruiseSpeed + (refuge - x) / kRuvoStationPull - x_speed) / kRuvoFleeEase;
@@ -145,8 +151,8 @@ void o_ruvo::fly() {
 void o_ruvo::choose_mood() {
   const GameState& gs = g();
   const World& w = world();
-  const bool alarmed = std::abs(station_x() - x) > kRuvoAlarmDistance &&
-                       frame_numb > kRuvoAlarmAfterFrames;
+  const bool alarmed =
+      std::abs(station_x() - x) > kRuvoAlarmDistance && frame_numb > kRuvoAlarmAfterFrames;
   im_wing_spd = alarmed ? kRuvoWingAlarmed : kRuvoWingCalm;
   im_face = alarmed ? 1 : 0;
   // The first frames of a level, and fruit slicing off the fruit level.
@@ -160,7 +166,7 @@ void o_ruvo::choose_mood() {
   }
   // The body shows more damage as the last segment empties.
   const double fill = std::clamp(ruvo_health_fill(gs), 0.0, 1.0);
-  im_body = std::floor((1 - fill) * kRuvoBodyDamageFrames);
+  im_body = std::floor((1 - fill) * kRuvoWorstBody);
   if (gs.heart / gs.max_heart < kRuvoPanicHealth || w.count<o_ruvo_smoke>() > 1) {
     im_wing_spd = kRuvoWingAlarmed;
     im_face = 1;
@@ -215,7 +221,8 @@ void o_ruvo::fly_classic() {
     gs.view_x = 0;
     x = gs.view_x + kClassicHoverX * view().w;
     y = create_y + kClassicHoverDrop +
-        kClassicHoverAmplitude * std::sin(kClassicHoverPhase * static_cast<double>(time) * M_PI / 180);
+        kClassicHoverAmplitude *
+            std::sin(kClassicHoverPhase * static_cast<double>(time) * M_PI / 180);
     y_speed = 0;
     x_speed = kClassicSpeed;
   } else if (gs.heart < gs.max_heart) {
@@ -254,8 +261,7 @@ void o_ruvo::ease_fruit_ring() {
   fruit_hitrot += kRingSpin;
   if (fruit_hit_numb > 0) {
     fruit_hit_numb -= kRingPulseDecay;
-    fruit_hit_red_alp =
-        std::min(1.0, fruit_hit_red_alp + (kRingRedAim - fruit_hit_red_alp) / 2);
+    fruit_hit_red_alp = std::min(1.0, fruit_hit_red_alp + (kRingRedAim - fruit_hit_red_alp) / 2);
   } else {
     fruit_hit_red_alp += (0 - fruit_hit_red_alp) / kRingRedFade;
   }
@@ -301,25 +307,27 @@ void o_ruvo::draw_bird(int64_t ruvo_combo, int64_t combo_timer) {
     const double face = gs.timeleft > 0 ? static_cast<double>(im_face) : 0;
     d.sprite(assets().get(golden ? s_ruvo_body_gold : s_ruvo_body), im_body, x, y, 1, 1,
              image_angle, tint);
-    d.sprite(assets().get(golden ? s_ruvo_face_gold : s_ruvo_face), face, x, y, 1, 1,
-             image_angle, tint);
+    d.sprite(assets().get(golden ? s_ruvo_face_gold : s_ruvo_face), face, x, y, 1, 1, image_angle,
+             tint);
   }
 
   const double shield = ruvo_shield_fill(gs);
   if (shield > kRuvoShieldShown) {
     const double wear = 1 - shield;
-    const SpriteName& sprite = gs.egyipt ? s_shield_egypt : gs.minecraft ? s_shield_minecraft : s_shield;
+    const SpriteName& sprite = gs.egyipt      ? s_shield_egypt
+                               : gs.minecraft ? s_shield_minecraft
+                                              : s_shield;
     const double frames = gs.egyipt ? kRuvoShieldWearFramesEgypt : kRuvoShieldWearFrames;
-    d.sprite(assets().get(sprite), std::min(kRuvoShieldLastFrame, std::floor(wear * frames)), x,
-             y, kRuvoArtScale, kRuvoArtScale, 0, tint);
+    d.sprite(assets().get(sprite), std::min(kRuvoShieldLastFrame, std::floor(wear * frames)), x, y,
+             kRuvoArtScale, kRuvoArtScale, 0, tint);
     // Without a shield the fire has no wing.
     if (burning)
       d.sprite(assets().get(s_ruvo_wing_fire), std::floor(im_wing), x, y, kRuvoArtScale,
                kRuvoArtScale);
   }
   if (!burning)
-    d.sprite(assets().get(golden ? s_ruvo_wing_gold : s_ruvo_wing), std::floor(im_wing), x, y, 1,
-             1, image_angle, tint);
+    d.sprite(assets().get(golden ? s_ruvo_wing_gold : s_ruvo_wing), std::floor(im_wing), x, y, 1, 1,
+             image_angle, tint);
 }
 
 }  // namespace pp

@@ -49,19 +49,35 @@ struct BirdWorld {
 
   BirdWorld() {
     const std::pair<const char*, int> sprites[] = {
-        {"s_ruvo_body", 5},         {"s_ruvo_face", 4},          {"s_ruvo_wing", 8},
-        {"s_ruvo_body_gold", 5},    {"s_ruvo_face_gold", 4},     {"s_ruvo_wing_gold", 8},
-        {"s_ruvo_rotate", 8},       {"s_ruvo_rotate_hurt", 8},   {"s_ruvo_rotate_gold", 8},
-        {"s_ruvo_fire", 5},         {"s_ruvo_wing_fire", 8},     {"s_shield", 9},
-        {"s_shield_egypt", 9},      {"s_shield_minecraft", 9},   {"s_ruvo_feather", 4},
-        {"s_ruvo_feather_gold", 4}, {"s_shield_shard", 4},       {"s_shield_shard_egypt", 4},
-        {"s_shield_shard_minecraft", 4}, {"s_ruvo_smoke", 30},   {"s_ruvo_combo", 6},
-        {"s_bomb_hitbox", 1},       {"s_bomb_hitbox_shadow", 1}, {"s_bomb_hitbox_red", 1},
+        {"s_ruvo_body", 5},
+        {"s_ruvo_face", 4},
+        {"s_ruvo_wing", 8},
+        {"s_ruvo_body_gold", 5},
+        {"s_ruvo_face_gold", 4},
+        {"s_ruvo_wing_gold", 8},
+        {"s_ruvo_rotate", 8},
+        {"s_ruvo_rotate_hurt", 8},
+        {"s_ruvo_rotate_gold", 8},
+        {"s_ruvo_fire", 5},
+        {"s_ruvo_wing_fire", 8},
+        {"s_shield", 9},
+        {"s_shield_egypt", 9},
+        {"s_shield_minecraft", 9},
+        {"s_ruvo_feather", 4},
+        {"s_ruvo_feather_gold", 4},
+        {"s_shield_shard", 4},
+        {"s_shield_shard_egypt", 4},
+        {"s_shield_shard_minecraft", 4},
+        {"s_ruvo_smoke", 30},
+        {"s_ruvo_combo", 6},
+        {"s_bomb_hitbox", 1},
+        {"s_bomb_hitbox_shadow", 1},
+        {"s_bomb_hitbox_red", 1},
     };
     for (const auto& [name, frames] : sprites) t.assets.add_sprite({name, frames, 4, 4, 2, 2, {}});
-    for (const char* name : {"snd_birdflap", "snd_birddeath", "snd_birdsplash", "snd_loose",
-                             "snd_loose_recordreached", "snd_theme_intro", "snd_theme",
-                             "snd_theme_water"})
+    for (const char* name :
+         {"snd_birdflap", "snd_birddeath", "snd_birdsplash", "snd_loose", "snd_loose_recordreached",
+          "snd_theme_intro", "snd_theme", "snd_theme_water"})
       t.add_sound(name);
     t.ctx.draw = &draw;
     t.view.w = t.view.window_w = kViewW;

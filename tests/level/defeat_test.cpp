@@ -242,10 +242,10 @@ TEST_F(DefeatTest, SmokePuffsShowTheAgeTheyWereLaidWith) {
     std::vector<int> shown;  // frames drawn in the first frames
   };
   const Case cases[] = {
-      {-1, {0, 1, 2}},             // not given a start: it swells from the first frame
+      {-1, {0, 1, 2}},  // not given a start: it swells from the first frame
       {0, {1, 2, 3}},
       {8, {9, 10, 11}},
-      {26, {27, 9, 10}},           // laid late in a combo: old at once, then churning 9 to 27
+      {26, {27, 9, 10}},  // laid late in a combo: old at once, then churning 9 to 27
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.start);

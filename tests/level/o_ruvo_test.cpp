@@ -244,8 +244,8 @@ TEST_F(RuvoTest, BodyShowsTheDamageOfTheLastHealthSegment) {
   EXPECT_EQ(bird->im_body, 0) << "without a health bar the bird is whole";
   auto bar = w.t.world.create<o_health_bar>();
   w.t.g.HEALTHBAR = bar;
-  const std::pair<double, double> cases[] = {{1, 0}, {0.8, 0}, {0.74, 1}, {0.5, 2},
-                                             {0.01, 3}, {0, 4}, {-0.3, 4}};
+  const std::pair<double, double> cases[] = {{1, 0},    {0.8, 0}, {0.74, 1}, {0.5, 2},
+                                             {0.01, 3}, {0, 4},   {-0.3, 4}};
   for (const auto& [fill, frame] : cases) {
     bar->c1 = fill;
     bird->on_step();
@@ -265,26 +265,54 @@ TEST_F(RuvoTest, DrawsBodyFaceShieldWingOrFire) {
   const Case cases[] = {
       {"plain", 0, 0, 3, false, false, {"s_ruvo_body:2", "s_ruvo_face:1", "s_ruvo_wing:3"}},
       {"shield half worn",
-       0, 0.5, 3, false, false,
+       0,
+       0.5,
+       3,
+       false,
+       false,
        {"s_ruvo_body:2", "s_ruvo_face:1", "s_shield:4", "s_ruvo_wing:3"}},
       {"the last frames of a combo do not burn",
-       5, 0, 3, false, false,
+       5,
+       0,
+       3,
+       false,
+       false,
        {"s_ruvo_body:2", "s_ruvo_face:1", "s_ruvo_wing:3"}},
       {"burning: the fire has no wing", 90, 0, 3, false, false, {"s_ruvo_fire:3"}},
       {"burning with a shield: the fire wing shows",
-       90, 1, 3, false, false,
+       90,
+       1,
+       3,
+       false,
+       false,
        {"s_ruvo_fire:3", "s_shield:0", "s_ruvo_wing_fire:3"}},
       {"the golden bird",
-       0, 0, 0, false, false,
+       0,
+       0,
+       0,
+       false,
+       false,
        {"s_ruvo_body_gold:2", "s_ruvo_face_gold:1", "s_ruvo_wing_gold:3"}},
       {"Egypt shield wears over 7 frames",
-       0, 0.2, 12, true, false,
+       0,
+       0.2,
+       12,
+       true,
+       false,
        {"s_ruvo_body:2", "s_ruvo_face:1", "s_shield_egypt:5", "s_ruvo_wing:3"}},
       {"block shield nearly gone: its last frame",
-       0, 0.05, 9, false, true,
+       0,
+       0.05,
+       9,
+       false,
+       true,
        {"s_ruvo_body:2", "s_ruvo_face:1", "s_shield_minecraft:8", "s_ruvo_wing:3"}},
       {"a shield below 0.01 is not drawn",
-       0, 0.01, 3, false, false,
+       0,
+       0.01,
+       3,
+       false,
+       false,
        {"s_ruvo_body:2", "s_ruvo_face:1", "s_ruvo_wing:3"}},
   };
   auto bird = bird_at_station();
@@ -379,8 +407,8 @@ TEST_F(ClassicRuvoTest, TheGroundCrashesItAndAHitMakesItFall) {
   bird->y_speed = 10;
   w.frame(9);
   EXPECT_EQ(w.t.g.heart, 0.9 * 3);
-  EXPECT_EQ(bird->y, 680);              // moved in, then back out
-  EXPECT_EQ(bird->y_speed, -3 + 2.5);   // reversed at 0.3, then gravity
+  EXPECT_EQ(bird->y, 680);             // moved in, then back out
+  EXPECT_EQ(bird->y_speed, -3 + 2.5);  // reversed at 0.3, then gravity
   EXPECT_FALSE(w.t.world.exists<o_ruvo_rotate>());
   w.frame(9);
   auto* fall = w.t.world.first<o_ruvo_rotate>();
