@@ -89,6 +89,12 @@ bool fall_and_bounce(Entity& e, double& x_speed, double& y_speed, double ground_
   return true;
 }
 
+// Frames of one turn of the spin sprites.
+double spin_frames(const Assets& assets) {
+  const SpriteId s = assets.get(s_ruvo_rotate);
+  return s == kNoAsset ? 1 : assets.sprite_info(s).frames;
+}
+
 void draw_bird_pose(Entity& e, const o_ruvo& bird, double body_frame) {
   const GameState& g = e.g();
   const bool golden = g.level == 0;
@@ -167,8 +173,7 @@ void o_ruvo_rotate::fall() {
   }
   // It tumbles as fast as it rolls.
   const double spin = std::max(classic ? 0 : kDefeatMinSpin, x_speed / kDefeatSpinPerSpeed);
-  const SpriteId sprite = assets().get(s_ruvo_rotate);
-  const double frames = sprite == kNoAsset ? 1 : assets().sprite_info(sprite).frames;
+  const double frames = spin_frames(assets());
   im = std::fmod(im + spin, frames);
   if (im < 0) im += frames;
   time += 1;
@@ -208,8 +213,7 @@ void o_ruvo_rotate2::on_step() {
   GameState& gs = g();
   if (fall_and_bounce(*this, x_speed, y_speed, gs.GROUND_Y))
     haptic_pulse(ctx(), kDefeatGroundHaptic);
-  const SpriteId sprite = assets().get(s_ruvo_rotate);
-  const double frames = sprite == kNoAsset ? 1 : assets().sprite_info(sprite).frames;
+  const double frames = spin_frames(assets());
   if (im < frames) im += x_speed / kDefeatSpinPerSpeed;
   time += 1;
   rot = direction_deg(x_speed, y_speed);

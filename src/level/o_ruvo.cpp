@@ -45,7 +45,7 @@ constexpr SoundName snd_birdflap{"snd_birdflap"};
 
 // The main menu holds the bird at its place; so will a tutorial (a_tutorial), a kind the
 // game does not have yet.
-bool held(const World& w) {
+bool menu_or_tutorial_shown(const World& w) {
   return w.exists<o_menu>();
 }
 
@@ -113,10 +113,10 @@ void o_ruvo::fly() {
       x < gs.view_x + kRuvoControlLeftEdge * view_w)
     kileng_ido = 0;
 
-  const bool offset_held = held(world());
-  const double offset_aim =
-      gs.tablet ? (offset_held ? kRuvoStationOffsetTabletHeld : kRuvoStationOffsetTablet)
-                : (offset_held ? kRuvoStationOffsetHeld : kRuvoStationOffset);
+  const bool held = menu_or_tutorial_shown(world());
+  const double offset_aim = gs.tablet
+                                ? (held ? kRuvoStationOffsetTabletHeld : kRuvoStationOffsetTablet)
+                                : (held ? kRuvoStationOffsetHeld : kRuvoStationOffset);
   plusz_ruvo_x += (offset_aim - plusz_ruvo_x) / kRuvoStationEase;
 
   if (!world().exists<o_ruvo_rotate>()) {
@@ -160,7 +160,7 @@ void o_ruvo::choose_mood() {
     im_face = 1;
     im_wing_spd = kRuvoWingAlarmed;
   }
-  if (held(w)) {
+  if (menu_or_tutorial_shown(w)) {
     im_wing_spd = kRuvoWingCalm;
     im_face = 0;
   }
