@@ -224,6 +224,16 @@ void draw_bird_body(Image& c, double cx, double cy, double s, const Ramp& r, int
     // Ruffled crest.
     c.polygon({{cx - 1 * s, cy - 5 * s}, {cx - 3 * s, cy - 7 * s}, {cx, cy - 5 * s}}, r[1]);
   }
+  if (damage >= 4) {
+    // Battered: a crossed plaster on the belly, a second bruise and a bald patch.
+    const int px = static_cast<int>(cx + 2 * s), py = static_cast<int>(cy + 3 * s);
+    c.rect(px - 1, py, px + 1, py, colour(Pal::tan));
+    c.rect(px, py - 1, px, py + 1, colour(Pal::tan));
+    c.set(px, py, colour(Pal::cream));
+    c.ellipse(cx - 5 * s, cy - 1 * s, 1.2 * s, 1 * s, bruise);
+    c.set(static_cast<int>(cx + 1 * s), static_cast<int>(cy - 4 * s), r[3]);
+    c.set(static_cast<int>(cx + 2 * s), static_cast<int>(cy - 4 * s), r[3]);
+  }
 }
 
 void draw_bird_face(Image& c, double cx, double cy, double s, int face) {
@@ -305,7 +315,7 @@ void bird_wing(Art& a) {
 
 void bird_spin(Art& a) {
   Image bird(17, 15);
-  draw_bird(bird, 8.5, 7.5, 1, a.pal("yellow"), a.e.num("damage") ? 3 : 0, 1, a.f % 6);
+  draw_bird(bird, 8.5, 7.5, 1, a.pal("yellow"), a.e.num("damage") ? 4 : 0, 1, a.f % 6);
   a.c.rotate_into(bird, a.f * 360.0 / a.n);
 }
 
@@ -383,17 +393,40 @@ void shard(Art& a) {
 }
 
 void smoke(Art& a) {
-  // Frames 0-9 swell; 10-27 (looping from 9) churn; the last two are spares.
+  // Frames 0-9 swell; 10-27 (looping from 9) churn; the last two are spares. A soft puff of
+  // overlapping lobes, lit from the top left, with a thinner rim instead of an ink outline.
   const double grow = std::min(1.0, (a.f + 1) / 10.0);
   const double phase = a.f < 10 ? 0 : (a.f - 9) * 2 * M_PI / 19.0;
-  const Ramp r = ramp("stone");
-  const double base = 3 + 4 * grow;
-  for (int k = 0; k < 4; ++k) {
-    const double ang = phase + k * M_PI / 2;
-    a.c.shaded_ellipse(a.cx() + std::cos(ang) * base * 0.5, a.cy() + std::sin(ang) * base * 0.5, base * 0.6, base * 0.6, r);
+  const double base = 3 + 5 * grow;
+  struct Lobe {
+    double x, y, r;
+  };
+  std::vector<Lobe> lobes{{a.cx(), a.cy(), base * 0.7}};
+  for (int k = 0; k < 5; ++k) {
+    const double ang = phase + k * 2 * M_PI / 5;
+    const double r = base * (0.42 + 0.1 * std::sin(k * 1.7 + phase * 2));
+    lobes.push_back({a.cx() + std::cos(ang) * base * 0.5, a.cy() + std::sin(ang) * base * 0.45, r});
   }
-  a.c.shaded_ellipse(a.cx(), a.cy(), base * 0.8, base * 0.8, r);
-  a.c.outline(colour(Pal::grey_dark));
+  // Sooty: the trail of a burning bird.
+  const Rgba tones[] = {colour(Pal::black, 0.85), colour(Pal::grey_dark, 0.9),
+                        colour(Pal::grey, 0.9), colour(Pal::grey_light, 0.9)};
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      double inside = -1, light = -1;
+      for (const Lobe& l : lobes) {
+        const double dx = x + 0.5 - l.x, dy = y + 0.5 - l.y, d = std::hypot(dx, dy);
+        if (d > l.r) continue;
+        inside = std::max(inside, 1 - d / l.r);
+        light = std::max(light, -(dx + dy) / (l.r * 1.6) + 0.35);
+      }
+      if (inside < 0) continue;
+      if (inside < 0.16) {
+        a.c.set(x, y, colour(Pal::black, 0.5));
+        continue;
+      }
+      const int tone = light > 0.6 ? 3 : light > 0.25 ? 2 : light > -0.2 ? 1 : 0;
+      a.c.set(x, y, tones[tone]);
+    }
 }
 
 void splat(Art& a) {

@@ -1,0 +1,135 @@
+#pragma once
+// A world with the bird's sprites and sounds for the tests of the bird and its defeat: a game
+// context whose drawing is recorded, a portrait view and a level in play.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "level/o_ruvo.h"
+#include "platform/engine/draw.h"
+#include "platform/engine/graphics_backend.h"
+#include "support/fakes.h"
+
+namespace pp::testing {
+
+// Which sprite frames were drawn, in order.
+class SpriteRecorder final : public GraphicsBackend {
+ public:
+  struct Drawn {
+    int sprite;
+    int frame;
+    double alpha;
+  };
+  std::vector<Drawn> drawn;
+
+  bool load(const Assets&, std::string&) override { return true; }
+  void begin_frame(int, int) override {}
+  void end_frame() override {}
+  void image(const ImageDraw& d) override {
+    if (d.image.kind == ImageKind::sprite) drawn.push_back({d.image.id, d.image.frame, d.alpha});
+  }
+  void triangles(std::span<const GeoVertex>, const ImageRef*) override {}
+  void clear(Color, double) override {}
+  TargetId create_target(int, int) override { return 1; }
+  void free_target(TargetId) override {}
+  bool target_exists(TargetId) const override { return false; }
+  TargetSize target_size(TargetId) const override { return {}; }
+  void set_target(TargetId) override {}
+  void reset_target() override {}
+  void copy_frame(TargetId) override {}
+  void blur(TargetId, TargetId, double, double, const ShaderInfo&) override {}
+  void set_smooth(bool) override {}
+  void set_blend(bool) override {}
+  void release_unused_textures() override {}
+  bool read_pixels(TargetId, Pixels&) override { return false; }
+};
+
+struct BirdWorld {
+  static constexpr double kViewW = 640, kViewH = 1136;
+
+  BirdWorld() {
+    const std::pair<const char*, int> sprites[] = {
+        {"s_ruvo_body", 5},
+        {"s_ruvo_face", 4},
+        {"s_ruvo_wing", 8},
+        {"s_ruvo_body_gold", 5},
+        {"s_ruvo_face_gold", 4},
+        {"s_ruvo_wing_gold", 8},
+        {"s_ruvo_rotate", 8},
+        {"s_ruvo_rotate_hurt", 8},
+        {"s_ruvo_rotate_gold", 8},
+        {"s_ruvo_fire", 5},
+        {"s_ruvo_wing_fire", 8},
+        {"s_shield", 9},
+        {"s_shield_egypt", 9},
+        {"s_shield_minecraft", 9},
+        {"s_ruvo_feather", 4},
+        {"s_ruvo_feather_gold", 4},
+        {"s_shield_shard", 4},
+        {"s_shield_shard_egypt", 4},
+        {"s_shield_shard_minecraft", 4},
+        {"s_ruvo_smoke", 30},
+        {"s_ruvo_combo", 6},
+        {"s_bomb_hitbox", 1},
+        {"s_bomb_hitbox_shadow", 1},
+        {"s_bomb_hitbox_red", 1},
+    };
+    for (const auto& [name, frames] : sprites) t.assets.add_sprite({name, frames, 4, 4, 2, 2, {}});
+    for (const char* name :
+         {"snd_birdflap", "snd_birddeath", "snd_birdsplash", "snd_loose", "snd_loose_recordreached",
+          "snd_theme_intro", "snd_theme", "snd_theme_water"})
+      t.add_sound(name);
+    t.ctx.draw = &draw;
+    t.view.w = t.view.window_w = kViewW;
+    t.view.h = t.view.window_h = kViewH;
+    t.g.level = 3;
+    t.g.max_heart = t.g.heart = 3;
+    t.g.timeleft = 60;
+  }
+
+  Handle<o_ruvo> make_bird(double x, double y) {
+    auto bird = t.world.create<o_ruvo>(x, y);
+    t.g.RUVO = bird;
+    return bird;
+  }
+  // One frame, after the view has scrolled on as the level controller scrolls it.
+  void frame(double scroll = 12, FrameInput input = {}) {
+    t.g.view_x += scroll;
+    recorder.drawn.clear();
+    t.world.frame(input);
+  }
+  void frames(int n, double scroll = 12) {
+    for (int i = 0; i < n; ++i) frame(scroll);
+  }
+  // What one draw handler draws, as "sprite:frame".
+  template <class F>
+  std::vector<std::string> drawing(F&& draw_call) {
+    recorder.drawn.clear();
+    draw.begin_world();
+    draw_call();
+    draw.end_frame();
+    return drawn_names();
+  }
+  std::vector<std::string> drawn_names() const {
+    std::vector<std::string> out;
+    for (const auto& d : recorder.drawn)
+      out.push_back(t.assets.sprite_info(d.sprite).name + ":" + std::to_string(d.frame));
+    return out;
+  }
+  int plays(const std::string& sound) const {
+    int n = 0;
+    for (const auto& p : t.audio.plays) n += p.sound == t.assets.sound(sound);
+    return n;
+  }
+  bool faded(const std::string& sound) const {
+    for (const auto& [s, gain] : t.audio.gain_log)
+      if (s == t.assets.sound(sound) && gain == 0) return true;
+    return false;
+  }
+
+  TestGame t;
+  SpriteRecorder recorder;
+  Draw draw{recorder, t.assets, t.view};
+};
+
+}  // namespace pp::testing
