@@ -345,7 +345,7 @@ void o_ruvo_smoke::on_draw() {
 // ---- The combo announcement ----
 
 void o_ruvo_combo::on_create() {
-  im = rng().irandom(kComboFrames);
+  im = rng().irandom(kComboSignFrames);
   rot = rng().random(2 * kComboTilt) - kComboTilt;
   depth = kComboDepth;
 }
@@ -359,7 +359,7 @@ void o_ruvo_combo::on_end_step() {
   ind = -ind / kComboSettle;
   alpha = 1 - ind;
   size = 1 + kComboWobbleSize * ind;
-  im = (im + 1) % kComboFrames;
+  im = (im + 1) % kComboSignFrames;
 }
 
 void o_ruvo_combo::on_draw() {

@@ -318,7 +318,7 @@ constexpr double kSmokeSizeSpread = 0.4;
 constexpr double kSmokeSpin = 4;  // degrees per frame, at most, either way
 
 // The combo announcement.
-constexpr int kComboFrames = 6;            // pictures of its animation
+constexpr int kComboSignFrames = 6;        // pictures of its animation
 constexpr double kComboTilt = 15;          // degrees, at most, either way
 constexpr double kComboSettle = 7;         // its wobble shrinks by this each frame
 constexpr double kComboWobbleSize = 0.75;  // size change per unit of wobble

@@ -96,10 +96,12 @@ TEST_F(BannerTest, TheMissedSignPicksItsPictureByHeightAndFadesInAndOut) {
   t.g.GROUND_Y = 684;
   auto sign = t.world.create<o_missed>();
   EXPECT_EQ(sign->im, 0) << "high in the air";
-  bird->y = 600;
-  run_frames(30);
+  for (int f = 0; f < 30; ++f) {
+    bird->y = 600;  // held near the ground: the bird flies by itself
+    run_frames(1);
+  }
   EXPECT_EQ(sign->im, 1) << "near the ground";
-  EXPECT_DOUBLE_EQ(sign->x, 400);
+  EXPECT_DOUBLE_EQ(sign->x, bird->x);
   EXPECT_GT(sign->alpha, 0.99);
   int frames = 0;
   while (sign && frames < 100) t.run_frame(), ++frames;

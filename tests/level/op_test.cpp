@@ -205,7 +205,7 @@ TEST_F(OpTest, EachLossShedsFeathersTintsAndScaresTheBirdOnce) {
   EXPECT_GE(feathers, 2);
   EXPECT_LE(feathers, 4);
   o_ruvo& bird = *t.g.RUVO;
-  EXPECT_EQ(bird.scared, 20);
+  EXPECT_EQ(bird.scared, 19) << "set to 20, then counted down once by the bird's own step";
   std::vector<bool> red;
   for (int i = 0; i < 6; ++i) {
     red.push_back(bird.col == Color{255, 0, 0});
@@ -286,13 +286,15 @@ TEST_F(OpTest, ComboRunningItsNinetyFramesDealsSixTicksAndLaysSmoke) {
   op->ruvo_last_smoke_x = bird.x - 95;
   t.g.heart -= 0.35;
   frames(1);
+  EXPECT_EQ(t.world.count<o_ruvo_combo>(), 1) << "announced";
   // The announcement moved the last smoke point to the bird: no puffs yet. Now 95 pixels.
   EXPECT_EQ(t.world.count<o_ruvo_smoke>(), 0);
   op->ruvo_last_smoke_x = bird.x - 95;
   frames(1);
   std::vector<double> ages;
   t.world.each<o_ruvo_smoke>([&](o_ruvo_smoke& puff) { ages.push_back(puff.im); });
-  EXPECT_EQ(ages, (std::vector<double>{0, 1, 2})) << "a fresh combo's puffs start young";
+  // A fresh combo's puffs start young, and have aged one frame in their own step since.
+  EXPECT_EQ(ages, (std::vector<double>{1, 2, 3}));
   std::set<uint64_t> ticks;  // hit numbers live on after the combo: count each once
   for (int f = 0; f < 120; ++f) {
     frames(1);
@@ -303,7 +305,6 @@ TEST_F(OpTest, ComboRunningItsNinetyFramesDealsSixTicksAndLaysSmoke) {
   }
   EXPECT_EQ(ticks.size(), 6u);
   EXPECT_EQ(t.g.ruvo_time_in_combo, 90);
-  EXPECT_EQ(t.world.count<o_ruvo_combo>(), 1);
 }
 
 TEST_F(OpTest, WithParallaxOffTheSceneRestsAtItsAngleAndFollowsAiming) {
