@@ -223,13 +223,13 @@ TEST_F(GateTest, PassingMakesTheNextGateAndGoes) {
     t.world.destroy_all<o_gate>();
     t.g.classic_mode = c.classic;
     t.g.minecraft = c.block_world;
-    t.world.create<o_gate>(1000, 400);
+    auto gate = t.world.create<o_gate>(1000, 400);
     o_ruvo& b = bird(1000, 300);
-    frame();
-    ASSERT_EQ(gates().size(), 1u) << "not yet: the bird is level with the gate";
-    EXPECT_EQ(gates()[0]->x, 1000);
+    gate->on_step();
+    ASSERT_TRUE(gate) << "not yet: the bird is level with the gate";
     b.x = 1000.5;
-    frame();
+    gate->on_step();
+    EXPECT_FALSE(gate);
     ASSERT_EQ(gates().size(), 1u);
     EXPECT_EQ(gates()[0]->x, 1000 + c.ahead);
   }
@@ -258,9 +258,9 @@ TEST_F(GateTest, PassSoundIsMutedAfterAHitAndInTheBlockWorld) {
     t.g.pipepass = c.pipepass;
     t.g.minecraft = c.block_world;
     if (c.defeated) t.world.create<o_ruvo_rotate>();
-    t.world.create<o_gate>(1000, 400);
+    auto gate = t.world.create<o_gate>(1000, 400);
     bird(1001, 300).scared = c.scared;
-    frame();
+    gate->on_step();
     EXPECT_EQ(plays_of("snd_columnpass"), c.sounds ? 1 : 0);
     EXPECT_EQ(t.g.pipepass, c.pipepass_after);
   }
@@ -271,11 +271,10 @@ TEST_F(GateTest, ClassicModeCountsGatesPassedBeforeTheDefeat) {
   bird(0, 300);
   for (int i = 0; i < 3; ++i) t.world.create<o_gate>(100.0 * i, 400);
   t.g.RUVO->x = 250;
-  frame();
+  for (o_gate* gate : gates()) gate->on_step();
   EXPECT_EQ(t.g.classic_point, 3);
   t.world.create<o_ruvo_rotate>();
-  t.world.create<o_gate>(260, 400);
-  frame();
+  t.world.create<o_gate>(260, 400)->on_step();
   EXPECT_EQ(t.g.classic_point, 3);
 }
 
