@@ -53,8 +53,7 @@ constexpr std::array<LevelStrings, 10> kLevelStrings = {{
     {10, "nnnnnnnssnssnsnsnssnssnssnnsnnssnsnsnsssnssnssnsssssnssnssnssssnssssnssns",
      "nnnnnnnnnnnnnnnnnnnnnnnnsssssssssssssssssssssssssnnnnnnnnnnnnnnnnnnnnnnnn"},
     {11, "nnnssnsnnsnnssnnssssss", "nnssnnssnsnsnsssnnssnsssnnnnsn"},
-    {12,
-     "n nnnnnnnnn n nnnn n nnn nnnn nn             nnnnnn nn nnnnnnn nnnnnnnnn n nnnn n nnn nn",
+    {12, "n nnnnnnnnn n nnnn n nnn nnnn nn             nnnnnn nn nnnnnnn nnnnnnnnn n nnnn n nnn nn",
      "n nnnn nnnnnnn nn nn n  nnnnnn n            n nnnnnn nnnn nnn n nnnnnnnnn n nnnn n nnn "
      "nnnn nn"},
 }};
@@ -93,7 +92,9 @@ double theme_raise(const GameState& g) {
 
 // The block world's gates build columns of blocks, which come with the dungeon; until then
 // they stand between plain pipes.
-void build_block_columns(o_gate& gate) { pipe_string(gate); }
+void build_block_columns(o_gate& gate) {
+  pipe_string(gate);
+}
 
 }  // namespace
 
@@ -117,9 +118,8 @@ double new_gate_y(Ctx& ctx) {
 
 void create_pipes(Ctx& ctx) {
   // In landscape the first gate starts just beyond the right edge of the view.
-  const double offset = ctx.g->landscape
-                            ? ctx.view->w + tuning::kLandscapeGateMargin - tuning::kFirstGateX
-                            : 0;
+  const double offset =
+      ctx.g->landscape ? ctx.view->w + tuning::kLandscapeGateMargin - tuning::kFirstGateX : 0;
   const double spacing = ctx.g->minecraft ? tuning::kBlockGateSpacing : tuning::kGateSpacing;
   for (int i = 0; i < tuning::kGatesAhead; ++i) {
     const double x = offset + tuning::kFirstGateX + i * spacing;
@@ -166,7 +166,8 @@ void o_gate::on_create() {
   y -= theme_raise(state);
   if (abird_tutorial_running(world())) {
     const auto& heights = state.abird_tut_pipe_y;
-    const auto i = static_cast<size_t>(state.abird_tut_pipe_i % static_cast<int64_t>(heights.size()));
+    const auto i =
+        static_cast<size_t>(state.abird_tut_pipe_i % static_cast<int64_t>(heights.size()));
     y = tuning::kAbirdTutorialGateY + heights[i];
     ++state.abird_tut_pipe_i;
   }
@@ -178,9 +179,9 @@ void o_gate::on_step() {
   const o_ruvo* bird = state.RUVO.get();
   if (bird == nullptr || bird->x <= x) return;
   const bool defeated = world().exists<o_ruvo_rotate>();
-  const double ahead = state.classic_mode  ? tuning::kClassicGateAhead
-                       : state.minecraft   ? tuning::kGatesAhead * tuning::kBlockGateSpacing
-                                           : tuning::kGatesAhead * tuning::kGateSpacing;
+  const double ahead = state.classic_mode ? tuning::kClassicGateAhead
+                       : state.minecraft  ? tuning::kGatesAhead * tuning::kBlockGateSpacing
+                                          : tuning::kGatesAhead * tuning::kGateSpacing;
   world().create<o_gate>(x + ahead, new_gate_y(ctx()));
   if (state.classic_mode && !defeated) ++state.classic_point;
   // Silent for a while after a hit, a tomato splash or the defeat.

@@ -43,23 +43,18 @@ constexpr SpriteName s_tutorial_arrow{"s_tutorial_arrow"};
 
 // A hit plays one of three at random.
 using SoundTrio = std::array<SoundName, 3>;
-constexpr SoundTrio snd_steelpipehit{SoundName{"snd_steelpipehit1"},
-                                     SoundName{"snd_steelpipehit2"},
+constexpr SoundTrio snd_steelpipehit{SoundName{"snd_steelpipehit1"}, SoundName{"snd_steelpipehit2"},
                                      SoundName{"snd_steelpipehit3"}};
 constexpr SoundTrio snd_columnhelemet{SoundName{"snd_columnhelemet1"},
                                       SoundName{"snd_columnhelemet2"},
                                       SoundName{"snd_columnhelemet3"}};
-constexpr SoundTrio snd_columnpunch{SoundName{"snd_columnpunch1"},
-                                    SoundName{"snd_columnpunch2"},
+constexpr SoundTrio snd_columnpunch{SoundName{"snd_columnpunch1"}, SoundName{"snd_columnpunch2"},
                                     SoundName{"snd_columnpunch3"}};
-constexpr SoundTrio snd_columnbreak{SoundName{"snd_columnbreak1"},
-                                    SoundName{"snd_columnbreak2"},
+constexpr SoundTrio snd_columnbreak{SoundName{"snd_columnbreak1"}, SoundName{"snd_columnbreak2"},
                                     SoundName{"snd_columnbreak3"}};
-constexpr SoundTrio snd_columncut{SoundName{"snd_columncut1"},
-                                  SoundName{"snd_columncut2"},
+constexpr SoundTrio snd_columncut{SoundName{"snd_columncut1"}, SoundName{"snd_columncut2"},
                                   SoundName{"snd_columncut3"}};
-constexpr SoundTrio snd_columnfall{SoundName{"snd_columnfall1"},
-                                   SoundName{"snd_columnfall2"},
+constexpr SoundTrio snd_columnfall{SoundName{"snd_columnfall1"}, SoundName{"snd_columnfall2"},
                                    SoundName{"snd_columnfall3"}};
 constexpr SoundTrio snd_steelpipefall{SoundName{"snd_steelpipefall1"},
                                       SoundName{"snd_steelpipefall2"},
@@ -69,12 +64,16 @@ constexpr SoundName snd_brickpunch{"snd_brickpunch"};
 
 constexpr int kBladeTimer = 0;
 constexpr int kBladeCooldownTimer = 1;
-constexpr int kDebrisFrames = 4;     // frames of every debris sprite
-constexpr double kBodyRows = 240;    // rows of a body sprite, where the registry has none
+constexpr int kDebrisFrames = 4;   // frames of every debris sprite
+constexpr double kBodyRows = 240;  // rows of a body sprite, where the registry has none
 constexpr double kRadPerDeg = std::numbers::pi / 180;
 
-double dcos(double deg) { return std::cos(deg * kRadPerDeg); }
-double dsin(double deg) { return std::sin(deg * kRadPerDeg); }
+double dcos(double deg) {
+  return std::cos(deg * kRadPerDeg);
+}
+double dsin(double deg) {
+  return std::sin(deg * kRadPerDeg);
+}
 
 void play_one_of(Entity& e, const SoundTrio& trio) {
   play_sound(e.ctx(), e.assets().get(trio[static_cast<size_t>(e.rng().irandom(3))]),
@@ -105,20 +104,28 @@ void slap_at(World&, double, double) {}
 // The slash mark o_fruit_slash of a fruit cut, turned by dir.
 void fruit_slash_at(World&, double, double, double /*dir*/) {}
 // The fruit-slicing backdrop o_fruit_background, which lifts the upper shade to the top.
-bool fruit_background_exists(const World&) { return false; }
+bool fruit_background_exists(const World&) {
+  return false;
+}
 // The slingshot range's theme entity o_abird_map, which picks its own ruins.
-bool slingshot_range_theme_exists(const World&) { return false; }
+bool slingshot_range_theme_exists(const World&) {
+  return false;
+}
 
 // The blade of the fruit-slicing phase (FRUIT_FOREGROUND) while its szum > 80: its three
 // points c_x[0..2], c_y[0..2].
-std::optional<std::array<Vec2, 3>> fruit_blade(const GameState&) { return std::nullopt; }
+std::optional<std::array<Vec2, 3>> fruit_blade(const GameState&) {
+  return std::nullopt;
+}
 
 // The nearest TNT (o_tnt) to a point: its position and its esik (falling) flag.
 struct SeenTnt {
   double x, y;
   bool falling;
 };
-std::optional<SeenTnt> nearest_tnt(const World&, double, double) { return std::nullopt; }
+std::optional<SeenTnt> nearest_tnt(const World&, double, double) {
+  return std::nullopt;
+}
 
 // Each bomb (o_bomb) whose robbanhat is 1, by its position.
 template <class F>
@@ -136,7 +143,9 @@ bool shield_shows(const GameState& g) {
   return bar != nullptr && bar->c2 > tuning::kShieldShows;
 }
 
-double random_min_cut(Random& rng) { return tuning::kMinCut + rng.random(tuning::kMinCutRange); }
+double random_min_cut(Random& rng) {
+  return tuning::kMinCut + rng.random(tuning::kMinCutRange);
+}
 
 void create_explosion(World& world, double x, double y, bool large) {
   if (auto blast = world.create<o_explosion>(x, y)) {
@@ -145,7 +154,9 @@ void create_explosion(World& world, double x, double y, bool large) {
   }
 }
 
-double ease(double value, double target, double k) { return value + (target - value) / k; }
+double ease(double value, double target, double k) {
+  return value + (target - value) / k;
+}
 
 // A point (along, across) in a piece's own frame, turned by its direction about its centre.
 Vec2 on_piece(const o_pipe_piece& p, double across, double along) {
@@ -157,10 +168,18 @@ Vec2 on_piece(const o_pipe_piece& p, double across, double along) {
 
 // ---- Kinds that later parts bring: the answers the gates also need ----
 
-bool any_tutorial_running(const World&) { return false; }
-bool tnt_tutorial_running(const World&) { return false; }
-bool abird_tutorial_running(const World&) { return false; }
-bool tomato_splash_exists(const World&) { return false; }
+bool any_tutorial_running(const World&) {
+  return false;
+}
+bool tnt_tutorial_running(const World&) {
+  return false;
+}
+bool abird_tutorial_running(const World&) {
+  return false;
+}
+bool tomato_splash_exists(const World&) {
+  return false;
+}
 
 // ---- Pipes: creation and what both pipes do each frame ----
 
@@ -265,7 +284,7 @@ void o_pipe::hit_by_bomb(double px, double py) {
   make_debris(px, py);
   cut(px, py,
       upper() ? tuning::kBombMinCutUpper + rng().random(tuning::kBombMinCutUpperRange)
-            : random_min_cut(rng()));
+              : random_min_cut(rng()));
 }
 
 void o_pipe::hit_by_slingshot_bird(double px, double py) {
@@ -281,7 +300,8 @@ void o_pipe::hit_by_blade(double px, double py) {
   timer = true;
   set_timer(kBladeCooldownTimer, tuning::kFruitCutFrames);
   play_one_of(*this, snd_columncut);
-  fruit_slash_at(world(), px, py, rng().random(30) - 15);
+  fruit_slash_at(world(), px, py,
+                 rng().random(2 * tuning::kFruitSlashTilt) - tuning::kFruitSlashTilt);
   make_debris(px, py);
   cut(px, py, random_min_cut(rng()));
 }
@@ -307,8 +327,8 @@ void pipe_tori_masik_pipe2(o_pipe_down& pipe, double px, double py, bool large) 
     pipe.break_at(px, py, large);
 }
 
-std::optional<Vec2> blade_cut_point(const std::array<Vec2, 3>& blade, double x, double top,
-                                    double w, double h) {
+std::optional<Vec2> blade_cut_point(
+    const std::array<Vec2, 3>& blade, double x, double top, double w, double h) {
   for (size_t i = 0; i + 1 < blade.size(); ++i) {
     const Vec2 a = blade[i], b = blade[i + 1];
     const double length = std::hypot(b.x - a.x, b.y - a.y);
@@ -427,7 +447,9 @@ void o_pipe_down::on_begin_step() {
   // another takes elet - 1 and hit_by_slingshot_bird. They come with the slingshot bird.
 }
 
-void o_pipe_down::on_step() { update_tnt_hint(); }
+void o_pipe_down::on_step() {
+  update_tnt_hint();
+}
 
 // The hint shows where to plant a TNT: after repeated misses, or always in one A/B group, and
 // only while the TNT is held away from it.
@@ -447,10 +469,11 @@ void o_pipe_down::update_tnt_hint() {
   tnt_alp = ease(tnt_alp, alpha_target, tuning::kTntHintEase);
   tnt_plusztav = ease(tnt_plusztav, spread_target, tuning::kTntHintEase);
   ++tnt_t;
-  tnt_tav = (tuning::kTntHintDistance +
-             tuning::kTntHintPulse * std::sin(static_cast<double>(tnt_t) / tuning::kTntHintPulseFrames)) *
-                (1 - tnt_plusztav) +
-            tuning::kTntHintSpread * tnt_plusztav;
+  tnt_tav =
+      (tuning::kTntHintDistance +
+       tuning::kTntHintPulse * std::sin(static_cast<double>(tnt_t) / tuning::kTntHintPulseFrames)) *
+          (1 - tnt_plusztav) +
+      tuning::kTntHintSpread * tnt_plusztav;
 }
 
 void o_pipe_down::on_draw() {
@@ -486,7 +509,7 @@ void o_pipe::draw_shade_and_head() {
       (tuning::kPipeWidth - 2 * tuning::kShadeInset) * (classic ? tuning::kClassicShadeXScale : 1);
   const double left = x + tuning::kShadeInset;
   if (!upper()) {
-    const double bottom = state.GROUND_Y + tuning::kShadeBelowGround;
+    const double bottom = state.GROUND_Y + tuning::kGroundSurface;
     const double from = std::max(bottom - tuning::kShadeMaxHeight, y - tuning::kLowerShadeAboveTop);
     if (from < bottom)
       draw().sprite_stretched(assets().get(s_pipe_shade_up), 0, left, from, width, bottom - from);
@@ -541,11 +564,13 @@ void o_pipe_up::on_draw() {
 
 // ---- Falling pieces ----
 
-void o_pipe_piece::on_create() { parallax = true; }
+void o_pipe_piece::on_create() {
+  parallax = true;
+}
 
 void o_pipe_piece::land() {
   GameState& state = g();
-  if (!rezgethet || y <= state.GROUND_Y + tuning::kPieceLandBelowGround) return;
+  if (!rezgethet || y <= state.GROUND_Y + tuning::kGroundSurface) return;
   rezgethet = false;
   state.kamera_shake_dist += std::abs(h * y_speed * tuning::kPieceLandShake);
   if (type == "steel")
@@ -590,7 +615,8 @@ void o_pipe_piece::on_draw() {
 }
 
 void o_pipe_down2::on_create() {
-  depth_cel = rng().irandom(2 * tuning::kUpperPieceDepthSpread + 1) - tuning::kUpperPieceDepthSpread;
+  depth_cel =
+      rng().irandom(2 * tuning::kUpperPieceDepthSpread + 1) - tuning::kUpperPieceDepthSpread;
 }
 
 void o_pipe_down2::on_step() {
@@ -636,10 +662,9 @@ void o_pipe_down2::hurt_bird(const std::vector<Vec2>& points) {
   torhet = false;
   const double length = std::max(0.0, h - tuning::kPieceSampleTrim);
   if (auto number = world().create<o_szam_sebzes>(bird->x, bird->y))
-    number->number =
-        std::ceil(length / tuning::kPieceDamageLength * tuning::kPieceDamageSteps) *
-            state.damage_pipe_down +
-        state.damage_pipe_down_base;
+    number->number = std::ceil(length / tuning::kPieceDamageLength * tuning::kPieceDamageSteps) *
+                         state.damage_pipe_down +
+                     state.damage_pipe_down_base;
   play_sound(ctx(), assets().get(snd_brickpunch), tuning::kHitPriority);
   state.kamera_shake_dist += tuning::kHitShake;
   // A bird whose first health segment is already dented is stunned; a whole one is knocked.
@@ -673,7 +698,8 @@ void o_pipe_down2::break_pipes(const std::vector<Vec2>& points) {
 }
 
 void o_pipe_up2::on_create() {
-  depth_cel = rng().irandom(2 * tuning::kLowerPieceDepthSpread + 1) - tuning::kLowerPieceDepthSpread;
+  depth_cel =
+      rng().irandom(2 * tuning::kLowerPieceDepthSpread + 1) - tuning::kLowerPieceDepthSpread;
 }
 
 void o_pipe_up2::on_step() {
@@ -717,7 +743,8 @@ void o_particle::on_step() {
   y_speed += tuning::kDebrisGravity;
   image_angle += angle_speed;
   depth = ease(depth, depth_cel, tuning::kDebrisDepthEase);
-  if (y > view().y + view().h + tuning::kPieceLeaveBelow || x < view().x - tuning::kPieceLeaveBehind)
+  if (y > view().y + view().h + tuning::kPieceLeaveBelow ||
+      x < view().x - tuning::kPieceLeaveBehind)
     destroy();
 }
 
@@ -742,7 +769,7 @@ void o_pipe_ruins::pick_picture() {
     }
   }
   im = wins >= tuning::kRuinAllPicturesWins ? 1 + rng().irandom(pictures - 1)
-                                              : rng().irandom(pictures);
+                                            : rng().irandom(pictures);
   if (slingshot_range_theme_exists(world())) im = 3 + rng().irandom(6);
 }
 

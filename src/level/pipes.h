@@ -142,8 +142,8 @@ struct o_pipe_piece : kind<o_pipe_piece> {
             (Text, type, "normal"),
             (Flag,
              rezgethet,
-             true),           // until it first sinks below the ground ("rezgethet": may shake)
-            (Sprite, image),  // the body it shows a slice of,
+             true),            // until it first sinks below the ground ("rezgethet": may shake)
+            (Sprite, image),   // the body it shows a slice of,
             (Count, im_rand),  // in this frame,
             (Number, s_y),     // from this row x 2,
             (Number, s_h))     // this many rows x 2
@@ -237,8 +237,8 @@ void pipe_tori_masik_pipe2(o_pipe_down& pipe, double px, double py, bool large);
 // Where the fruit blade, three points forming two segments, cuts a pipe's rectangle: each
 // segment is sampled every 40 pixels from its start; the first sample inside is the hit.
 // The cut point lies 20 pixels from the pipe's centre line, toward the segment's start.
-std::optional<Vec2> blade_cut_point(const std::array<Vec2, 3>& blade, double x, double top,
-                                    double w, double h);
+std::optional<Vec2> blade_cut_point(
+    const std::array<Vec2, 3>& blade, double x, double top, double w, double h);
 
 // ---- Kinds of later parts that the course asks about ----
 // Each answers "none" until its kind exists; it then becomes a query of that kind.

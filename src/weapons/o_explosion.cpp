@@ -52,8 +52,8 @@ void o_explosion::on_timer(int n) {
   if (n != kPushTimer || dist >= tuning::kExplosionReach) return;
   o_ruvo* bird = g().RUVO.get();
   if (bird == nullptr) return;
-  bird->x_speed =
-      tuning::kExplosionFlightSpeed + tuning::kExplosionPushX * erosseg * std::cos(dir * kRadPerDeg);
+  bird->x_speed = tuning::kExplosionFlightSpeed +
+                  tuning::kExplosionPushX * erosseg * std::cos(dir * kRadPerDeg);
   bird->y_speed = -tuning::kExplosionPushY * erosseg * std::sin(dir * kRadPerDeg);
   bird->kileng_ido = tuning::kExplosionKnockFrames;
 }

@@ -35,6 +35,7 @@ TEST_F(GateTest, EachLevelsStringsMakeItsPipes) {
     int64_t offset;
     std::string made;  // upper, lower
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {1, 0, "nn"},   {1, 5, "nn"},  {13, 2, "nn"},   // the default strings
       {2, 11, " n"},  {2, 1, "n "},  {2, 31, " n"},   // both of 20, wrapping
@@ -48,6 +49,7 @@ TEST_F(GateTest, EachLevelsStringsMakeItsPipes) {
       {11, 22, "ns"}, {11, 30, "nn"}, {11, 3, "ss"},
       {12, 1, "  "},  {12, 88, "nn"}, {12, 93, "nn"}, {12, 94, "nn"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level) + " gate " + std::to_string(c.offset));
     t.g.level = c.level;
@@ -67,11 +69,13 @@ TEST_F(GateTest, StringLengthsAndLongestGaps) {
     for (char c : s) best = std::max(best, run = c == ' ' ? run + 1 : 0);
     return best;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {1, 3, 3, 0, 0},      {2, 20, 20, 1, 1},  {3, 4, 4, 4, 0},    {4, 4, 25, 4, 2},
       {5, 4, 14, 4, 1},     {6, 53, 53, 10, 9}, {7, 4, 4, 0, 4},    {8, 12, 12, 0, 0},
       {10, 73, 73, 0, 0},   {11, 22, 30, 0, 0}, {12, 88, 94, 13, 12},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     t.g.level = c.level;
@@ -101,7 +105,10 @@ TEST_F(GateTest, BonusStringsComeFromTheGameState) {
     std::string made;
   };
   const std::vector<Case> cases = {
-      {" ", "n", " n"}, {"s", " ", "s "}, {"", "", "  "}, {"ns", "sn", "ns"},
+      {" ", "n", " n"},
+      {"s", " ", "s "},
+      {"", "", "  "},
+      {"ns", "sn", "ns"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.up + "\" / \"" + c.down + "\"");
@@ -119,10 +126,8 @@ TEST_F(GateTest, PipesStandAboveAndBelowTheGap) {
     double upper_x, upper_y, lower_y, width;
   };
   const std::vector<Case> cases = {
-      {"none", false, 400, 1000, 275, 525, 84},
-      {"ocean", false, 300, 1000, 175, 425, 84},
-      {"castle", false, 310, 1000, 185, 435, 84},
-      {"garden", false, 300, 1000, 175, 425, 84},
+      {"none", false, 400, 1000, 275, 525, 84},     {"ocean", false, 300, 1000, 175, 425, 84},
+      {"castle", false, 310, 1000, 185, 435, 84},   {"garden", false, 300, 1000, 175, 425, 84},
       {"ocean", true, 400, 950, 284.5, 515.5, 100},  // classic mode has no theme offset
   };
   for (const Case& c : cases) {
@@ -149,8 +154,8 @@ TEST_F(GateTest, PipesStandAboveAndBelowTheGap) {
 
 TEST_F(GateTest, BlockWorldGatesSnapToTheGrid) {
   t.g.minecraft = true;
-  for (const auto& [y, snapped] : std::vector<std::pair<double, double>>{
-           {325, 376}, {400, 464}, {484, 552}, {511.9, 552}}) {
+  for (const auto& [y, snapped] :
+       std::vector<std::pair<double, double>>{{325, 376}, {400, 464}, {484, 552}, {511.9, 552}}) {
     EXPECT_EQ(t.world.create<o_gate>(1000, y)->y, snapped) << y;
   }
 }
@@ -162,11 +167,9 @@ TEST_F(GateTest, FirstEightGates) {
     double first_x, spacing;
   };
   const std::vector<Case> cases = {
-      {false, false, 640, 864, 325},
-      {false, false, 768, 864, 325},
+      {false, false, 640, 864, 325},  {false, false, 768, 864, 325},
       {true, false, 1704, 1754, 325},  // just beyond the right edge
-      {true, false, 1136, 1186, 325},
-      {false, true, 640, 864, 352},
+      {true, false, 1136, 1186, 325}, {false, true, 640, 864, 352},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.view_w);

@@ -24,9 +24,7 @@ class PipeTest : public testing::CourseTest {
  protected:
   // An upper pipe with its mouth at y = 300 (reaching up to -150) and a lower pipe with its
   // top at y = 500, both from x = 1000 to 1084.
-  o_pipe_down& upper(double x = 1000, double y = 300) {
-    return *t.world.create<o_pipe_down>(x, y);
-  }
+  o_pipe_down& upper(double x = 1000, double y = 300) { return *t.world.create<o_pipe_down>(x, y); }
   o_pipe_up& lower(double x = 1000, double y = 500) { return *t.world.create<o_pipe_up>(x, y); }
   std::string sprite_name(SpriteId s) const {
     return s == kNoAsset ? "none" : t.assets.sprite_info(s).name;
@@ -84,6 +82,7 @@ TEST_F(PipeTest, BirdTestIsStrictAndClassicPipesAreWider) {
     double px, py;
     bool hits;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {false, 1000, 250, false},  // on the left edge
       {false, 1000.5, 250, true},
@@ -92,6 +91,7 @@ TEST_F(PipeTest, BirdTestIsStrictAndClassicPipesAreWider) {
       {true, 1042, 331, true},
       {true, 1042, 332, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.px) + ", " + std::to_string(c.py));
     t.world.destroy_all<o_pipe>();
@@ -266,6 +266,7 @@ TEST_F(PipeTest, BreakOperationsCutOnlyWhereThePointLiesOnThePipe) {
     double px, py;
     bool cuts;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {false, 1042, 476, true},  // up to 25 above the top
       {false, 1042, 475, false},
@@ -278,6 +279,7 @@ TEST_F(PipeTest, BreakOperationsCutOnlyWhereThePointLiesOnThePipe) {
       {true, 1042, -149, true},
       {true, 1042, -150, false},
   };
+  // clang-format on
   for (const bool steel : {false, true}) {  // a TNT blast breaks steel pipes too
     for (const Case& c : cases) {
       SCOPED_TRACE(std::to_string(c.px) + ", " + std::to_string(c.py) + (steel ? " steel" : ""));
@@ -323,11 +325,11 @@ TEST_F(PipeTest, PieceSamplesAlongItsAxis) {
     std::vector<Vec2> points;
   };
   const std::vector<Case> cases = {
-      {20, 0, {{1000, 280}}},                                   // no length: one point
-      {89, 0, {{1000, 314.5}}},                                 // L = 69: still one
+      {20, 0, {{1000, 280}}},                                           // no length: one point
+      {89, 0, {{1000, 314.5}}},                                         // L = 69: still one
       {160, 0, {{1000, 350}, {1000, 303.333333}, {1000, 256.666667}}},  // L = 140: three
       {200, 0, {{1000, 370}, {1000, 310}, {1000, 250}}},
-      {200, 90, {{1070, 300}, {1010, 300}, {950, 300}}},        // lying on its side
+      {200, 90, {{1070, 300}, {1010, 300}, {950, 300}}},  // lying on its side
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.h);
@@ -557,8 +559,8 @@ TEST_F(RuinTest, MorePicturesAsThePlayerWins) {
     int64_t lowest, highest;
   };
   const std::vector<Case> cases = {
-      {0, 0, 0},   {9, 0, 0},   {10, 0, 2},  {29, 0, 2},  {30, 0, 3},   {45, 0, 4},
-      {60, 0, 5},  {75, 0, 6},  {90, 0, 7},  {105, 0, 8}, {119, 0, 8},  {120, 1, 8},
+      {0, 0, 0},  {9, 0, 0},  {10, 0, 2}, {29, 0, 2},  {30, 0, 3},  {45, 0, 4},
+      {60, 0, 5}, {75, 0, 6}, {90, 0, 7}, {105, 0, 8}, {119, 0, 8}, {120, 1, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wins);
