@@ -482,7 +482,7 @@ void o_pipe_down::on_draw() {
     draw().sprite_part(image, im_rand, 0, 0, body_columns(assets(), image), rows, x,
                        y - tuning::kBodyScale * rows, tuning::kBodyScale, tuning::kBodyScale);
   draw().sprite(img_head, im_head1, x + w / 2, y, tuning::kHeadScale, tuning::kHeadScale);
-  draw_shade_and_head();
+  draw_shade();
   draw_tnt_hint();
 }
 
@@ -501,7 +501,7 @@ void o_pipe_down::draw_tnt_hint() {
 
 // Shade falls from the top of the screen over upper pipes and up from the ground over lower
 // ones; a broken head near the top of the screen darkens.
-void o_pipe::draw_shade_and_head() {
+void o_pipe::draw_shade() {
   const GameState& state = g();
   if (state.no_shade) return;
   const bool classic = state.classic_mode;
@@ -559,7 +559,7 @@ void o_pipe_up::on_draw() {
     draw().sprite_part(image, im_rand, 0, 0, body_columns(assets(), image), rows, x,
                        y + tuning::kBodyScale * rows, tuning::kBodyScale, -tuning::kBodyScale);
   draw().sprite(img_head, im_head1, x + w / 2, y, tuning::kHeadScale, -tuning::kHeadScale);
-  draw_shade_and_head();
+  draw_shade();
 }
 
 // ---- Falling pieces ----

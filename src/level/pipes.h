@@ -73,7 +73,8 @@ struct o_pipe : kind<o_pipe> {
   SpriteId broken_head() const;
   // Fills a new piece with what it takes from the pipe; the caller adds the motion.
   void fill_piece(o_pipe_piece& piece, double px, double t) const;
-  void draw_shade_and_head();
+  // The shade strip, and a broken head darkened near the top of the screen.
+  void draw_shade();
 
   bool cracked = false;  // the head is a broken head
 };
