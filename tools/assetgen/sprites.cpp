@@ -575,22 +575,121 @@ void debris(Art& a) {
   a.c.outline(kInk);
 }
 
+// A broken pipe stump for the ruins: body shading, a jagged bite at the top, and a head band
+// when the top survived. x0 is its left column, base its bottom row.
+void ruin_stump(Image& c, Rng& rng, const Ramp& r, int x0, int w, int height, int base, bool head) {
+  const int top = base - height + 1;
+  for (int y = top; y <= base; ++y)
+    for (int x = x0; x < x0 + w; ++x) c.set(x, y, r[std::max(1, pipe_column_shade((x - x0 + 0.5) / w))]);
+  if (head) {
+    for (int y = top; y < top + 3; ++y)
+      for (int x = x0 - 1; x <= x0 + w; ++x)
+        c.set(x, y, r[std::max(1, pipe_column_shade((x - x0 + 1.5) / (w + 2)))]);
+    for (int x = x0 - 1; x <= x0 + w; ++x) c.set(x, top + 3, r[0]);
+    return;
+  }
+  // The break: a ragged top, a crack running down from it.
+  for (int x = x0; x < x0 + w; ++x)
+    for (int y = top; y < top + rng.below(4); ++y) c.set(x, y, kNone);
+  const int cx = x0 + 2 + rng.below(std::max(1, w - 4));
+  for (int y = top + 2, x = cx; y < top + std::min(height - 1, 4 + rng.below(5)); ++y) {
+    c.set(x, y, r[0]);
+    if (rng.below(2)) x += rng.below(3) - 1;
+  }
+}
+
+// A piece of pipe lying on the ground along its length, its head at one end.
+void ruin_fallen(Image& c, const Ramp& r, int x0, int len, int base, bool head_left) {
+  const int thick = 6;
+  for (int y = base - thick + 1; y <= base; ++y)
+    for (int x = x0; x < x0 + len; ++x)
+      c.set(x, y, r[std::max(1, pipe_column_shade((base - y + 0.5) / thick))]);
+  const int hx = head_left ? x0 : x0 + len - 3;
+  for (int x = hx; x < hx + 3; ++x)
+    for (int y = base - thick; y <= base; ++y) c.set(x, y, r[std::max(1, pipe_column_shade((base - y + 0.5) / (thick + 1)))]);
+  for (int y = base - thick; y <= base; ++y) c.set(head_left ? hx + 3 : hx - 1, y, r[0]);
+}
+
 void ruin(Art& a) {
-  // Broken stumps in the background; later pictures are more elaborate.
+  // Broken pipes in the background: drawn small and far, so strong shapes in the lighter
+  // shades, outlined in the material's darkest. Later pictures are more elaborate.
   const Ramp r = a.pal("green");
   Rng rng(hash_text(a.e.name) + static_cast<uint64_t>(a.f) * 19);
-  const int stumps = 1 + a.f % 3;
-  for (int k = 0; k < stumps; ++k) {
-    const int w = 8, x0 = 2 + k * 7 + rng.below(3), hgt = 10 + rng.below(a.H() - 14);
-    for (int y = a.H() - hgt; y < a.H(); ++y)
-      for (int x = x0; x < x0 + w && x < a.W(); ++x) a.c.set(x, y, r[pipe_column_shade((x - x0 + 0.5) / w)]);
-    for (int x = x0; x < x0 + w; ++x)
-      for (int y = a.H() - hgt; y < a.H() - hgt + rng.below(4); ++y) a.c.set(x, y, kNone);
+  Image& c = a.c;
+  const int W = a.W(), base = a.H() - 2;
+  const auto rubble = [&](int x0, int x1, int n) {
+    for (int k = 0; k < n; ++k) {
+      const int x = x0 + rng.below(std::max(1, x1 - x0)), s = 1 + rng.below(2);
+      c.rect(x, base - s + 1, x + s, base, r[1 + rng.below(2)]);
+    }
+  };
+  const auto moss = [&](int x0, int x1, int n) {
+    for (int k = 0; k < n; ++k) {
+      const int x = x0 + rng.below(std::max(1, x1 - x0)), y = base - rng.below(a.H() / 2);
+      if (c.get(x, y).a) c.set(x, y, colour(Pal::lime));
+    }
+  };
+  // A leaning stump, drawn upright on its own canvas and turned about the middle of its foot.
+  const auto leaning = [&](int x0, int w, int height, double degrees, bool head) {
+    Image upright(W, a.H());
+    ruin_stump(upright, rng, r, x0, w, height, base, head);
+    const double t = degrees * M_PI / 180, ct = std::cos(t), st = std::sin(t);
+    const double px = x0 + w / 2.0, py = base + 1.0;
+    for (int y = 0; y < a.H(); ++y)
+      for (int x = 0; x < W; ++x) {
+        const double dx = x + 0.5 - px, dy = y + 0.5 - py;
+        const Rgba src = upright.get(static_cast<int>(std::floor(px + dx * ct - dy * st)),
+                                     static_cast<int>(std::floor(py + dx * st + dy * ct)));
+        if (src.a) c.set(x, y, src);
+      }
+  };
+  switch (a.f) {
+    case 0:  // one stump
+      ruin_stump(c, rng, r, 8, 8, 22, base, false);
+      rubble(3, 20, 4);
+      break;
+    case 1:  // a whole pipe beside a short stump
+      ruin_stump(c, rng, r, 4, 8, 30, base, true);
+      ruin_stump(c, rng, r, 14, 7, 12, base, false);
+      break;
+    case 2:  // leaning, its head lying by it
+      leaning(9, 8, 26, -14, false);
+      ruin_fallen(c, r, 1, 7, base, true);
+      rubble(14, 22, 3);
+      break;
+    case 3:  // two stumps, a piece fallen across their feet
+      ruin_stump(c, rng, r, 3, 7, 24, base, false);
+      ruin_stump(c, rng, r, 14, 7, 16, base, false);
+      ruin_fallen(c, r, 6, 16, base, false);
+      break;
+    case 4:  // a tall cracked stump, overgrown, on a heap
+      ruin_stump(c, rng, r, 8, 8, 34, base, false);
+      rubble(1, 23, 9);
+      moss(8, 16, 8);
+      break;
+    case 5:  // a row of three
+      ruin_stump(c, rng, r, 1, 6, 26, base, false);
+      ruin_stump(c, rng, r, 9, 6, 19, base, false);
+      ruin_stump(c, rng, r, 17, 6, 11, base, false);
+      break;
+    case 6:  // a long piece leaning against a stump
+      ruin_stump(c, rng, r, 13, 8, 20, base, false);
+      leaning(2, 7, 26, -24, true);
+      rubble(1, 12, 3);
+      break;
+    case 7:  // a whole pipe gone green, a broken one fallen beside it
+      ruin_stump(c, rng, r, 12, 8, 32, base, true);
+      ruin_fallen(c, r, 1, 11, base, true);
+      moss(1, 22, 14);
+      break;
+    default:  // a pile of pieces
+      ruin_fallen(c, r, 1, 14, base, true);
+      ruin_fallen(c, r, 9, 14, base - 6, false);
+      leaning(4, 7, 18, -35, false);
+      rubble(1, 23, 6);
+      break;
   }
-  if (a.f >= 4) a.c.rect(1, a.H() - 4, a.W() - 2, a.H() - 1, r[1]);  // a fallen piece
-  if (a.f >= 6)
-    for (int k = 0; k < 6; ++k) a.c.set(rng.below(a.W()), a.H() - 1 - rng.below(a.H() / 2), colour(Pal::lime));
-  a.c.outline(kInk);
+  c.outline(r[0]);
 }
 
 void gate(Art& a) {
