@@ -114,10 +114,6 @@ ScreenSize display_size(const Device& device) {
 
 }  // namespace
 
-// The pipes define this; the weak stand-in lets the controller link on its own branch and gives
-// way to their definition. Remove it once the pipes are in.
-[[gnu::weak]] void pipe_sprites(Ctx&) {}
-
 void appsurface_draw(Ctx& ctx) {
   ctx.loop->auto_present = true;
 }

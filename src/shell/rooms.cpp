@@ -45,10 +45,6 @@ struct o_level_bench final : kind<o_level_bench> {
 
 }  // namespace
 
-// The pipes define this; the weak stand-in lets the bench link on its own branch and gives way
-// to their definition. Remove it once the pipes are in.
-[[gnu::weak]] void create_pipes(Ctx&) {}
-
 std::vector<Room> game_rooms() {
   return {{"rm_init", create_start_up}, {"rm_play", create_play_room}};
 }
