@@ -4,11 +4,16 @@
 // its elements start out of sight and the intro runs at once: a countdown, the level plate,
 // the three word signs, the due tutorial, then the level begins and the menu goes.
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/entity.h"
+#include "platform/engine/types.h"
+#include "menus/tuning.h"
 #include "platform/engine/fields.h"
 
 namespace pp {
+
+struct GameState;
 
 struct o_menu final : kind<o_menu> {
   static constexpr std::string_view kName = "o_menu";
@@ -40,6 +45,39 @@ struct o_menu final : kind<o_menu> {
             (Count, classic_mode_szamlalo),  // ... and its frame counter ("szamlalo": counter)
             (Number, elapsed_time),          // real time of the last frame, microseconds
             (Number, last_time))
+
+  void on_create();
+  void on_destroy();
+  void on_key_pressed(Key key);
+  void on_pointer_pressed();
+  void on_pointer_released();
+  void on_step();
+  void on_draw_screen();
+
+  // The start and tutorial buttons' way into a new game: level 1's intro, after a fade.
+  void start_new_game();
+  // "number_of_jatek" + 1, kept in jatek_number.
+  void count_game_started();
+  void fade_rays();
+  // A fade out of the menu runs: the buttons have been answered.
+  bool leaving() const;
+
+ private:
+  void hold_bird_and_view();
+  void ease_words_and_plate();
+  void run_timeline(int clock);
+  void begin_level();
+  void flash_start_button();
+  void watch_classic_gesture();
+  void keep_tutorial_theme();
+  bool start_button_hit() const;
+
+  int timeline_done_ = static_cast<int>(tuning::kMenuClockStart);  // last clock value acted on
+  bool sounds_reset_ = false;
+  bool tutorial_theme_played_ = false;
 };
+
+// The controllers of the tutorials that the intro starts on this level (by their flags).
+std::vector<std::string_view> due_tutorials(const GameState& g);
 
 }  // namespace pp
