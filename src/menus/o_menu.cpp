@@ -15,6 +15,7 @@
 #include "menus/o_music_start.h"
 #include "menus/o_temp_continue_from_menu.h"
 #include "menus/tuning.h"
+#include "platform/engine/context.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/clock.h"

@@ -1,5 +1,6 @@
 #include "menus/o_menu_effect.h"
 
+#include "platform/engine/context.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/view.h"

@@ -2,6 +2,7 @@
 
 #include "menus/menu_queries.h"
 #include "menus/tuning.h"
+#include "platform/engine/context.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/input.h"

@@ -3,6 +3,7 @@
 #include "menus/menu_queries.h"
 #include "menus/o_menu.h"
 #include "menus/tuning.h"
+#include "platform/engine/context.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/world.h"

@@ -5,6 +5,7 @@
 #include "menus/menu_hooks.h"
 #include "menus/menu_queries.h"
 #include "menus/tuning.h"
+#include "platform/engine/context.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
