@@ -13,10 +13,18 @@ struct GameState;
 // A live entity of the kind of that name (or of a kind derived from it) exists.
 bool kind_exists(const World& world, std::string_view kind_name);
 
-inline bool splash_showing(const World& w) { return kind_exists(w, "o_splash2"); }
-inline bool tutorial_running(const World& w) { return kind_exists(w, "a_tutorial"); }
-inline bool level_select_open(const World& w) { return kind_exists(w, "o_menu_lvl_select"); }
-inline bool bonus_setup_running(const World& w) { return kind_exists(w, "o_bonus_level"); }
+inline bool splash_showing(const World& w) {
+  return kind_exists(w, "o_splash2");
+}
+inline bool tutorial_running(const World& w) {
+  return kind_exists(w, "a_tutorial");
+}
+inline bool level_select_open(const World& w) {
+  return kind_exists(w, "o_menu_lvl_select");
+}
+inline bool bonus_setup_running(const World& w) {
+  return kind_exists(w, "o_bonus_level");
+}
 
 // The options panel (OPTIONS) is open: its field `on` is 1.
 bool options_panel_open(const GameState& g);

@@ -15,10 +15,10 @@
 #include "menus/o_music_start.h"
 #include "menus/o_temp_continue_from_menu.h"
 #include "menus/tuning.h"
-#include "platform/engine/context.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/context.h"
 #include "platform/engine/device.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/input.h"
@@ -199,7 +199,9 @@ void o_menu::fade_rays() {
   world().each<o_menu_effect>([](o_menu_effect& rays) { rays.fading = true; });
 }
 
-bool o_menu::leaving() const { return world().exists<o_temp_continue_from_menu>(); }
+bool o_menu::leaving() const {
+  return world().exists<o_temp_continue_from_menu>();
+}
 
 // ---- Each frame ----
 
@@ -248,7 +250,8 @@ void o_menu::on_step() {
     tutorial_analitics_time += 1;
     tut_start = true;
   }
-  if (eltolas_y > 0 || tutorial) starcount_y += (kMenuStarcountGone - starcount_y) / kMenuStarcountEase;
+  if (eltolas_y > 0 || tutorial)
+    starcount_y += (kMenuStarcountGone - starcount_y) / kMenuStarcountEase;
 
   flash_start_button();
   watch_classic_gesture();
@@ -386,8 +389,7 @@ void o_menu::on_draw_screen() {
   const double button_y = s.GROUND_Y + kStartButtonBelowGround + eltolas_y - view().y;
   const SpriteId start = assets().get(s_menu_start);
   d.sprite(start, btn ? 1 : 0, cx, button_y, kMenuArtScale, kMenuArtScale);
-  d.sprite(start, btn ? 3 : 2, cx + kStartButtonCompanionX, button_y, kMenuArtScale,
-           kMenuArtScale);
+  d.sprite(start, btn ? 3 : 2, cx + kStartButtonCompanionX, button_y, kMenuArtScale, kMenuArtScale);
   if (!s.no_shade && flesh_alp > 0)
     d.sprite(assets().get(s_menu_start_flash), std::clamp(flesh, 0.0, kFlashLastFrame), cx,
              button_y, kMenuArtScale, kMenuArtScale, 0, kWhite, flesh_alp);
@@ -405,8 +407,8 @@ void o_menu::on_draw_screen() {
   if (!bonus_setup_running(world())) {
     d.sprite(assets().get(s_menu_ready), 0, ready_x, kMenuWordY, kMenuArtScale, kMenuArtScale);
     d.sprite(assets().get(s_menu_steady), 0, steady_x, kMenuWordY, kMenuArtScale, kMenuArtScale);
-    d.sprite(assets().get(s_menu_zedidiz), static_cast<double>(im_zedidiz), zedidiz_x,
-             kMenuWordY, kMenuArtScale, kMenuArtScale);
+    d.sprite(assets().get(s_menu_zedidiz), static_cast<double>(im_zedidiz), zedidiz_x, kMenuWordY,
+             kMenuArtScale, kMenuArtScale);
   }
 }
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/entity.h"
-#include "platform/engine/types.h"
 #include "menus/tuning.h"
+#include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
+#include "platform/engine/types.h"
 
 namespace pp {
 

@@ -1,7 +1,7 @@
 #include "menus/o_menu_effect.h"
 
-#include "platform/engine/context.h"
 #include "platform/engine/assets.h"
+#include "platform/engine/context.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/view.h"
 #include "shell/game_state.h"
@@ -14,7 +14,9 @@ constexpr int kRayCount = 4;
 constexpr double kRayAngle = 90;  // degrees between the rays
 }  // namespace
 
-void o_menu_effect::on_create() { depth = tuning::kRaysDepth; }
+void o_menu_effect::on_create() {
+  depth = tuning::kRaysDepth;
+}
 
 void o_menu_effect::on_step() {
   if (g().classic_mode) {

@@ -11,9 +11,9 @@ namespace pp {
 
 struct o_menu_effect final : kind<o_menu_effect> {
   static constexpr std::string_view kName = "o_menu_effect";
-  PP_FIELDS((Number, rot),                           // degrees
-            (Number, alpha, tuning::kRaysAlpha),     // opacity
-            (Flag, fading))                          // told to fade: then it goes
+  PP_FIELDS((Number, rot),                        // degrees
+            (Number, alpha, tuning::kRaysAlpha),  // opacity
+            (Flag, fading))                       // told to fade: then it goes
 
   void on_create();
   void on_step();

@@ -2,8 +2,8 @@
 
 #include "menus/menu_queries.h"
 #include "menus/tuning.h"
-#include "platform/engine/context.h"
 #include "platform/engine/assets.h"
+#include "platform/engine/context.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/input.h"
 #include "platform/engine/services.h"
@@ -21,9 +21,13 @@ constexpr SpriteName s_tutorial_opt{"s_tutorial_opt"};
 constexpr SoundName snd_buttons{"snd_buttons"};
 }  // namespace
 
-void o_menu_tutorial_btn::on_create() { depth = tuning::kMenuDepth; }
+void o_menu_tutorial_btn::on_create() {
+  depth = tuning::kMenuDepth;
+}
 
-bool o_menu_tutorial_btn::shown() const { return g().stat_ruvo > 0; }
+bool o_menu_tutorial_btn::shown() const {
+  return g().stat_ruvo > 0;
+}
 
 bool o_menu_tutorial_btn::hit() const {
   const Vec2 p = view().window_to_screen(input().window_x, input().window_y);

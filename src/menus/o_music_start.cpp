@@ -3,9 +3,9 @@
 #include "menus/menu_queries.h"
 #include "menus/o_menu.h"
 #include "menus/tuning.h"
-#include "platform/engine/context.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/context.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/sounds.h"
@@ -28,14 +28,16 @@ void o_music_start::on_create() {
     set_timer(kActTimer, 1);
     return;
   }
-  for (const SoundId theme : {assets().get(snd_theme_tutorial_intro), assets().get(snd_theme_tutorial)})
+  for (const SoundId theme :
+       {assets().get(snd_theme_tutorial_intro), assets().get(snd_theme_tutorial)})
     if (theme != kNoAsset) audio().set_gain(theme, 0, tuning::kTutorialThemeFadeMs);
   set_timer(kActTimer, tuning::kMusicStartAfterTutorial);
 }
 
 void o_music_start::on_timer(int n) {
   if (n != kActTimer) return;
-  for (const SoundId theme : {assets().get(snd_theme_tutorial_intro), assets().get(snd_theme_tutorial)})
+  for (const SoundId theme :
+       {assets().get(snd_theme_tutorial_intro), assets().get(snd_theme_tutorial)})
     if (theme != kNoAsset) audio().stop(theme);
   GameState& s = g();
   s.music_snd = s.snd_music_theme_intro;

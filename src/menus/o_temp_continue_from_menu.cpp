@@ -19,7 +19,9 @@ namespace {
 constexpr double kOpaque = 1 - 1e-9;
 }  // namespace
 
-void o_temp_continue_from_menu::on_create() { depth = tuning::kMenuFadeDepth; }
+void o_temp_continue_from_menu::on_create() {
+  depth = tuning::kMenuFadeDepth;
+}
 
 void o_temp_continue_from_menu::on_step() {
   if (alp >= 1) return;  // arrived: the room changes at the end of this frame

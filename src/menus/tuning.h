@@ -11,10 +11,10 @@ namespace pp::tuning {
 inline constexpr int64_t kMenuAutostart = 1000;  // menu_autostart that runs the intro at once
 inline constexpr double kMenuClockStart = 14;    // the menu clock while it waits
 inline constexpr double kFrameMicros = 1000000.0 / 30;  // microseconds of one frame at 30 fps
-inline constexpr double kMenuItemTimeStep = 1.3;  // item_time per frame (tutorial item pulse)
-inline constexpr double kMenuBirdAboveGround = 65;  // pixels: the bird hovers this high
-inline constexpr double kMenuLayoutWidth = 640;  // pixels: the width the layout is made for
-inline constexpr double kMenuBirdFollow = 30;    // frames: the bird eases 1/30 to its tutorial place
+inline constexpr double kMenuItemTimeStep = 1.3;        // item_time per frame (tutorial item pulse)
+inline constexpr double kMenuBirdAboveGround = 65;      // pixels: the bird hovers this high
+inline constexpr double kMenuLayoutWidth = 640;         // pixels: the width the layout is made for
+inline constexpr double kMenuBirdFollow = 30;  // frames: the bird eases 1/30 to its tutorial place
 inline constexpr double kMenuStarcountGone = -200;  // pixels: the star counter's way out
 inline constexpr double kMenuStarcountEase = 10;    // frames: it moves 1/10 of the way
 inline constexpr double kMenuWordOffscreen = 3020;  // pixels: where the three words wait
@@ -26,15 +26,15 @@ inline constexpr double kMenuPlateHidden = -300;    // pixels: the level plate a
 inline constexpr double kMenuPlateShown = -12;      // pixels: ... dropped into view
 inline constexpr double kMenuPlateGone = -270;      // pixels: ... on its way out
 inline constexpr double kMenuPlateEase = 7;         // it moves 1/7 of the way per frame
-inline constexpr double kMenuPlateNumberY = 78;     // pixels from the plate's top to its number
+inline constexpr double kMenuPlateNumberY = 82;     // pixels from the plate's top to its number
 inline constexpr double kMenuPlateNumberScale = 1.5;
-inline constexpr double kMenuShadowOffset = 4;      // pixels: the black copy of the number
+inline constexpr double kMenuShadowOffset = 4;  // pixels: the black copy of the number
 inline constexpr double kMenuShadowAlpha = 0.4;
-inline constexpr double kMenuLogoY = 134;           // pixels: the logo's centre below the top
-inline constexpr double kMenuLogoFadeLength = 250;  // pixels of eltolas_y until the logo is gone
+inline constexpr double kMenuLogoY = 134;              // pixels: the logo's centre below the top
+inline constexpr double kMenuLogoFadeLength = 250;     // pixels of eltolas_y until the logo is gone
 inline constexpr double kMenuLogoParallaxDepth = -20;  // the logo's tilt-parallax depth
-inline constexpr double kMenuArtScale = 4;          // the menu art is drawn at 4x
-inline constexpr double kMenuIntroSpeed = 2;        // eltolas_y grows by this times the clock
+inline constexpr double kMenuArtScale = 4;             // the menu art is drawn at 4x
+inline constexpr double kMenuIntroSpeed = 2;           // eltolas_y grows by this times the clock
 
 // The timeline of the intro, in menu-clock units (thirtieths of a second of real time).
 inline constexpr int kIntroBonusSetup = 15;
@@ -84,14 +84,14 @@ inline constexpr int64_t kTutorialTimeMinSeconds = 1;
 
 inline constexpr double kTutorialButtonW = 400;  // pixels: its area
 inline constexpr double kTutorialButtonH = 52;
-inline constexpr double kTutorialButtonViewShare = 0.6;  // between the view's bottom ...
+inline constexpr double kTutorialButtonViewShare = 0.6;    // between the view's bottom ...
 inline constexpr double kTutorialButtonBelowGround = 124;  // ... and this far below GROUND_Y
-inline constexpr double kRaysY = 356;             // pixels below the view's top
-inline constexpr double kRaysTurn = 2.0 / 3;      // degrees per frame
+inline constexpr double kRaysY = 356;                      // pixels below the view's top
+inline constexpr double kRaysTurn = 2.0 / 3;               // degrees per frame
 inline constexpr double kRaysAlpha = 0.65;
-inline constexpr double kRaysFadeStep = 1.0 / 45;  // opacity per frame once told to fade
-inline constexpr double kRaysDepth = 10;           // just behind the bird
-inline constexpr double kMenuFadeStep = 1.0 / 15;  // the fade to black: opacity per frame
+inline constexpr double kRaysFadeStep = 1.0 / 45;    // opacity per frame once told to fade
+inline constexpr double kRaysDepth = 10;             // just behind the bird
+inline constexpr double kMenuFadeStep = 1.0 / 15;    // the fade to black: opacity per frame
 inline constexpr int kMusicStartAfterTutorial = 90;  // frames
 
 // Draw order in the screen pass: the rays behind the menu, the fades in front of everything.

@@ -34,7 +34,8 @@ TEST_F(MenuTest, AutostartChoosesBetweenTheWaitingTitleAndTheIntro) {
     int64_t autostart;
     bool from_lvl_select, rays, flag_from_save, clock_runs;
   };
-  for (const Case& c : std::vector<Case>{{0, false, true, true, false}, {1000, true, false, false, true}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, false, true, true, false}, {1000, true, false, false, true}}) {
     SCOPED_TRACE(c.autostart);
     t.save_real(kSection, "tutorial_rock", 0);  // the rock tutorial was seen
     t.g.tut_rock = true;
@@ -127,12 +128,18 @@ TEST(DueTutorials, OnlyTheFlaggedTutorialOfTheLevel) {
     std::vector<std::string_view> due;
   };
   const std::vector<Case> cases = {
-      {1, true, {"o_tutorial_stone_bomb"}}, {2, true, {"o_tutorial_abird"}},
-      {3, true, {"o_tutorial_tomato"}},     {4, true, {"o_tutorial_plants"}},
-      {5, true, {}},                        {6, true, {"o_tutorial_fruit"}},
-      {7, true, {"o_tutorial_fly"}},        {8, true, {"o_tutorial_abird"}},
-      {8, false, {}},                       {10, true, {"o_tutorial_tnt"}},
-      {0, true, {}},                        {-999, true, {}},
+      {1, true, {"o_tutorial_stone_bomb"}},
+      {2, true, {"o_tutorial_abird"}},
+      {3, true, {"o_tutorial_tomato"}},
+      {4, true, {"o_tutorial_plants"}},
+      {5, true, {}},
+      {6, true, {"o_tutorial_fruit"}},
+      {7, true, {"o_tutorial_fly"}},
+      {8, true, {"o_tutorial_abird"}},
+      {8, false, {}},
+      {10, true, {"o_tutorial_tnt"}},
+      {0, true, {}},
+      {-999, true, {}},
   };
   for (const Case& c : cases) {
     GameState g;
@@ -152,7 +159,7 @@ TEST_F(MenuTest, RunningTutorialHoldsTheLevelBackAndPlaysTheTutorialTheme) {
   Handle<testing::a_tutorial> tutorial;
   while (menu() && std::lround(menu()->ido) < 125) frame();
   tutorial = t.world.create<testing::a_tutorial>();  // what the rock tutorial's start makes
-  frames(90);  // long past clock 140
+  frames(90);                                        // long past clock 140
   ASSERT_NE(menu(), nullptr);
   EXPECT_EQ(menu()->tutorial_analitics_time, 89);
   EXPECT_EQ(plays_of("snd_theme_tutorial_intro"), 1);
@@ -179,9 +186,9 @@ TEST_F(MenuTest, RunningTutorialHoldsTheLevelBackAndPlaysTheTutorialTheme) {
 }
 
 TEST_F(MenuTest, LevelWithoutTutorialBeginsAtClock140AndStartsTheMusicOnItsOwn) {
-  for (auto& flag : {&GameState::tut_rock, &GameState::tut_fly, &GameState::tut_abird,
-                     &GameState::tut_abird2, &GameState::tut_plants, &GameState::tut_tomato,
-                     &GameState::tut_fruit, &GameState::tut_tnt})
+  for (auto& flag :
+       {&GameState::tut_rock, &GameState::tut_fly, &GameState::tut_abird, &GameState::tut_abird2,
+        &GameState::tut_plants, &GameState::tut_tomato, &GameState::tut_fruit, &GameState::tut_tnt})
     t.g.*flag = false;
   t.g.level = 3;
   t.g.snd_music_theme_intro = t.assets.sound("snd_theme_intro3");
@@ -208,7 +215,8 @@ TEST_F(MenuTest, DestructionLaysThePipesUnlessATutorialOrClassicModeDid) {
   const std::vector<Case> cases = {
       {"plain", [](o_menu&, GameState&) {}, 8},
       {"the TNT tutorial laid them", [](o_menu& m, GameState&) { m.tut_tnt_pipes = true; }, 0},
-      {"the slingshot tutorial laid them", [](o_menu& m, GameState&) { m.tut_abird_pipes = true; }, 0},
+      {"the slingshot tutorial laid them", [](o_menu& m, GameState&) { m.tut_abird_pipes = true; },
+       0},
       {"classic mode", [](o_menu&, GameState& g) { g.classic_mode = true; }, 0},
   };
   for (const Case& c : cases) {
@@ -232,7 +240,8 @@ TEST_F(MenuTest, StartButtonLeadsANewPlayerIntoLevelOneAndAReturningPlayerToTheM
     const char* sound;
     int64_t autostart_after;  // of the room the fade ends in
   };
-  for (const Case& c : std::vector<Case>{{false, "snd_startbutton", 1000}, {true, "snd_buttons", 0}}) {
+  for (const Case& c :
+       std::vector<Case>{{false, "snd_startbutton", 1000}, {true, "snd_buttons", 0}}) {
     SCOPED_TRACE(c.has_stars ? "returning player" : "new player");
     if (c.has_stars) save_won_level();
     t.save_real(kSection, "tutorial_rock", 0);
