@@ -17,23 +17,23 @@ struct GameState;
 
 struct o_menu final : kind<o_menu> {
   static constexpr std::string_view kName = "o_menu";
-  PP_FIELDS((Number, ido, 14),        // the menu clock ("ido": time)
-            (Number, eltolas_y),      // the intro offset ("eltolas": shift)
-            (Flag, from_lvl_select),  // made with menu_autostart 1000
-            (Flag, btn),              // the start button is pressed
-            (Flag, tutorial_now),     // a tutorial flag was set at creation
-            (Count, starcount),       // total stars at creation
+  PP_FIELDS((Number, ido, tuning::kMenuClockStart),  // the menu clock ("ido": time)
+            (Number, eltolas_y),                     // the intro offset ("eltolas": shift)
+            (Flag, from_lvl_select),                 // made with menu_autostart 1000
+            (Flag, btn),                             // the start button is pressed
+            (Flag, tutorial_now),                    // a tutorial flag was set at creation
+            (Count, starcount),                      // total stars at creation
             (Number, starcount_y),
-            (Number, ready_x, 3020),  // the three words and their targets
-            (Number, ready_x_cel, 3020),
-            (Number, steady_x, 3020),
-            (Number, steady_x_cel, 3020),
-            (Number, zedidiz_x, 3020),
-            (Number, zedidiz_x_cel, 3020),
-            (Number, level_y, -300),  // the level plate and its target
-            (Number, level_y_cel, -300),
-            (Count, im_zedidiz),   // frame 0 or 1 of the third word
-            (Number, flesh, -25),  // the start button's flash counter and opacity
+            (Number, ready_x, tuning::kMenuWordOffscreen),  // the three words and their targets
+            (Number, ready_x_cel, tuning::kMenuWordOffscreen),
+            (Number, steady_x, tuning::kMenuWordOffscreen),
+            (Number, steady_x_cel, tuning::kMenuWordOffscreen),
+            (Number, zedidiz_x, tuning::kMenuWordOffscreen),
+            (Number, zedidiz_x_cel, tuning::kMenuWordOffscreen),
+            (Number, level_y, tuning::kMenuPlateHidden),  // the level plate and its target
+            (Number, level_y_cel, tuning::kMenuPlateHidden),
+            (Count, im_zedidiz),                   // frame 0 or 1 of the third word
+            (Number, flesh, tuning::kFlashStart),  // the start button's flash counter and opacity
             (Number, flesh_alp),
             (Number, cam_x),                       // the view and the bird's x at creation, held
             (Number, madar_x),                     // ("madar": bird)
