@@ -4,31 +4,36 @@
 // its elements start out of sight and the intro runs at once: a countdown, the level plate,
 // the three word signs, the due tutorial, then the level begins and the menu goes.
 #include <string_view>
+#include <vector>
 
+#include "menus/tuning.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
+#include "platform/engine/types.h"
 
 namespace pp {
 
+struct GameState;
+
 struct o_menu final : kind<o_menu> {
   static constexpr std::string_view kName = "o_menu";
-  PP_FIELDS((Number, ido, 14),        // the menu clock ("ido": time)
-            (Number, eltolas_y),      // the intro offset ("eltolas": shift)
-            (Flag, from_lvl_select),  // made with menu_autostart 1000
-            (Flag, btn),              // the start button is pressed
-            (Flag, tutorial_now),     // a tutorial flag was set at creation
-            (Count, starcount),       // total stars at creation
+  PP_FIELDS((Number, ido, tuning::kMenuClockStart),  // the menu clock ("ido": time)
+            (Number, eltolas_y),                     // the intro offset ("eltolas": shift)
+            (Flag, from_lvl_select),                 // made with menu_autostart 1000
+            (Flag, btn),                             // the start button is pressed
+            (Flag, tutorial_now),                    // a tutorial flag was set at creation
+            (Count, starcount),                      // total stars at creation
             (Number, starcount_y),
-            (Number, ready_x, 3020),  // the three words and their targets
-            (Number, ready_x_cel, 3020),
-            (Number, steady_x, 3020),
-            (Number, steady_x_cel, 3020),
-            (Number, zedidiz_x, 3020),
-            (Number, zedidiz_x_cel, 3020),
-            (Number, level_y, -300),  // the level plate and its target
-            (Number, level_y_cel, -300),
-            (Count, im_zedidiz),   // frame 0 or 1 of the third word
-            (Number, flesh, -25),  // the start button's flash counter and opacity
+            (Number, ready_x, tuning::kMenuWordOffscreen),  // the three words and their targets
+            (Number, ready_x_cel, tuning::kMenuWordOffscreen),
+            (Number, steady_x, tuning::kMenuWordOffscreen),
+            (Number, steady_x_cel, tuning::kMenuWordOffscreen),
+            (Number, zedidiz_x, tuning::kMenuWordOffscreen),
+            (Number, zedidiz_x_cel, tuning::kMenuWordOffscreen),
+            (Number, level_y, tuning::kMenuPlateHidden),  // the level plate and its target
+            (Number, level_y_cel, tuning::kMenuPlateHidden),
+            (Count, im_zedidiz),                   // frame 0 or 1 of the third word
+            (Number, flesh, tuning::kFlashStart),  // the start button's flash counter and opacity
             (Number, flesh_alp),
             (Number, cam_x),                       // the view and the bird's x at creation, held
             (Number, madar_x),                     // ("madar": bird)
@@ -40,6 +45,39 @@ struct o_menu final : kind<o_menu> {
             (Count, classic_mode_szamlalo),  // ... and its frame counter ("szamlalo": counter)
             (Number, elapsed_time),          // real time of the last frame, microseconds
             (Number, last_time))
+
+  void on_create();
+  void on_destroy();
+  void on_key_pressed(Key key);
+  void on_pointer_pressed();
+  void on_pointer_released();
+  void on_step();
+  void on_draw_screen();
+
+  // The start and tutorial buttons' way into a new game: level 1's intro, after a fade.
+  void start_new_game();
+  // "number_of_jatek" + 1, kept in jatek_number.
+  void count_game_started();
+  void fade_rays();
+  // A fade out of the menu runs: the buttons have been answered.
+  bool leaving() const;
+
+ private:
+  void hold_bird_and_view();
+  void ease_words_and_plate();
+  void run_timeline(int clock);
+  void begin_level();
+  void flash_start_button();
+  void watch_classic_gesture();
+  void keep_tutorial_theme();
+  bool start_button_hit() const;
+
+  int timeline_done_ = static_cast<int>(tuning::kMenuClockStart);  // last clock value acted on
+  bool sounds_reset_ = false;
+  bool tutorial_theme_played_ = false;
 };
+
+// The controllers of the tutorials that the intro starts on this level (by their flags).
+std::vector<std::string_view> due_tutorials(const GameState& g);
 
 }  // namespace pp

@@ -2,8 +2,101 @@
 // Tuning of the menus: main menu, map, panels, pause, lose, win, bonus level, options,
 // achievements, splash. One named constant per number, with its unit in the comment; a number that
 // two places need lives here, never as a literal in both.
+#include <cstdint>
 
 namespace pp::tuning {
+
+// ---- Main menu and the level intro ----
+
+inline constexpr int64_t kMenuAutostart = 1000;  // menu_autostart that runs the intro at once
+inline constexpr double kMenuClockStart = 14;    // the menu clock while it waits
+inline constexpr double kFrameMicros = 1000000.0 / 30;  // microseconds of one frame at 30 fps
+inline constexpr double kMenuItemTimeStep = 1.3;        // item_time per frame (tutorial item pulse)
+inline constexpr double kMenuBirdAboveGround = 65;      // pixels: the bird hovers this high
+inline constexpr double kMenuLayoutWidth = 640;         // pixels: the width the layout is made for
+inline constexpr double kMenuBirdFollow = 30;  // frames: the bird eases 1/30 to its tutorial place
+inline constexpr double kMenuStarcountGone = -200;  // pixels: the star counter's way out
+inline constexpr double kMenuStarcountEase = 10;    // frames: it moves 1/10 of the way
+inline constexpr double kMenuWordOffscreen = 3020;  // pixels: where the three words wait
+inline constexpr double kMenuWordHidden = 1640;     // pixels: the words while a bonus set-up runs
+inline constexpr double kMenuWordEase = 5;          // the words move 1/5 of the way per frame
+inline constexpr double kMenuWordNudge = 12;        // pixels right of the centre they stop at
+inline constexpr double kMenuWordY = 350;           // pixels below the view's top
+inline constexpr double kMenuPlateHidden = -300;    // pixels: the level plate above the view
+inline constexpr double kMenuPlateShown = -12;      // pixels: ... dropped into view
+inline constexpr double kMenuPlateGone = -270;      // pixels: ... on its way out
+inline constexpr double kMenuPlateEase = 7;         // it moves 1/7 of the way per frame
+inline constexpr double kMenuPlateNumberY = 82;     // pixels from the plate's top to its number
+inline constexpr double kMenuPlateNumberScale = 1.5;
+inline constexpr double kMenuShadowOffset = 4;  // pixels: the black copy of the number
+inline constexpr double kMenuShadowAlpha = 0.4;
+inline constexpr double kMenuLogoY = 134;              // pixels: the logo's centre below the top
+inline constexpr double kMenuLogoFadeLength = 250;     // pixels of eltolas_y until the logo is gone
+inline constexpr double kMenuLogoParallaxDepth = -20;  // the logo's tilt-parallax depth
+inline constexpr double kMenuArtScale = 4;             // the menu art is drawn at 4x
+inline constexpr double kMenuIntroSpeed = 2;           // eltolas_y grows by this times the clock
+
+// The timeline of the intro, in menu-clock units (thirtieths of a second of real time).
+inline constexpr int kIntroBonusSetup = 15;
+inline constexpr int kIntroCountdown = 16;
+inline constexpr int kIntroMusic = 17;
+inline constexpr int kIntroReady = 30;
+inline constexpr int kIntroSteady = 60;
+inline constexpr int kIntroGo = 90;
+inline constexpr int kIntroBlinkFirst = 101;  // the third word blinks on every 3rd value
+inline constexpr int kIntroBlinkLast = 134;
+inline constexpr int kIntroBlinkPeriod = 3;
+inline constexpr int kIntroTutorials = 125;
+inline constexpr int kIntroEnd = 140;  // the level begins from here once no tutorial runs
+
+// Sounds.
+inline constexpr int kCountdownPriority = 50;
+inline constexpr int kBirdsingPriority = 75;
+inline constexpr int kMenuButtonPriority = 50;
+inline constexpr int kTutorialThemePriority = 90;
+inline constexpr int kLevelMusicPriority = 100;
+inline constexpr int kBirdsingIntroFadeMs = 1000;  // the song fades out as the countdown starts
+inline constexpr int kBirdsingStartFadeMs = 500;   // ... and when start is tapped
+inline constexpr int kTutorialThemeFadeMs = 3000;
+
+// The start button: its area in view pixels, centred on the view and below the ground line.
+inline constexpr double kStartButtonW = 350;
+inline constexpr double kStartButtonH = 140;
+inline constexpr double kStartButtonBelowGround = 49;  // pixels below GROUND_Y
+inline constexpr double kStartButtonCompanionX = 320;  // pixels: the art's right half
+// Its flash: a cycle of 154 frames; the opacity rises over the first 7 and falls after 15.
+inline constexpr double kFlashStart = -25;
+inline constexpr double kFlashCycle = 154;
+inline constexpr double kFlashRiseUntil = 7;
+inline constexpr double kFlashFallAfter = 15;
+inline constexpr double kFlashAlphaStep = 1.0 / 7;
+inline constexpr double kFlashLastFrame = 21;
+
+// The classic-mode tilt gesture: armed above, then held below for more than 30 frames.
+inline constexpr double kClassicArmTilt = 0.25;
+inline constexpr double kClassicTriggerTilt = -0.35;
+inline constexpr int64_t kClassicHoldFrames = 30;
+
+// Analytics: a tutorial shorter than this many whole seconds is not reported.
+inline constexpr int64_t kTutorialTimeMinSeconds = 1;
+
+// ---- The menu's companions ----
+
+inline constexpr double kTutorialButtonW = 400;  // pixels: its area
+inline constexpr double kTutorialButtonH = 52;
+inline constexpr double kTutorialButtonViewShare = 0.6;    // between the view's bottom ...
+inline constexpr double kTutorialButtonBelowGround = 124;  // ... and this far below GROUND_Y
+inline constexpr double kRaysY = 356;                      // pixels below the view's top
+inline constexpr double kRaysTurn = 2.0 / 3;               // degrees per frame
+inline constexpr double kRaysAlpha = 0.65;
+inline constexpr double kRaysFadeStep = 1.0 / 45;    // opacity per frame once told to fade
+inline constexpr double kRaysDepth = 10;             // just behind the bird
+inline constexpr double kMenuFadeStep = 1.0 / 15;    // the fade to black: opacity per frame
+inline constexpr int kMusicStartAfterTutorial = 90;  // frames
+
+// Draw order in the screen pass: the rays behind the menu, the fades in front of everything.
+inline constexpr double kMenuDepth = -200;
+inline constexpr double kMenuFadeDepth = -100000;
 
 // ---- Lose menu ----
 inline constexpr double kLooseSecondsPerFrame = 1.0 / 30;

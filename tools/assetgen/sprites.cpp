@@ -787,16 +787,16 @@ void glow(Art& a) {
 }
 
 void ray(Art& a) {
-  // A wedge of light from the base (bottom centre) upwards, fading with distance.
+  // A beam of light from the base (bottom centre) upwards, widening and fading with distance.
   const Rgba base = colour_named(a.e.str("color", "white"));
   for (int y = 0; y < a.H(); ++y)
     for (int x = 0; x < a.W(); ++x) {
       const double up = (a.H() - y) / static_cast<double>(a.H());
-      const double half = 0.12 + 0.5 * up;
+      const double half = 0.18 + 0.82 * up;
       const double side = std::abs(x + 0.5 - a.cx()) / a.cx();
       if (side > half) continue;
       Rgba c = base;
-      c.a = static_cast<uint8_t>(std::lround(255 * 0.8 * soft(up * 0.85) * soft(side / half * 0.8)));
+      c.a = static_cast<uint8_t>(std::lround(255 * 0.85 * soft(up * 0.9) * soft(side / half * 0.9)));
       if (c.a) a.c.set(x, y, c);
     }
 }
@@ -1502,23 +1502,74 @@ void house(Art& a) {
 // ---- Menus ----
 
 void logo(Art& a) {
-  shaded_text(a.c, "POBBIN", a.cx() + 10, a.H() * 0.28, ramp("gold"), 3);
-  shaded_text(a.c, "PUMMEL", a.cx() + 10, a.H() * 0.72, ramp("red"), 3);
+  // A drop shadow keeps the title readable over any sky.
+  const Ramp shadow{{kInk, kInk, kInk, kInk}};
+  for (const auto& [dy, r] : {std::pair{1, shadow}, std::pair{0, ramp("gold")}})
+    shaded_text(a.c, "POBBIN", a.cx() + 10, a.H() * 0.28 + dy, r, 3);
+  for (const auto& [dy, r] : {std::pair{1, shadow}, std::pair{0, ramp("red")}})
+    shaded_text(a.c, "PUMMEL", a.cx() + 10, a.H() * 0.72 + dy, r, 3);
   draw_bird(a.c, 14, a.cy(), 1.1, ramp("yellow"), 0, 1, 2);
 }
 
-void start_button(Art& a) {
-  const bool pressed = a.f % 2 == 1, companion = a.f >= 2;
+// The start button is one composition twice a frame wide: the pill in the middle with arrows
+// pointing at it from both sides. Frames 0 and 1 are its left half (normal, pressed), 2 and 3
+// its right half; both halves have their origin on the seam.
+constexpr int kStartPillLeft = 36, kStartPillRight = 123;  // in the whole composition
+
+void draw_start_composition(Image& c, bool pressed) {
   Ramp r = ramp("green");
-  if (pressed) r = ramp("grass"), r.c[3] = r.c[2];
-  const int dy = pressed ? 1 : 0;
-  if (companion) {
-    a.c.panel(a.W() / 2 - 14, 4 + dy, a.W() / 2 + 14, a.H() - 4 + dy, r, 3);
-    a.c.polygon({{a.cx() - 5, a.cy() - 7.0 + dy}, {a.cx() + 7, a.cy() + dy}, {a.cx() - 5, a.cy() + 7.0 + dy}}, kWhite);
-  } else {
-    a.c.panel(1, 1 + dy, a.W() - 2, a.H() - 2 + dy - (pressed ? 0 : 1), r, 4);
-    shaded_text(a.c, "START", a.cx(), a.cy() + dy, ramp("white"), 2);
+  if (pressed) r.c = {r.c[0], r.c[0], r.c[1], r.c[2]};
+  const int dy = pressed ? 2 : 0;
+  const int top = 2 + dy, bottom = c.h() - 5 + dy;
+  if (!pressed) {  // the button's edge below it
+    const Rgba edge = colour(Pal::green_dark);
+    c.panel(kStartPillLeft, top + 3, kStartPillRight, c.h() - 2, Ramp{{edge, edge, edge, edge}}, 5);
   }
+  c.panel(kStartPillLeft, top, kStartPillRight, bottom, r, 5);
+  const Ramp white = ramp("white");
+  shaded_text(c, "START", (kStartPillLeft + kStartPillRight + 1) / 2.0, (top + bottom + 1) / 2.0, white, 2);
+  const Rgba gold = colour(Pal::gold), gold_dark = colour(Pal::gold_dark);
+  const double mid = c.h() / 2.0 - 1;
+  for (int k = 0; k < 2; ++k) {
+    const double x = 8 + 12 * k;
+    c.polygon({{x, mid - 6}, {x + 8, mid}, {x, mid + 6}}, k ? gold : gold_dark);
+    const double xr = c.w() - x;
+    c.polygon({{xr, mid - 6}, {xr - 8, mid}, {xr, mid + 6}}, k ? gold : gold_dark);
+  }
+  c.outline(kInk);
+}
+
+void start_button(Art& a) {
+  Image whole(a.W() * 2, a.H());
+  draw_start_composition(whole, a.f % 2 == 1);
+  a.c.paste(whole, a.f >= 2 ? -a.W() : 0, 0);
+}
+
+// A light band sweeping across the start button's pill, clipped to it.
+void start_flash(Art& a) {
+  if (a.f == 0 || a.f == a.n - 1) return;
+  Image pill(a.W(), a.H());
+  pill.panel(2, 4, a.W() - 3, a.H() - 7, ramp("white"), 4);
+  const double t = static_cast<double>(a.f) / (a.n - 1);
+  const double pos = -a.H() + t * (a.W() + 2 * a.H());
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      if (!pill.get(x, y).a) continue;
+      const double d = std::abs(x - pos - (a.H() - y) * 0.6);
+      if (d < 4) a.c.set(x, y, colour(Pal::pure_white, d < 2 ? 0.7 : 0.35));
+    }
+}
+
+// The level plate hangs from the top edge of the view: wood, "LEVEL", and an inset where the
+// game writes the number.
+void level_plate(Art& a) {
+  const Ramp wood = ramp("wood");
+  a.c.panel(0, -6, a.W() - 1, a.H() - 1, wood, 5);
+  a.c.frame(2, 0, a.W() - 3, a.H() - 3, wood[1]);
+  for (int x : {5, a.W() - 6}) a.c.rect(x, 4, x, 4, colour(Pal::grey_light));  // nails
+  shaded_text(a.c, frame_text(a), a.cx(), 8.5, ramp("white"), 1);
+  a.c.panel(12, 14, a.W() - 13, a.H() - 5, ramp("dark"), 3);
+  a.c.rect(14, 15, a.W() - 15, 15, colour(Pal::ink, 0.6));  // the inset's shadow
   a.c.outline(kInk);
 }
 
@@ -1949,7 +2000,8 @@ const std::map<std::string, std::function<void(Art&)>>& recipes() {
       {"dungeon", dungeon}, {"ground", ground}, {"sand_drift", sand_drift}, {"sky", sky},
       {"cloud_band", cloud_band}, {"cloud", cloud}, {"balloon", balloon},
       {"pyramid", pyramid}, {"crate", crate}, {"rope", rope}, {"house", house},
-      {"logo", logo}, {"start_button", start_button}, {"panel", panel_recipe},
+      {"logo", logo}, {"start_button", start_button}, {"start_flash", start_flash},
+      {"level_plate", level_plate}, {"panel", panel_recipe},
       {"button", button}, {"title_plate", title_plate}, {"badge", badge}, {"star", star},
       {"bigstar", bigstar}, {"shine_line", shine_line}, {"lock", lock},
       {"lock_piece", lock_piece}, {"arrow_button", arrow_button}, {"star_badge", star_badge},

@@ -1,0 +1,29 @@
+#include "menus/menu_hooks.h"
+
+#include "platform/engine/world.h"
+#include "shell/game_state.h"
+
+namespace pp {
+
+void create_bonus_level(Ctx&) {}
+void create_performance_update(Ctx&) {}
+
+void create_tutorial_stone_bomb(Ctx&) {}
+void create_tutorial_abird(Ctx&) {}
+void create_tutorial_tomato(Ctx&) {}
+void create_tutorial_plants(Ctx&) {}
+void create_tutorial_fruit(Ctx&) {}
+void create_tutorial_fly(Ctx&) {}
+void create_tutorial_tnt(Ctx&) {}
+
+void create_fruit_foreground(Ctx&) {}
+void create_classic_mode(Ctx&) {}
+
+void open_level_select_map(Ctx& ctx) {
+  GameState& g = *ctx.g;
+  g.splash_time = 1;
+  g.menu_autostart = 0;
+  ctx.world->restart_room();
+}
+
+}  // namespace pp
