@@ -1502,13 +1502,15 @@ void house(Art& a) {
 // ---- Menus ----
 
 void logo(Art& a) {
-  // A drop shadow keeps the title readable over any sky.
+  // A drop shadow keeps the title readable over any sky. The lines sit low in the frame, so
+  // that the star counter across the top of the title screen leaves them clear.
   const Ramp shadow{{kInk, kInk, kInk, kInk}};
+  constexpr double kTopLine = 0.36, kBottomLine = 0.78;  // of the frame's height
   for (const auto& [dy, r] : {std::pair{1, shadow}, std::pair{0, ramp("gold")}})
-    shaded_text(a.c, "POBBIN", a.cx() + 10, a.H() * 0.28 + dy, r, 3);
+    shaded_text(a.c, "POBBIN", a.cx() + 10, a.H() * kTopLine + dy, r, 3);
   for (const auto& [dy, r] : {std::pair{1, shadow}, std::pair{0, ramp("red")}})
-    shaded_text(a.c, "PUMMEL", a.cx() + 10, a.H() * 0.72 + dy, r, 3);
-  draw_bird(a.c, 14, a.cy(), 1.1, ramp("yellow"), 0, 1, 2);
+    shaded_text(a.c, "PUMMEL", a.cx() + 10, a.H() * kBottomLine + dy, r, 3);
+  draw_bird(a.c, 14, a.H() * (kTopLine + kBottomLine) / 2, 1.1, ramp("yellow"), 0, 1, 2);
 }
 
 // The start button is one composition twice a frame wide: the pill in the middle with arrows
