@@ -10,7 +10,7 @@ namespace pp::tuning {
 inline constexpr double kPlainGroundScale = 4;         // the strips are pixel art at 4x
 inline constexpr double kPlainGroundMargin = 100;      // pixels drawn beyond the view's edges
 inline constexpr double kBackLayerRaise = 0.5;         // of its depth: a back layer's raise
-inline constexpr double kPlainFrontGroundDepth = -10;  // in front of the pipes
+inline constexpr double kPlainFrontGroundDepth = -20;  // in front of every pipe (-14 at least) and piece (-15)
 inline constexpr double kPlainFrontGroundSpeed = 13;   // pixels per frame
 inline constexpr double kPlainBackGroundDepth = 30;    // behind the pipes
 inline constexpr double kPlainBackGroundSpeed = 9;     // pixels per frame
