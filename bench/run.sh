@@ -29,6 +29,7 @@ max_wall_ratio=0.75  # our wall time per frame over testsprite2's, on its worklo
 max_cpu_ratio=0.9    # the same for CPU time per frame
 max_step_ms=0.5      # stepping 1000 entities without drawing
 max_p95_ms=33.3      # the game scene pinned to two cores: one 30 fps frame
+max_level_ms=4       # a level's median frame, unpinned
 max_startup_ms=300   # exec to the first frame presented in a window
 max_peak_mib=150     # peak memory of a level in play
 
@@ -162,6 +163,15 @@ for n in 300 1000; do
   echo "${pinned[$n]:-  no result for $n sprites}"
 done
 
+echo "== Level scene (--bench level): a level from the end of its intro, its clock held"
+declare -A level
+for l in 2 12; do
+  level[$l]=$(ours env -- level --level "$l" --headless --frames "$bench_frames")
+  level[$l-no-draw]=$(ours env -- level --level "$l" --headless --no-draw --frames "$bench_frames")
+  level[$l-pinned]=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- level --level "$l" --headless --frames "$bench_frames")
+  for k in "$l" "$l-no-draw" "$l-pinned"; do echo "${level[$k]:-  no result for level $k} ($k)"; done
+done
+
 # A level played by a few taps, in its own save folder each run.
 level_script="$scratch/level.txt"
 for ((f = 30; f < level_frames; f += 20)); do
@@ -197,7 +207,7 @@ echo "== Peak memory of a level in play, $level_frames frames (/usr/bin/time -v)
 # peak_mib ARGS...: the largest resident set of one run of the game, in MiB.
 peak_mib() {
   rm -rf "$scratch/data"
-  /usr/bin/time -v "$program" --data-dir "$scratch/data" --input "$level_script" --frames "$level_frames" "$@" \
+  /usr/bin/time -v "$program" --data-dir "$scratch/data" --level 2 --input "$level_script" --frames "$level_frames" "$@" \
     2>&1 >/dev/null | awk -F: '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }'
 }
 peak_headless=$(peak_mib --headless)
@@ -211,6 +221,11 @@ fi
 verdict "game 1000 --no-draw median_ms" "$(field "${game[1000-no-draw]}" median_ms)" "$max_step_ms"
 for n in 300 1000; do
   verdict "game $n pinned p95_ms" "$(field "${pinned[$n]}" p95_ms)" "$max_p95_ms"
+done
+for l in 2 12; do
+  verdict "level $l median_ms" "$(field "${level[$l]}" median_ms)" "$max_level_ms"
+  verdict "level $l --no-draw median_ms" "$(field "${level[$l-no-draw]}" median_ms)" "$max_step_ms"
+  verdict "level $l pinned p95_ms" "$(field "${level[$l-pinned]}" p95_ms)" "$max_p95_ms"
 done
 verdict "start-up to the first window frame, median ms" "$startup" "$max_startup_ms"
 verdict "peak memory of a level, headless MiB" "$peak_headless" "$max_peak_mib"
