@@ -27,10 +27,7 @@ double ease(double v, double target, double k) {
 
 // The fruit combo display belongs to the fruit-slicing weapon; it is asked for by name so
 // that the banners need nothing of that weapon but its kind's name.
-bool fruit_combo_shows(const World& world) {
-  const KindId kind = Kinds::find("o_fruit_combo");
-  return kind != kEntityKind && world.count(kind) > 0;
-}
+bool fruit_combo_shows(const World& world) { return world.count_named("o_fruit_combo") > 0; }
 
 }  // namespace
 

@@ -84,11 +84,6 @@ constexpr std::string_view kClassicMode = "o_classic_mode";
 constexpr std::string_view kBeltSpeedUp = "o_slot_speed_up_op";
 constexpr std::string_view kBeltSpeedDown = "o_slot_speed_down_op";
 
-bool any_alive(const World& world, std::string_view kind_name) {
-  const KindId kind = Kinds::find(kind_name);
-  return kind != kEntityKind && world.count(kind) > 0;
-}
-
 double degrees_sin(double degrees) {
   return std::sin(degrees * std::numbers::pi / 180);
 }
@@ -291,11 +286,11 @@ void OP::on_step() {
 
   // A kill in the clock's last moments is no win: the level runs out instead.
   if (s.heart <= 0 && std::max(0.0, s.timeleft) > tuning::kDefeatMinClock &&
-      !world().exists<o_ruvo_rotate>() && !any_alive(world(), kLevelSelect)) {
+      !world().exists<o_ruvo_rotate>() && world().count_named(kLevelSelect) == 0) {
     if (const o_ruvo* bird = s.RUVO.get()) world().create<o_ruvo_rotate>(bird->x, bird->y);
   }
 
-  if (!s.classic_mode && !world().exists<o_menu>() && !any_alive(world(), kTutorial)) run_clock();
+  if (!s.classic_mode && !world().exists<o_menu>() && world().count_named(kTutorial) == 0) run_clock();
 
   s.flash_alpha -= s.flash_alpha / tuning::kFlashEase;
   tilt_parallax();
@@ -309,7 +304,7 @@ void OP::on_step() {
   cows();
   combo();
 
-  if (!world().exists<o_menu>() && !any_alive(world(), kTutorial)) s.ruvo_time_all_combo += 1;
+  if (!world().exists<o_menu>() && world().count_named(kTutorial) == 0) s.ruvo_time_all_combo += 1;
   s.fly_warning_ido += 1;
 }
 
@@ -441,7 +436,7 @@ void OP::combo() {
       if (bird != nullptr) {
         ruvo_last_smoke_x = bird->x;
         ruvo_last_smoke_y = bird->y;
-        if (!any_alive(world(), kClassicMode))
+        if (world().count_named(kClassicMode) == 0)
           world().create<o_ruvo_combo>(bird->x + tuning::kComboTextDx,
                                        bird->y + tuning::kComboTextDy);
       }
@@ -496,7 +491,7 @@ void OP::on_timer(int n) {
   if (next == -1) return;
   set_timer(kFlyTimer, static_cast<int>(std::lround(next)));
   if (!world().exists<o_menu>() && !world().exists<o_ruvo_rotate>() &&
-      !any_alive(world(), kLevelSelect) && !s.classic_mode)
+      world().count_named(kLevelSelect) == 0 && !s.classic_mode)
     launch_fly();
 }
 
@@ -509,7 +504,7 @@ void OP::launch_fly() {
 // A level lowers the quality at most once, after four slow judgements.
 void OP::watch_frame_rate() {
   GameState& s = g();
-  if (!world().exists<o_menu>() && !any_alive(world(), kLevelSelect)) measure_number += 1;
+  if (!world().exists<o_menu>() && world().count_named(kLevelSelect) == 0) measure_number += 1;
   const auto now = static_cast<double>(ctx().clock->micros());
   elapsed_time_fps = now - last_time_fps;
   last_time_fps = now;
@@ -537,8 +532,8 @@ void OP::on_end_step() {
   s.last_mouse_x = view().window_to_world(in.window_x, in.window_y).x;
   if (s.pipepass > 0) s.pipepass -= 1;
   if (in.key_went_down(Key::back)) open_pause_menu(ctx());
-  if (in.os_paused && !any_alive(world(), kLevelSelect)) open_pause_menu(ctx());
-  if (!any_alive(world(), kBeltSpeedUp) && !any_alive(world(), kBeltSpeedDown))
+  if (in.os_paused && world().count_named(kLevelSelect) == 0) open_pause_menu(ctx());
+  if (world().count_named(kBeltSpeedUp) == 0 && world().count_named(kBeltSpeedDown) == 0)
     s.slot_speed += (tuning::kSlotSpeed - s.slot_speed) / tuning::kBeltEase;
   const ScreenSize now = display_size(*ctx().device);
   if (now.w != display_width || now.h != display_height) fit_screen();

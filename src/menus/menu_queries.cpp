@@ -37,8 +37,7 @@ class FlagReader final : public FieldVisitor {
 }  // namespace
 
 bool kind_exists(const World& world, std::string_view kind_name) {
-  const KindId kind = Kinds::find(kind_name);
-  return kind != kEntityKind && world.count(kind) > 0;
+  return world.count_named(kind_name) > 0;
 }
 
 bool shown_flag(const Entity& e, std::string_view field) {

@@ -20,10 +20,7 @@ namespace {
 // screen needs no menu header.
 constexpr std::string_view kLevelSelectKind = "o_menu_lvl_select";
 
-bool level_select_open(const World& world) {
-  const KindId kind = Kinds::find(kLevelSelectKind);
-  return kind != kEntityKind && world.count(kind) > 0;
-}
+bool level_select_open(const World& world) { return world.count_named(kLevelSelectKind) > 0; }
 
 // Rounds up, forgiving the last bits of a product that should be whole.
 int ceil_pixels(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }

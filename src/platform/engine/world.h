@@ -70,6 +70,12 @@ class World {
     return count(T::kind_id());
   }
   int count(KindId kind) const { return kind < counts_.size() ? counts_[kind] : 0; }
+  // By the kind's name, 0 for a kind no code has used yet: for asking about a kind whose
+  // header the asker may not include, or that is not written yet.
+  int count_named(std::string_view kind_name) const {
+    const KindId kind = Kinds::find(kind_name);
+    return kind == kEntityKind ? 0 : count(kind);
+  }
   // The oldest one, or nullptr.
   template <class T>
   T* first() const {
