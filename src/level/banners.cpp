@@ -11,6 +11,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/math_helpers.h"
 
 namespace pp {
 
@@ -20,10 +21,6 @@ constexpr SpriteName s_half_way{"s_half_way"};
 constexpr SpriteName s_so_close{"s_so_close"};
 constexpr SpriteName s_missed{"s_missed"};
 constexpr SpriteName s_stunned{"s_stunned"};
-
-double ease(double v, double target, double k) {
-  return v + (target - v) / k;
-}
 
 // The fruit combo display belongs to the fruit-slicing weapon; it is asked for by name so
 // that the banners need nothing of that weapon but its kind's name.

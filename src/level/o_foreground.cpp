@@ -13,6 +13,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/math_helpers.h"
 
 namespace pp {
 
@@ -30,10 +31,6 @@ constexpr FontName kStarCountFont{"FONT_starcount"};
 
 constexpr Color kClockBlinkColour{0x52, 0x00, 0x00};
 constexpr double kMenuArtScale = 4;  // the star bar's sprites are drawn 4x
-
-double ease(double v, double target, double k) {
-  return v + (target - v) / k;
-}
 
 }  // namespace
 

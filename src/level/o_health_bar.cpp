@@ -10,6 +10,7 @@
 #include "platform/engine/draw.h"
 #include "platform/engine/view.h"
 #include "shell/game_state.h"
+#include "shell/math_helpers.h"
 
 namespace pp {
 
@@ -31,10 +32,6 @@ constexpr SpriteName h_bar_heal_end{"h_bar_heal_end"};
 constexpr SpriteName s_hbar_end{"s_hbar_end"};
 constexpr SpriteName s_hbar_body{"s_hbar_body"};
 constexpr SpriteName s_hbar_shade{"s_hbar_shade"};
-
-double ease(double v, double target, double k) {
-  return v + (target - v) / k;
-}
 
 // A sprite's size in art pixels; 0 for a sprite the registry lacks.
 double art_w(const Assets& a, SpriteId s) {

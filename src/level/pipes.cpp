@@ -154,10 +154,6 @@ void create_explosion(World& world, double x, double y, bool large) {
   }
 }
 
-double ease(double value, double target, double k) {
-  return value + (target - value) / k;
-}
-
 // A point (along, across) in a piece's own frame, turned by its direction about its centre.
 Vec2 on_piece(const o_pipe_piece& p, double across, double along) {
   const double c = dcos(p.direction), s = dsin(p.direction);

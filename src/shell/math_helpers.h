@@ -23,6 +23,8 @@ double gorbe(double x);
 double smooth_move2(double x);
 // Elastic ease-out: 0 at t = 0, overshoots, then settles on 1; not clamped past t = 1.
 double move_easeOutElastic(double t);
+// The smoothing of a value that moves 1/k of the way to its target each frame.
+constexpr double ease(double v, double target, double k) { return v + (target - v) / k; }
 // One pass of subdivision and smoothing: n points become 2n - 1, the ends stay put.
 std::vector<double> finomit(const std::vector<double>& p);
 

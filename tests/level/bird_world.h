@@ -8,41 +8,10 @@
 #include "level/o_ruvo.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/graphics_backend.h"
+#include "support/recording_backend.h"
 #include "support/fakes.h"
 
 namespace pp::testing {
-
-// Which sprite frames were drawn, in order.
-class SpriteRecorder final : public GraphicsBackend {
- public:
-  struct Drawn {
-    int sprite;
-    int frame;
-    double alpha;
-  };
-  std::vector<Drawn> drawn;
-
-  bool load(const Assets&, std::string&) override { return true; }
-  void begin_frame(int, int) override {}
-  void end_frame() override {}
-  void image(const ImageDraw& d) override {
-    if (d.image.kind == ImageKind::sprite) drawn.push_back({d.image.id, d.image.frame, d.alpha});
-  }
-  void triangles(std::span<const GeoVertex>, const ImageRef*) override {}
-  void clear(Color, double) override {}
-  TargetId create_target(int, int) override { return 1; }
-  void free_target(TargetId) override {}
-  bool target_exists(TargetId) const override { return false; }
-  TargetSize target_size(TargetId) const override { return {}; }
-  void set_target(TargetId) override {}
-  void reset_target() override {}
-  void copy_frame(TargetId) override {}
-  void blur(TargetId, TargetId, double, double, const ShaderInfo&) override {}
-  void set_smooth(bool) override {}
-  void set_blend(bool) override {}
-  void release_unused_textures() override {}
-  bool read_pixels(TargetId, Pixels&) override { return false; }
-};
 
 struct BirdWorld {
   static constexpr double kViewW = 640, kViewH = 1136;
@@ -95,7 +64,7 @@ struct BirdWorld {
   // One frame, after the view has scrolled on as the level controller scrolls it.
   void frame(double scroll = 12, FrameInput input = {}) {
     t.g.view_x += scroll;
-    recorder.drawn.clear();
+    recorder.images.clear();
     t.world.frame(input);
   }
   void frames(int n, double scroll = 12) {
@@ -104,7 +73,7 @@ struct BirdWorld {
   // What one draw handler draws, as "sprite:frame".
   template <class F>
   std::vector<std::string> drawing(F&& draw_call) {
-    recorder.drawn.clear();
+    recorder.images.clear();
     draw.begin_world();
     draw_call();
     draw.end_frame();
@@ -112,8 +81,9 @@ struct BirdWorld {
   }
   std::vector<std::string> drawn_names() const {
     std::vector<std::string> out;
-    for (const auto& d : recorder.drawn)
-      out.push_back(t.assets.sprite_info(d.sprite).name + ":" + std::to_string(d.frame));
+    for (const ImageDraw& d : recorder.images)
+      if (d.image.kind == ImageKind::sprite)
+        out.push_back(t.assets.sprite_info(d.image.id).name + ":" + std::to_string(d.image.frame));
     return out;
   }
   int plays(const std::string& sound) const {
@@ -128,7 +98,7 @@ struct BirdWorld {
   }
 
   TestGame t;
-  SpriteRecorder recorder;
+  RecordingBackend recorder;
   Draw draw{recorder, t.assets, t.view};
 };
 

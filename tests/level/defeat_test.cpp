@@ -255,8 +255,8 @@ TEST_F(DefeatTest, SmokePuffsShowTheAgeTheyWereLaidWith) {
     std::vector<int> shown;
     for (size_t i = 0; i < c.shown.size(); ++i) {
       w.frame(0);
-      ASSERT_EQ(w.recorder.drawn.size(), 1u);
-      shown.push_back(w.recorder.drawn[0].frame);
+      ASSERT_EQ(w.recorder.images.size(), 1u);
+      shown.push_back(w.recorder.images[0].image.frame);
     }
     EXPECT_EQ(shown, c.shown);
   }
