@@ -28,22 +28,15 @@ constexpr SpriteName s_gameover_bg_shade{"s_gameover_bg_shade"};
 constexpr std::string_view kLetters = "aegmorv";  // the frames of s_gameover_text
 constexpr const char* kLetterShade = "#a57596";   // the letter's copy on the lid's underside
 
-// The lid, and the letter when the box has one; in black as a shadow on the wall.
-void draw_lid_and_letter(
-    Ctx& ctx, const o_menu_loose_slot& box, double dx, double dy, bool shadow) {
-  Draw& d = *ctx.draw;
-  Assets& a = *ctx.assets;
-  const Color lid_colour = shadow ? kBlack : kWhite;
-  d.sprite(a.get(s_gameover_slot_tilt), 0, box.x + dx, box.lid_y() + dy, kLooseArtScale,
-           kLooseArtScale, 0, lid_colour);
+// The lid, and the letter when the box has one: drawn in black, they are its shadow on the wall.
+void draw_lid(Ctx& ctx, const o_menu_loose_slot& box, double dx, double dy, Color c) {
+  ctx.draw->sprite(ctx.assets->get(s_gameover_slot_tilt), 0, box.x + dx, box.lid_y() + dy,
+                   kLooseArtScale, kLooseArtScale, 0, c);
+}
+void draw_letter(Ctx& ctx, const o_menu_loose_slot& box, double dx, double dy, Color c) {
   if (box.letter < 0) return;
-  const SpriteId letters = a.get(s_gameover_text);
-  const auto frame = static_cast<double>(box.letter);
-  const double lx = box.x + kLooseLetterX + dx;
-  if (!shadow)
-    d.sprite(letters, frame, lx, box.letter_shade_y() + dy, kLooseArtScale, kLooseArtScale, 0,
-             make_color_hex(kLetterShade));
-  d.sprite(letters, frame, lx, box.y + dy, kLooseArtScale, kLooseArtScale, 0, lid_colour);
+  ctx.draw->sprite(ctx.assets->get(s_gameover_text), static_cast<double>(box.letter),
+                   box.x + kLooseLetterX + dx, box.y + dy, kLooseArtScale, kLooseArtScale, 0, c);
 }
 
 }  // namespace
@@ -99,9 +92,12 @@ double o_menu_loose_slot::letter_shade_y() const {
 
 void o_menu_loose_slot::on_draw() {
   if (!on_screen()) return;
-  draw_lid_and_letter(ctx(), *this, 0, 0, false);
+  draw_lid(ctx(), *this, 0, 0, kWhite);
   draw().sprite(assets().get(s_gameover_slot), 0, x, y + dont_y / 2, kLooseArtScale,
                 kLooseArtScale);
+  // The letter stands out of the box: its tinted copy a little higher up gives it depth.
+  draw_letter(ctx(), *this, 0, letter_shade_y() - y, make_color_hex(kLetterShade));
+  draw_letter(ctx(), *this, 0, 0, kWhite);
 }
 
 // ---- o_menu_loose_bg ----
@@ -130,7 +126,9 @@ void o_menu_loose_bg::on_draw() {
   };
   row(v.y, v.y + v.h / 2 + kLooseWallBelowMiddle, 1);
   world().each<o_menu_loose_slot>([&](const o_menu_loose_slot& box) {
-    if (box.on_screen()) draw_lid_and_letter(ctx(), box, kLooseShadowX, kLooseShadowY, true);
+    if (!box.on_screen()) return;
+    draw_lid(ctx(), box, kLooseShadowX, kLooseShadowY, kBlack);
+    draw_letter(ctx(), box, kLooseShadowX, kLooseShadowY, kBlack);
   });
   row(v.y + v.h / 2 - kLooseLowerWallTop, v.y + kLooseWaveLine * v.h + kLooseLowerWallBottom,
       kLooseLowerWallAlpha);
