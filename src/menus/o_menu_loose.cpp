@@ -142,8 +142,8 @@ void o_menu_loose::on_step() {
   ido += kLooseSecondsPerFrame;
   run_tilt_parallax(
       ctx(), {y_ios_szorzo_, x_ios_szorzo_, doles_y_, doles_szog_, doles_offset_2_, y_arany_}, 0);
-  place_buttons();
   watch_display();
+  place_buttons();  // after a resize, so that the next tap meets the buttons where they are drawn
   if (fade_out_alp > 0 && fade_out_alp < 1) {
     fade_out_alp += kLooseFadeStep;
     if (fade_out_alp >= kOpaque) {
@@ -162,6 +162,8 @@ void o_menu_loose::watch_display() {
   const ScreenSize now = screen_size(*ctx().device);
   if (now.w == display_w_ && now.h == display_h_) return;
   resize(ctx());
+  view().x = 0;
+  view().y = 0;
   display_w_ = now.w;
   display_h_ = now.h;
 }

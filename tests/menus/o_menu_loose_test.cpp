@@ -58,7 +58,9 @@ TEST_F(LoseMenuTest, OpeningReportsTheLossAndTheRockShare) {
     EXPECT_EQ(failed.param("play_number"), level_play_number(t.ctx, 4));
     EXPECT_EQ(failed.param("lvltime"), 62);
     EXPECT_EQ(t.analytics.count("rock arany"), c.share < 0 ? 0 : 1);
-    if (c.share >= 0) EXPECT_EQ(t.analytics.find("rock arany").param("num"), c.share);
+    if (c.share >= 0) {
+      EXPECT_EQ(t.analytics.find("rock arany").param("num"), c.share);
+    }
   }
 }
 
@@ -210,6 +212,20 @@ TEST_F(LoseMenuTest, ButtonsLeaveForTheirTargetsAfterTheFade) {
     EXPECT_EQ(t.g.timeleft_max, c.autostart == 1000 ? c.timeleft : 33);
     EXPECT_EQ(t.g.classic_mode, c.autostart == 1000);
   }
+}
+
+// The controller is frozen, so the menu fits the view to a new window itself, and the buttons
+// follow the view's bottom edge.
+TEST_F(LoseMenuTest, AChangedWindowRefitsTheViewAndMovesTheButtons) {
+  open(3);
+  frame();
+  const double before = t.view.h;
+  t.device.set_window_size(1280, 720);
+  frame();
+  EXPECT_NE(t.view.h, before);
+  EXPECT_EQ(menu()->yyretry, t.view.h - 200);
+  EXPECT_EQ(menu()->yy4, t.view.h - 50);
+  EXPECT_EQ(t.view.x, 0);  // a resize keeps a landscape view's centre; the menu holds the origin
 }
 
 // The controller is frozen, so the menu keeps doles following the device.
