@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "level/op.h"
 #include "menus/o_loose_retry.h"
 #include "menus/o_menu_loose_board.h"
 #include "menus/tuning.h"
@@ -76,11 +75,9 @@ void o_menu_loose::on_create() {
   depth = kLooseMenuDepth;
   text_num = kLooseFirstLetter;
   GameState& s = g();
+  SaveAccess file(ctx());  // one write-back of the file for everything the loss records
   s.temp_actual_level = s.level;
-  {
-    SaveAccess file(ctx());
-    write_count(file.store(), kSection, "temp_actual_level", s.temp_actual_level);
-  }
+  write_count(file.store(), kSection, "temp_actual_level", s.temp_actual_level);
   if (ctx().haptics != nullptr) ctx().haptics->stop_all();
 
   // The level stops where it is and is no longer drawn; so do its pause and options buttons,
@@ -100,8 +97,7 @@ void o_menu_loose::on_create() {
        {&snd_bombfuse, &snd_dynatick, &snd_jetbird1, &snd_jetbird2, &snd_jetbird3})
     if (const SoundId id = assets().get(*loop); id != kNoAsset) audio().set_gain(id, 0, 0);
 
-  start_tilt_parallax(
-      ctx(), {y_ios_szorzo_, x_ios_szorzo_, doles_y_, doles_szog_, doles_offset_2_, y_arany_});
+  start_tilt_parallax(ctx(), tilt());
   place_buttons();
   const ScreenSize now = screen_size(*ctx().device);
   display_w_ = now.w;
@@ -140,8 +136,7 @@ char o_menu_loose::next_character() {
 
 void o_menu_loose::on_step() {
   ido += kLooseSecondsPerFrame;
-  run_tilt_parallax(
-      ctx(), {y_ios_szorzo_, x_ios_szorzo_, doles_y_, doles_szog_, doles_offset_2_, y_arany_}, 0);
+  run_tilt_parallax(ctx(), tilt(), 0);
   watch_display();
   place_buttons();  // after a resize, so that the next tap meets the buttons where they are drawn
   if (fade_out_alp > 0 && fade_out_alp < 1) {

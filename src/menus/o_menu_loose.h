@@ -5,6 +5,7 @@
 // buttons: retry the level (through the fade o_loose_retry) or go back to the main menu.
 #include <string_view>
 
+#include "level/op.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
 
@@ -53,6 +54,9 @@ struct o_menu_loose final : kind<o_menu_loose> {
   bool chosen() const;  // retry or back-to-menu has been chosen: the buttons are done
 
   // The tilt parallax, driven here while the level controller is frozen.
+  TiltDrive tilt() {
+    return {y_ios_szorzo_, x_ios_szorzo_, doles_y_, doles_szog_, doles_offset_2_, y_arany_};
+  }
   double y_ios_szorzo_ = 1, x_ios_szorzo_ = 1, doles_y_ = 0, doles_szog_ = 0, doles_offset_2_ = 0,
          y_arany_ = 0;
   int display_w_ = 0, display_h_ = 0;  // the screen at the last check
