@@ -86,17 +86,13 @@ bool o_menu_loose_slot::on_screen() const {
   return x < view().x + view().w + kLooseBoxDrawnRight;
 }
 
-double o_menu_loose_slot::letter_shade_y() const {
-  return y - dont_y / 2 + kLooseLetterShadeDown;
-}
-
 void o_menu_loose_slot::on_draw() {
   if (!on_screen()) return;
   draw_lid(ctx(), *this, 0, 0, kWhite);
   draw().sprite(assets().get(s_gameover_slot), 0, x, y + dont_y / 2, kLooseArtScale,
                 kLooseArtScale);
   // The letter stands out of the box: its tinted copy a little higher up gives it depth.
-  draw_letter(ctx(), *this, 0, letter_shade_y() - y, make_color_hex(kLetterShade));
+  draw_letter(ctx(), *this, 0, kLooseLetterShadeDown - dont_y / 2, make_color_hex(kLetterShade));
   draw_letter(ctx(), *this, 0, 0, kWhite);
 }
 

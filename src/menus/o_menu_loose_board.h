@@ -25,11 +25,10 @@ struct o_menu_loose_slot final : kind<o_menu_loose_slot> {
   void on_step();
   void on_draw();
 
-  // Drawn only while it is no further right of the view than this.
+  // Near enough to be drawn: no more than 100 pixels past the view's right edge.
   bool on_screen() const;
-  // The lid's and the letter's heights, shared with the shadows on the wall.
+  // Where the lid is drawn: raised off the box by dont_y.
   double lid_y() const { return y - dont_y; }
-  double letter_shade_y() const;
 };
 
 struct o_menu_loose_bg final : kind<o_menu_loose_bg> {

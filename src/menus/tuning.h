@@ -140,7 +140,7 @@ inline constexpr double kLooseLidRest = 26;         // pixels the lid stands off
 inline constexpr double kLooseLidWave = 7.0 / 55;   // ... less per pixel above the line
 inline constexpr double kLooseBoxDrawnRight = 100;  // pixels past the view still drawn
 inline constexpr double kLooseLetterX = 58;         // pixels from the box's x to its letter
-inline constexpr double kLooseLetterShadeDown = 4;  // pixels: the tinted copy below the lid
+inline constexpr double kLooseLetterShadeDown = 4;  // pixels below y - dont_y / 2: the tinted copy
 inline constexpr double kLooseArtScale = 4;         // pixel art at 4x
 
 // The background behind the boxes.
