@@ -257,17 +257,20 @@ void OP::create_level_entities() {
 }
 
 // The level starts neutral at the angle the device is held.
-void OP::start_tilt() {
-  GameState& s = g();
-  const double sign = ios_like(ctx().device->facts()) ? -1 : 1;
-  y_ios_szorzo = x_ios_szorzo = sign;
-  s.doles = tuning::kDolesAtLevelStart;
-  const double a = std::clamp(-y_ios_szorzo * input().tilt_z * tuning::kTiltGainPhone,
+void start_tilt_parallax(Ctx& ctx, TiltDrive t) {
+  const double sign = ios_like(ctx.device->facts()) ? -1 : 1;
+  t.y_ios_szorzo = t.x_ios_szorzo = sign;
+  ctx.g->doles = tuning::kDolesAtLevelStart;
+  const double a = std::clamp(-t.y_ios_szorzo * ctx.input->tilt_z * tuning::kTiltGainPhone,
                               -tuning::kTiltMaxReading, tuning::kTiltMaxReading);
-  doles_offset_2 = tilt_angle(a);
-  doles_szog = 0;
-  doles_y = 0;
-  y_arany = tuning::kYArany;
+  t.doles_offset_2 = tilt_angle(a);
+  t.doles_szog = 0;
+  t.doles_y = 0;
+  t.y_arany = tuning::kYArany;
+}
+
+void OP::start_tilt() {
+  start_tilt_parallax(ctx(), tilt());
   plant_offset = 0;
   bomb_offset = 0;
   ruvo_piros_villanas = 0;
@@ -290,7 +293,8 @@ void OP::on_step() {
     if (const o_ruvo* bird = s.RUVO.get()) world().create<o_ruvo_rotate>(bird->x, bird->y);
   }
 
-  if (!s.classic_mode && !world().exists<o_menu>() && world().count_named(kTutorial) == 0) run_clock();
+  if (!s.classic_mode && !world().exists<o_menu>() && world().count_named(kTutorial) == 0)
+    run_clock();
 
   s.flash_alpha -= s.flash_alpha / tuning::kFlashEase;
   tilt_parallax();
@@ -342,34 +346,40 @@ void OP::run_clock() {
   }
 }
 
+void run_tilt_parallax(Ctx& ctx, TiltDrive t, double extra_angle) {
+  GameState& s = *ctx.g;
+  const InputState& in = *ctx.input;
+  const double gain = s.tablet ? tuning::kTiltGainTablet : tuning::kTiltGainPhone;
+  t.doles_y += (-t.y_ios_szorzo * in.tilt_z * gain - t.doles_y) / tuning::kTiltEase;
+  if (t.doles_y >= 1) t.doles_y = tuning::kTiltMaxReading;
+  if (t.doles_y <= -1) t.doles_y = -tuning::kTiltMaxReading;
+  t.doles_szog = tilt_angle(t.doles_y);
+  if (!s.parallax) {
+    t.doles_szog = 0;
+    t.doles_offset_2 = 0;
+  }
+  const double target = t.y_arany * degrees_sin(t.doles_szog - t.doles_offset_2 +
+                                                tuning::kDolesRestAngle + extra_angle);
+  s.doles += (target - s.doles) / tuning::kDolesEase;
+  t.doles_offset_2 += (t.doles_szog - t.doles_offset_2) / tuning::kNeutralEase;
+
+  double x = t.x_ios_szorzo * in.tilt_x;
+  if (s.landscape) x = in.tilt_x < 0 ? in.tilt_y : -in.tilt_y;
+  s.doles_x += ((s.classic_mode ? x : -x) - s.doles_x) / tuning::kTiltEase;
+  if (!s.parallax) s.doles_x = 0;
+}
+
 void OP::tilt_parallax() {
   GameState& s = g();
-  const InputState& in = input();
-  const double gain = s.tablet ? tuning::kTiltGainTablet : tuning::kTiltGainPhone;
-  doles_y += (-y_ios_szorzo * in.tilt_z * gain - doles_y) / tuning::kTiltEase;
-  if (doles_y >= 1) doles_y = tuning::kTiltMaxReading;
-  if (doles_y <= -1) doles_y = -tuning::kTiltMaxReading;
-  doles_szog = tilt_angle(doles_y);
-  if (!s.parallax) {
-    doles_szog = 0;
-    doles_offset_2 = 0;
-  }
   // While aiming, the higher the finger above the ground line, the more the scene tilts.
+  const InputState& in = input();
   const double pointer_y = view().window_to_world(in.window_x, in.window_y).y;
   const double aim =
       (1.0 - celzas) * (1 - std::min(1.0, pointer_y / s.GROUND_Y)) * tuning::kAimTiltMax;
   bomb_offset += (aim - bomb_offset) / tuning::kTiltEase;
   plant_offset +=
       ((s.plant_active ? tuning::kPlantTilt : 0) - plant_offset) / tuning::kPlantTiltEase;
-  const double target = y_arany * degrees_sin(doles_szog - doles_offset_2 +
-                                              tuning::kDolesRestAngle + bomb_offset + plant_offset);
-  s.doles += (target - s.doles) / tuning::kDolesEase;
-  doles_offset_2 += (doles_szog - doles_offset_2) / tuning::kNeutralEase;
-
-  double t = x_ios_szorzo * in.tilt_x;
-  if (s.landscape) t = in.tilt_x < 0 ? in.tilt_y : -in.tilt_y;
-  s.doles_x += ((s.classic_mode ? t : -t) - s.doles_x) / tuning::kTiltEase;
-  if (!s.parallax) s.doles_x = 0;
+  run_tilt_parallax(ctx(), tilt(), bomb_offset + plant_offset);
 }
 
 void OP::hit_reaction() {

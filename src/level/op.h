@@ -13,6 +13,22 @@ namespace pp {
 
 inline constexpr int kComboWindowFrames = 60;  // frames of health loss the combo window keeps
 
+// The working values of the tilt parallax, kept by whoever drives it: the controller, or the
+// lose menu while the controller is frozen.
+struct TiltDrive {
+  double& y_ios_szorzo;
+  double& x_ios_szorzo;
+  double& doles_y;
+  double& doles_szog;
+  double& doles_offset_2;
+  double& y_arany;
+};
+// Starts neutral at the angle the device is held now; doles at its level-start value.
+void start_tilt_parallax(Ctx& ctx, TiltDrive t);
+// One frame of doles and doles_x; extra_angle (degrees) tilts the scene further while a weapon
+// is aimed or a plant shooter is up.
+void run_tilt_parallax(Ctx& ctx, TiltDrive t, double extra_angle);
+
 struct OP final : kind<OP> {
   static constexpr std::string_view kName = "OP";
 
@@ -68,6 +84,9 @@ struct OP final : kind<OP> {
   void watch_frame_rate();
   void fit_screen();
   void ask_for_level();
+  TiltDrive tilt() {
+    return {y_ios_szorzo, x_ios_szorzo, doles_y, doles_szog, doles_offset_2, y_arany};
+  }
 
   // Set once the low-time sound has started at or below 10 seconds; cleared while the clock is
   // above, so a time bonus earns the warning again but a short jingle is not replayed.

@@ -99,10 +99,59 @@ inline constexpr double kMenuDepth = -200;
 inline constexpr double kMenuFadeDepth = -100000;
 
 // ---- Lose menu ----
-inline constexpr double kLooseSecondsPerFrame = 1.0 / 30;
-inline constexpr double kLooseBlackSeconds = 1;     // the screen stays black this long
+
+inline constexpr double kLooseSecondsPerFrame = 1.0 / 30;  // ido grows by this each frame
+inline constexpr double kLooseBlackSeconds = 1;            // the screen stays black this long
 inline constexpr double kLooseFadeInPerSecond = 2;  // then the menu comes up over half a second
-inline constexpr double kLooseLetterScale = 4;      // pixel art at 4x
-inline constexpr double kLooseLetterSpacing = 64;   // view pixels between letters
+inline constexpr double kLooseFadeStep = 1.0 / 15;  // the closing fades: opacity per frame
+inline constexpr double kLooseFadeOutStart = 0.01;  // fade_out_alp once back-to-menu is chosen
+inline constexpr double kLooseMenuDepth = -10000;   // the menu's buttons and overlays, in front
+inline constexpr double kLooseRetryDepth = -10001;  // the retry fade, in front of the menu
+inline constexpr double kLooseBoardDepth = 10;      // the background behind the boxes
+inline constexpr double kLooseBoxDepth = -30;       // the boxes: a little tilt parallax
+inline constexpr double kLooseFadeMargin = 100;     // pixels the retry fade reaches past the view
+inline constexpr int kLooseButtonPriority = 50;
+
+// The buttons, centred horizontally on their reference lines above the view's bottom edge.
+inline constexpr double kLooseRetryAboveBottom = 200;  // pixels: yyretry
+inline constexpr double kLooseBackAboveBottom = 50;    // pixels: yy4
+inline constexpr double kLooseRetryW = 400;            // pixels: press and release area
+inline constexpr double kLooseRetryH = 120;
+inline constexpr double kLooseBackW = 380;
+inline constexpr double kLooseBackPressTop = 70;    // pixels above yy4
+inline constexpr double kLooseBackPressH = 120;     // pixels down from there
+inline constexpr double kLooseBackReleaseTop = 50;  // the release area is smaller
+inline constexpr double kLooseBackReleaseH = 100;
+inline constexpr double kLooseFgShadeShare = 0.35;  // the shade over the lowest part of the view
+
+// The belt of letter boxes.
+inline constexpr int kLooseBoxes = 19;
+inline constexpr double kLooseBoxSpacing = 116;     // pixels between boxes
+inline constexpr double kLooseFirstBoxX = -348;     // pixels: box i sits at 116 i - 348
+inline constexpr int64_t kLooseFirstLetter = 5;     // the "o" of "over"
+inline constexpr double kLooseBoxSpeed = 6;         // pixels per frame to the left
+inline constexpr double kLooseBoxGone = 232;        // pixels left of the view: wraps around
+inline constexpr double kLooseWaveLine = 0.55;      // share of the view height: create_y
+inline constexpr double kLooseWaveLength = 1250;    // pixels
+inline constexpr double kLooseWaveHeight = 20;      // pixels
+inline constexpr double kLooseWaveSpeed = 15;       // pixels per frame along the belt
+inline constexpr double kLooseLidTilt = 18;         // dont_y per unit of doles
+inline constexpr double kLooseLidRest = 26;         // pixels the lid stands off at rest
+inline constexpr double kLooseLidWave = 7.0 / 55;   // ... less per pixel above the line
+inline constexpr double kLooseBoxDrawnRight = 100;  // pixels past the view still drawn
+inline constexpr double kLooseLetterX = 58;         // pixels from the box's x to its letter
+inline constexpr double kLooseLetterShadeDown = 4;  // pixels below y - dont_y / 2: the tinted copy
+inline constexpr double kLooseArtScale = 4;         // pixel art at 4x
+
+// The background behind the boxes.
+inline constexpr double kLooseTileSpacing = 104;     // pixels; also the wrap of xx
+inline constexpr double kLooseTileSpeed = 4.5;       // pixels per frame
+inline constexpr int kLooseExtraTiles = 3;           // tiles beyond those that fit
+inline constexpr double kLooseWallBelowMiddle = 30;  // pixels the upper wall reaches past half
+inline constexpr double kLooseShadowX = 16;          // pixels: the boxes' shadows on the wall
+inline constexpr double kLooseShadowY = -25;
+inline constexpr double kLooseLowerWallTop = 160;    // pixels above half the view height
+inline constexpr double kLooseLowerWallBottom = 30;  // pixels below the wave line
+inline constexpr double kLooseLowerWallAlpha = 0.7;
 
 }  // namespace pp::tuning

@@ -944,11 +944,45 @@ void slot_lid(Art& a) {
   if (a.f == 1) a.c.rect(2, a.H() - 3, a.W() - 3, a.H() - 2, colour(Pal::gold));
 }
 
+// ---- Lose menu ----
+
+// A column of the wall behind the game-over belt: dark seams left, a lit edge right, and
+// rivets at the top and bottom of each panel.
 void slot_wall(Art& a) {
   const Ramp r = a.pal("purple");
   a.c.rect(0, 0, a.W() - 1, a.H() - 1, r[1]);
   a.c.rect(0, 0, 0, a.H() - 1, r[0]);
-  for (int y = 5; y < a.H(); y += 10) a.c.rect(2, y, a.W() - 3, y + 4, r[2]);
+  a.c.rect(a.W() - 1, 0, a.W() - 1, a.H() - 1, r[2]);
+  for (int y = 5; y < a.H(); y += 10) {
+    a.c.rect(2, y, a.W() - 3, y + 4, r[2]);
+    a.c.rect(2, y + 4, a.W() - 3, y + 4, r[0]);
+    a.c.set(3, y + 2, r[3]);
+    a.c.set(a.W() - 4, y + 2, r[3]);
+  }
+}
+
+// The open top of a game-over crate seen from above: a lit rim round a dark inside whose far
+// wall catches a little light.
+void gameover_lid(Art& a) {
+  const Ramp r = a.pal("purple");
+  a.c.panel(0, 0, a.W() - 1, a.H() - 1, r, 2);
+  a.c.rect(2, 1, a.W() - 3, 1, r[3]);
+  a.c.rect(2, 3, a.W() - 3, a.H() - 3, colour(Pal::ink));
+  a.c.rect(3, 3, a.W() - 4, 4, r[0]);
+  a.c.outline(kInk);
+}
+
+// The crate's front: planks with a lit top edge, a dark foot and a gold plate in the middle.
+void gameover_box(Art& a) {
+  const Ramp r = a.pal("purple");
+  const Ramp g = ramp("gold");
+  a.c.panel(0, 0, a.W() - 1, a.H() - 1, r, 1);
+  a.c.rect(1, 1, a.W() - 2, 1, r[3]);
+  for (int x = 6; x < a.W() - 3; x += 7) a.c.rect(x, 3, x, a.H() - 4, r[0]);
+  a.c.rect(1, a.H() - 3, a.W() - 2, a.H() - 2, r[0]);
+  const int px = a.W() / 2 - 3;
+  a.c.panel(px, 4, px + 5, 8, g, 1);
+  a.c.outline(kInk);
 }
 
 void shine_sweep(Art& a) {
@@ -1992,7 +2026,8 @@ const std::map<std::string, std::function<void(Art&)>>& recipes() {
       {"shade", shade}, {"glow", glow}, {"ray", ray}, {"burst", burst}, {"colon", colon},
       {"sandglass", sandglass}, {"label", label}, {"banner", banner}, {"icon", icon}, {"fly", fly},
       {"fly_particle", fly_particle}, {"slot_box", slot_box}, {"slot_lid", slot_lid},
-      {"slot_wall", slot_wall}, {"shine_sweep", shine_sweep}, {"bomb", bomb}, {"ring", ring},
+      {"slot_wall", slot_wall}, {"gameover_lid", gameover_lid},
+      {"gameover_box", gameover_box}, {"shine_sweep", shine_sweep}, {"bomb", bomb}, {"ring", ring},
       {"blast", blast}, {"puff", puff}, {"rock", rock}, {"smack", smack}, {"tomato", tomato},
       {"drop", drop}, {"tnt", tnt}, {"slingshot", slingshot}, {"fruit", fruit},
       {"slash", slash}, {"fruit_bg", fruit_bg}, {"plant", plant}, {"arrow", arrow},
