@@ -92,6 +92,12 @@ inline constexpr double kSpeedLabelFade = 1.0 / 30;  // opacity per frame
 
 inline constexpr int kWeaponSelectPriority = 20;
 
+// The bonus level's dollar signs.
+inline constexpr double kDollarDepth = 70;
+inline constexpr double kDollarDrift = 124.0 / 15;  // pixels per frame left of the view's motion
+inline constexpr double kDollarGone = 200;          // pixels left of the view,
+inline constexpr double kDollarWrap = 4140;         // it jumps this far right (ten signs x 414)
+
 // ---- Bomb ----
 inline constexpr double kBombReachBird = 200;   // pixels: closer birds are hurt
 inline constexpr double kBombHeldScale = 1.25;  // scale eases to this while held,

@@ -10,6 +10,7 @@
 #include "weapons/belt_fixture.h"
 #include "weapons/belt_speed.h"
 #include "weapons/o_bomb.h"
+#include "weapons/o_machine_dollar.h"
 
 namespace pp {
 namespace {
@@ -287,6 +288,46 @@ TEST_F(BeltTest, SlotSpritesFollowTheTheme) {
     EXPECT_EQ(sprite_name(t.g.img_slot), c.slot);
     EXPECT_EQ(sprite_name(t.g.img_plant_slot), c.plant);
   }
+}
+
+TEST_F(BeltTest, TheShadowStripSitsAtTheBottomButNeverAboveItsFloor) {
+  struct Case {
+    const char* what;
+    double view_h;
+    bool ocean, castle, no_shade;
+    double top;  // -1: not drawn
+  };
+  // The strip is 24 pixels high, drawn 4 times as high; its floor is GROUND_Y + 150 (ocean 100).
+  for (const Case& c : std::vector<Case>{
+           {"tall view: at the bottom", 1136, false, false, false, 1136 - 96},
+           {"short view: held at its floor", 900, false, false, false, kGroundY + 150},
+           {"too short for it to show", 860, false, false, false, -1},
+           {"the ocean's floor is higher", 860, true, false, false, kGroundY + 100},
+           {"none in the castle", 1136, false, true, false, -1},
+           {"none without shading", 1136, false, false, true, -1},
+       }) {
+    SCOPED_TRACE(c.what);
+    t.world.destroy_all<Entity>();
+    t.view.h = c.view_h;
+    t.g.ocean = c.ocean;
+    t.g.castle = c.castle;
+    t.g.no_shade = c.no_shade;
+    create_slot_overlay(t.ctx);
+    const o_slot_overlay& strip = *t.world.first<o_slot_overlay>();
+    EXPECT_EQ(strip.shown() ? strip.top() : -1, c.top);
+  }
+}
+
+TEST_F(BeltTest, DollarSignsDriftLeftOfTheViewAndWrapRound) {
+  auto dollar = t.world.create<o_machine_dollar>(300, 700);
+  for (int i = 0; i < 10; ++i) {
+    t.view.x += 12;
+    step();
+  }
+  EXPECT_NEAR(dollar->x, 300 + 10 * (12 - 124.0 / 15), 1e-9);
+  dollar->x = t.view.x - 200.5;
+  step();
+  EXPECT_NEAR(dollar->x, t.view.x - 200.5 - 124.0 / 15 + 4140, 1e-9);
 }
 
 }  // namespace
