@@ -21,8 +21,8 @@
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "shell/sounds.h"
-#include "weapons/o_explosion.h"
 #include "weapons/o_bomb.h"
+#include "weapons/o_explosion.h"
 #include "weapons/tuning.h"
 
 namespace pp {

@@ -28,17 +28,19 @@ struct ItemKind {
   MakeItem make;  // nullptr: the kind is not in the game yet, and the slot rides on empty
 };
 
-// Every slot-string code and its belt item.
+// Every slot-string code and its belt item; any other character is an empty slot.
 constexpr ItemKind kItemKinds[] = {
-    {'b', make<o_bomb_hud>}, {'0', make<o_slot_speed_down>}, {'2', make<o_slot_speed_up>},
-    {'a', nullptr},  // o_abird_hud: the slingshot bird
-    {'r', nullptr},  // o_rock_hud
-    {'t', nullptr},  // o_tnt_hud
-    {'p', nullptr},  // o_tomato_hud
-    {'f', nullptr},  // o_ninja_hud: fruit slicing
-    {'z', nullptr},  // o_plant_hud: the plant shooter
-    {'v', nullptr},  // o_vase: a random item in a vase
-    {'+', nullptr},  // o_time_plus_hud: extra time
+    {'b', make<o_bomb_hud>},         // the bomb
+    {'0', make<o_slot_speed_down>},  // the belt slows down
+    {'2', make<o_slot_speed_up>},    // the belt speeds up
+    {'a', nullptr},                  // o_abird_hud: the slingshot bird
+    {'r', nullptr},                  // o_rock_hud
+    {'t', nullptr},                  // o_tnt_hud
+    {'p', nullptr},                  // o_tomato_hud
+    {'f', nullptr},                  // o_ninja_hud: fruit slicing
+    {'z', nullptr},                  // o_plant_hud: the plant shooter
+    {'v', nullptr},                  // o_vase: a random item in a vase
+    {'+', nullptr},                  // o_time_plus_hud: extra time
 };
 
 }  // namespace

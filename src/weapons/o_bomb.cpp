@@ -137,7 +137,7 @@ void o_bomb::on_step() {
     x = f.x;
     y = f.y;
     // A finger still on screen moves with the view, 12 pixels a frame: no swing.
-    rot = ease(rot, (mouse_prev_x - (f.x - tuning::kBeltMenuScroll)) / tuning::kBombTiltDivisor,
+    rot = ease(rot, (mouse_prev_x - (f.x - tuning::kViewScroll)) / tuning::kBombTiltDivisor,
                tuning::kBombTiltEase);
     scale = ease(scale, tuning::kBombHeldScale, tuning::kBombScaleEase);
     hiton = y < g().GROUND_Y - tuning::kBombRingAbove;

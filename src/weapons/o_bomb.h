@@ -27,7 +27,7 @@ struct o_bomb final : kind<o_bomb> {
   static constexpr std::string_view kName = "o_bomb";
   PP_FIELDS((Number, scale, 1),
             (Flag, robbanhat),  // let go above the ground: the next step explodes ("may explode")
-            (Flag, destroy),    // exploded: removed at the next step
+            (Flag, destroy),    // exploded: removed at the next step (Entity::destroy() removes)
             (Flag, esik),       // thrown away, falling ("falls")
             (Number, x_speed),
             (Number, y_speed),

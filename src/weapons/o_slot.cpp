@@ -91,10 +91,6 @@ char slot(GameState& g) {
   return code;
 }
 
-o_slot* slot_near(World& world, double x, double y) {
-  return world.nearest<o_slot>(x, y);
-}
-
 // ---- o_slot ----
 
 void o_slot::on_create() {
@@ -119,8 +115,10 @@ void o_slot::on_create() {
 void o_slot::on_step() {
   const GameState& s = g();
   const View& v = view();
+  // The view stands still under the menu and before classic mode's first tap; the belt runs on
+  // as if it scrolled.
   if (world().exists<o_menu>() || s.classic_wait_for_action) {
-    x += (s.slot_speed - tuning::kBeltMenuScroll) / s.ido_oszto *
+    x += (s.slot_speed - tuning::kViewScroll) / s.ido_oszto *
          (s.classic_mode ? tuning::kBeltClassicShare : 1.0);
   } else {
     x += s.slot_speed / s.ido_oszto;

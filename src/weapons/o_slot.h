@@ -6,7 +6,6 @@
 // recycled 17 pitches further right once it is well past the left edge.
 // o_slot_ocean_back: the ocean slot's back piece at a depth of its own (quality 0 and below).
 // o_slot_overlay: the shadow strip under the belt, one per level.
-#include <string>
 #include <string_view>
 
 #include "platform/engine/entity.h"
@@ -59,8 +58,5 @@ struct o_slot_overlay final : kind<o_slot_overlay> {
 std::string_view slot_string(const GameState& g);
 // The item code of the next item (cycling through the slot string), advancing str_offset.
 char slot(GameState& g);
-
-// The slot nearest to the point, or nullptr.
-o_slot* slot_near(World& world, double x, double y);
 
 }  // namespace pp

@@ -27,7 +27,7 @@ namespace pp::tuning {
 // ---- Weapon belt ----
 inline constexpr int kBeltSlots = 17;              // slots on the belt, always
 inline constexpr double kBeltPitch = 148;          // pixels between slots
-inline constexpr double kBeltMenuScroll = 12;      // pixels per frame the view scrolls under a menu
+inline constexpr double kViewScroll = 12;          // pixels per frame the view scrolls right
 inline constexpr double kBeltClassicShare = 0.73;  // of that motion in classic mode
 inline constexpr double kPlantShift = 100;         // pixels the belt sinks under a plant shooter
 inline constexpr double kPlantShiftIn = 5;         // easing divisors of that shift
