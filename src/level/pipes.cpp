@@ -21,6 +21,7 @@
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "shell/sounds.h"
+#include "weapons/o_bomb.h"
 #include "weapons/o_explosion.h"
 #include "weapons/tuning.h"
 
@@ -129,7 +130,11 @@ std::optional<SeenTnt> nearest_tnt(const World&, double, double) {
 
 // Each bomb (o_bomb) whose robbanhat is 1, by its position.
 template <class F>
-void for_each_exploding_bomb(World&, F&&) {}
+void for_each_exploding_bomb(World& world, F&& f) {
+  world.each<o_bomb>([&](const o_bomb& b) {
+    if (b.robbanhat) f(b.x, b.y);
+  });
+}
 
 // ---- Shared effects ----
 

@@ -1,7 +1,6 @@
 #pragma once
 // The weapon belt: its slots along the bottom of the screen and the shadow strip under them.
-// The level controller lays the belt out at level start; until the belt comes, it makes
-// nothing and the level plays without weapons.
+// The level controller lays the belt out at level start (o_slot.h, a_hud.h).
 #include "platform/engine/context.h"
 
 namespace pp {

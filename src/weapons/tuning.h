@@ -21,3 +21,123 @@ inline constexpr double kExplosionDepth = -6;        // depth -6 - random(8)
 inline constexpr double kExplosionDepthRange = 8;
 
 }  // namespace pp::tuning
+
+namespace pp::tuning {
+
+// ---- Weapon belt ----
+inline constexpr int kBeltSlots = 17;              // slots on the belt, always
+inline constexpr double kBeltPitch = 148;          // pixels between slots
+inline constexpr double kViewScroll = 12;          // pixels per frame the view scrolls right
+inline constexpr double kBeltClassicShare = 0.73;  // of that motion in classic mode
+inline constexpr double kPlantShift = 100;         // pixels the belt sinks under a plant shooter
+inline constexpr double kPlantShiftIn = 5;         // easing divisors of that shift
+inline constexpr double kPlantShiftOut = 7;
+inline constexpr double kPlantSlideEase = 10;     // easing divisor of a plant slot's slide
+inline constexpr double kPlantSlideDepth = 900;   // pixels a plant slot slides down
+inline constexpr double kBeltBow = 55;            // pixels x gorbe: the bow toward the edges
+inline constexpr double kSlotCentre = 71;         // pixels from a slot's x to its middle
+inline constexpr double kSlotRecycle = 454;       // pixels past the view's left edge
+inline constexpr double kSlotTiltThickness = 18;  // dont_y per unit of doles
+inline constexpr double kSlotThickness = 22;      // dont_y at rest, pixels
+inline constexpr double kSlotArcThickness = 5.5;  // divisor of the bow's share of dont_y
+inline constexpr double kSlotArcThicknessMin = -5;
+inline constexpr double kSlotFlashEase = 5;      // easing divisor of the pick flash
+inline constexpr double kSlotFlashMin = 0.001;   // drawn while at least this
+inline constexpr double kItemHandOutAhead = 50;  // pixels beyond the right edge
+inline constexpr double kItemOnSlotX = 76;       // an item sits this far right of its slot,
+inline constexpr double kItemBornAbove = 44;     // is made this far above it
+inline constexpr double kItemRidesAbove = 40;    // and rides this far above it
+inline constexpr double kItemSlotSearch = 60;    // pixels left of an item: its slot at birth
+inline constexpr double kItemFlashSearch = 71;   // ... and the slot it flashes when picked
+inline constexpr double kItemGone = 192;         // pixels past the left edge: item removed
+inline constexpr double kItemTapHalfWidth = 75;  // pixels either side of the item
+inline constexpr double kItemTapAbove = 75;      // pixels above the item
+inline constexpr double kPlantBlinkStep = 0.05;  // plant_apl per frame
+inline constexpr double kPlantBlinkPhases = 5;   // plant_latszik from round(5 x plant_apl)
+inline constexpr double kPlantBornFade = 1.05;   // plant_apl of an item born under a plant
+inline constexpr double kSlotScale = 4;          // slot and item sprites' scale
+inline constexpr double kSlotDepth = -70;
+inline constexpr double kItemDepth = -72;  // in front of the slots
+inline constexpr double kSlotOceanBackDepth = -66;
+inline constexpr double kSlotOverlayDepth = -60;  // behind the belt
+inline constexpr double kSlotOverlayOceanDepth = -69;
+inline constexpr double kSlotOverlayBelowGround = 150;  // pixels: the strip's highest top
+inline constexpr double kSlotOverlayBelowGroundOcean = 100;
+inline constexpr double kSlotOverlayWidth = 640;       // view pixels one strip's x scale covers
+inline constexpr double kDungeonSlotGrey = 140.25;     // of 255: inside the dungeon
+inline constexpr double kDungeonEdgeGrey = 191.25;     // of 255: entry and exit pieces
+inline constexpr double kDungeonShadeGreyShare = 0.8;  // of dungeon_percent x force
+inline constexpr double kDungeonShadeAlpha = 0.5;
+
+// Belt-speed pickups.
+inline constexpr double kSpeedIconBelow = 4;  // pixels below the item
+inline constexpr double kSpeedShineLastFrame = 30;
+inline constexpr double kSpeedParticleAbove = 5;  // pixels above the item the pieces start
+inline constexpr int kSpeedUpFrames = 20;
+inline constexpr double kSpeedUpTarget = -30;  // slot_speed, pixels per frame
+inline constexpr double kSpeedUpTargetLandscape = -50;
+inline constexpr double kSpeedUpEase = 6;
+inline constexpr int kSpeedDownFrames = 75;
+inline constexpr double kSpeedDownTarget = 5;
+inline constexpr double kSpeedDownEase = 4;
+inline constexpr int kSpeedSoundPriority = 90;
+inline constexpr double kSpeedParticleSpin = 5;     // degrees per frame, either way
+inline constexpr double kSpeedParticleDepth = -71;  // +- 3
+inline constexpr double kSpeedParticleDepthRange = 3;
+inline constexpr double kSpeedParticleGravity = 1;  // pixels per frame per frame
+inline constexpr double kSpeedParticleGone = 200;   // pixels beyond the left or bottom edge
+inline constexpr double kSpeedLabelRise = 120;      // pixels
+inline constexpr double kSpeedLabelEase = 12;
+inline constexpr double kSpeedLabelFade = 1.0 / 30;  // opacity per frame
+
+inline constexpr int kWeaponSelectPriority = 20;
+
+// The bonus level's dollar signs.
+inline constexpr double kDollarDepth = 70;
+inline constexpr double kDollarDrift = 124.0 / 15;  // pixels per frame left of the view's motion
+inline constexpr double kDollarGone = 200;          // pixels left of the view,
+inline constexpr double kDollarWrap = 4140;         // it jumps this far right (ten signs x 414)
+
+// ---- Bomb ----
+inline constexpr double kBombReachBird = 200;   // pixels: closer birds are hurt
+inline constexpr double kBombHeldScale = 1.25;  // scale eases to this while held,
+inline constexpr double kBombFallScale = 0.95;  // to this while falling
+inline constexpr double kBombScaleEase = 3;
+inline constexpr double kBombTiltEase = 5;
+inline constexpr double kBombTiltDivisor = 1.5;  // finger swipe pixels per degree of tilt
+inline constexpr double kBombRingAbove = 30;     // pixels above the ground line: ring shown
+inline constexpr double kBombRingEase = 5;
+inline constexpr double kBombRingTurn = 20;  // degrees per frame at hitsize 0 (+0.05)
+inline constexpr double kBombRingTurnMin = 0.05;
+inline constexpr double kBombRingScaleBase = 0.6;  // ring scale (0.4 x hitsize + 0.6) x 1.25
+inline constexpr double kBombRingScaleGrow = 0.4;
+inline constexpr double kBombRingScale = 1.25;
+inline constexpr double kBombRingShadowAlpha = 0.6;
+inline constexpr double kBombRingShadowOffset = 2;  // pixels
+inline constexpr double kBombFuseStep = 1.0 / 3;    // fuse frames per frame,
+inline constexpr double kBombFuseFrames = 5;        // wrapping here
+inline constexpr int kBombFuseStartFrames = 7;      // its first frame: 0 to 6
+inline constexpr double kBombBlockFuseStep = 0.4;   // block-world item: frames per frame,
+inline constexpr double kBombBlockFuseFrames = 7;   // wrapping here
+inline constexpr double kBombHandFrames = 2;        // block-world hand
+inline constexpr double kBombThrowUp = 4;           // y_speed -4 - random(10)
+inline constexpr double kBombThrowUpRange = 10;
+inline constexpr double kBombThrowSwipe = 3;  // divisor of the finger's last move
+inline constexpr double kBombFallGravity = 1;
+inline constexpr double kBombDepthEase = 3;
+inline constexpr double kBombBeltDepthStep = 0.05;  // in front of or behind the nearest slot
+inline constexpr double kBombGone = 100;            // pixels below the view
+inline constexpr double kBombHeldDepth = -150;      // in front of the belt and the hit numbers
+inline constexpr int kBombHaptic = 82;
+inline constexpr int kBombHapticFrames = 15;
+inline constexpr int kBombFusePriority = 49;
+inline constexpr int kBombExplosionPriority = 50;
+inline constexpr double kBombItemBobPeriod = 6;  // block-world bob: cos(time_sin / 6)
+inline constexpr double kBombItemBobAbove = 16;  // pixels, -16 - 6 cos(...)
+inline constexpr double kBombItemBob = 6;
+inline constexpr double kBombItemShadowBelow = 35;  // pixels + 1.75 x doles
+inline constexpr double kBombItemShadowTilt = 1.75;
+inline constexpr double kBombItemShadeAlpha = 0.3;
+inline constexpr double kBombItemClockStart = 10;  // time_sin starts at random(10)
+
+}  // namespace pp::tuning

@@ -1,0 +1,98 @@
+#include "weapons/a_hud.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/context.h"
+#include "platform/engine/input.h"
+#include "platform/engine/view.h"
+#include "platform/engine/world.h"
+#include "shell/game_state.h"
+#include "weapons/belt_speed.h"
+#include "weapons/o_bomb.h"
+#include "weapons/tuning.h"
+
+namespace pp {
+
+namespace {
+
+using MakeItem = void (*)(World&, double, double);
+
+template <class T>
+void make(World& w, double x, double y) {
+  w.create<T>(x, y);
+}
+
+struct ItemKind {
+  char code;
+  MakeItem make;  // nullptr: the kind is not in the game yet, and the slot rides on empty
+};
+
+// Every slot-string code and its belt item; any other character is an empty slot.
+constexpr ItemKind kItemKinds[] = {
+    {'b', make<o_bomb_hud>},         // the bomb
+    {'0', make<o_slot_speed_down>},  // the belt slows down
+    {'2', make<o_slot_speed_up>},    // the belt speeds up
+    {'a', nullptr},                  // o_abird_hud: the slingshot bird
+    {'r', nullptr},                  // o_rock_hud
+    {'t', nullptr},                  // o_tnt_hud
+    {'p', nullptr},                  // o_tomato_hud
+    {'f', nullptr},                  // o_ninja_hud: fruit slicing
+    {'z', nullptr},                  // o_plant_hud: the plant shooter
+    {'v', nullptr},                  // o_vase: a random item in a vase
+    {'+', nullptr},                  // o_time_plus_hud: extra time
+};
+
+}  // namespace
+
+void create_belt_item(World& world, char code, double x, double y) {
+  const auto* kind = std::find_if(std::begin(kItemKinds), std::end(kItemKinds),
+                                  [code](const ItemKind& k) { return k.code == code; });
+  if (kind != std::end(kItemKinds) && kind->make != nullptr)
+    kind->make(world, x, y);
+  else
+    world.create<o_hud_dummy>(x, y);
+}
+
+void a_hud::on_create() {
+  parallax = true;
+  depth = tuning::kItemDepth;
+  // Born under a plant shooter, it is hidden from its first frame.
+  plant_apl = g().plant_active ? tuning::kPlantBornFade : 0;
+  if (o_slot* slot = world().nearest<o_slot>(x - tuning::kItemSlotSearch, y))
+    my_slot = slot->handle();
+}
+
+void a_hud::on_step() {
+  plant_apl =
+      std::clamp(plant_apl + (g().plant_active ? 1 : -1) * tuning::kPlantBlinkStep, 0.0, 1.0);
+  plant_latszik = static_cast<long>(std::lround(tuning::kPlantBlinkPhases * plant_apl)) % 2 == 0;
+  if (const o_slot* slot = my_slot.get()) {
+    x = slot->x + tuning::kItemOnSlotX;
+    y = slot->y - tuning::kItemRidesAbove;
+  }
+  if (view().x > x + tuning::kItemGone) destroy();
+}
+
+double a_hud::drawn_x() const {
+  return x - g().doles_x * depth;
+}
+double a_hud::drawn_y() const {
+  return y - g().doles * depth;
+}
+
+bool a_hud::tapped(bool weapon) const {
+  const GameState& s = g();
+  if (s.plant_active) return false;
+  const Vec2 p = view().window_to_world(input().window_x, input().window_y);
+  const double xx = drawn_x();
+  const double yy = drawn_y();
+  const double offs = weapon ? std::max(0.0, yy - (s.GROUND_Y + s.item_offset)) : 0.0;
+  return std::abs(p.x - xx) < tuning::kItemTapHalfWidth && p.y > yy - tuning::kItemTapAbove - offs;
+}
+
+void a_hud::flash_slot() {
+  if (o_slot* slot = world().nearest<o_slot>(x - tuning::kItemFlashSearch, y)) slot->alp = 1;
+}
+
+}  // namespace pp

@@ -1,0 +1,43 @@
+#pragma once
+// a_hud: the base of every belt item. It rides on its slot (my_slot), hides while the plant
+// shooter is up (plant_apl, plant_latszik) and goes when it has passed the left edge.
+// Derived kinds test taps themselves with tapped() in their on_pointer_pressed.
+// o_hud_dummy: the empty item, which removes itself at once.
+#include <string_view>
+
+#include "platform/engine/entity.h"
+#include "platform/engine/fields.h"
+#include "weapons/o_slot.h"
+
+namespace pp {
+
+struct a_hud : kind<a_hud> {
+  static constexpr std::string_view kName = "a_hud";
+
+  PP_FIELDS((Number, plant_apl),     // plant-shooter blink fade, 0 to 1
+            (Flag, plant_latszik),   // drawn this frame ("latszik": shows)
+            (Ref<o_slot>, my_slot))  // the slot it rides on
+
+  void on_create();
+  void on_step();
+
+  // Where the item is drawn: its position shifted by the tilt parallax.
+  double drawn_x() const;
+  double drawn_y() const;
+  // A press this frame inside the item's tap area. Weapon items keep their area from starting
+  // below the ground line when the belt rides low; pickups use the plain area.
+  bool tapped(bool weapon) const;
+  // The pick: the slot under the item flashes.
+  void flash_slot();
+};
+
+struct o_hud_dummy final : kind<o_hud_dummy, a_hud> {
+  static constexpr std::string_view kName = "o_hud_dummy";
+  void on_create() { destroy(); }
+};
+
+// Makes the belt item of a slot-string code at (x, y): the empty item for a code that is no
+// item, or whose weapon the game does not have yet.
+void create_belt_item(World& world, char code, double x, double y);
+
+}  // namespace pp

@@ -1,0 +1,217 @@
+#include "weapons/o_bomb.h"
+
+#include <cmath>
+
+#include "level/o_ruvo.h"
+#include "level/o_szam_sebzes.h"
+#include "level/op.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/context.h"
+#include "platform/engine/draw.h"
+#include "platform/engine/input.h"
+#include "platform/engine/random.h"
+#include "platform/engine/services.h"
+#include "platform/engine/view.h"
+#include "platform/engine/world.h"
+#include "shell/game_state.h"
+#include "shell/math_helpers.h"
+#include "shell/sounds.h"
+#include "weapons/o_explosion.h"
+#include "weapons/tuning.h"
+
+namespace pp {
+
+namespace {
+
+constexpr SpriteName s_bomb3{"s_bomb3"};
+constexpr SpriteName s_bomb3_anim{"s_bomb3_anim"};
+constexpr SpriteName s_bomb_hitbox{"s_bomb_hitbox"};
+constexpr SpriteName s_bomb_hitbox_shadow{"s_bomb_hitbox_shadow"};
+constexpr SpriteName s_bomb_minecraft{"s_bomb_minecraft"};
+constexpr SpriteName s_bomb_minecraft_s{"s_bomb_minecraft_s"};
+constexpr SpriteName s_bomb_minecraft_shadow{"s_bomb_minecraft_shadow"};
+constexpr SpriteName s_bomb_minecraft_hand{"s_bomb_minecraft_hand"};
+constexpr SoundName snd_weaponselect{"snd_weaponselect"};
+constexpr SoundName snd_bombfuse{"snd_bombfuse"};
+constexpr SoundName snd_bombexplosion{"snd_bombexplosion"};
+
+Vec2 finger(const Entity& e) {
+  return e.view().window_to_world(e.input().window_x, e.input().window_y);
+}
+
+void set_aiming(World& world, bool aiming) {
+  if (OP* op = world.first<OP>()) op->celzas = !aiming;
+}
+
+double wrap(double v, double n) {
+  return v >= n ? v - n : v;
+}
+
+// Block world: items are darker on the dungeon's entry and exit pieces and darker still inside.
+Color dungeon_tint(World& world, double x, double y) {
+  const o_slot* slot = world.nearest<o_slot>(x - tuning::kItemOnSlotX, y);
+  if (slot == nullptr) return kWhite;
+  double v = 255;
+  if (slot->in_dungeon == 1 || slot->in_dungeon == 3) v = tuning::kDungeonEdgeGrey;
+  if (slot->in_dungeon == 2) v = tuning::kDungeonSlotGrey;
+  const auto c = static_cast<uint8_t>(v);
+  return {c, c, c};
+}
+
+}  // namespace
+
+// ---- o_bomb_hud ----
+
+void o_bomb_hud::on_create() {
+  time_sin = rng().random(tuning::kBombItemClockStart);
+  im = rng().irandom(tuning::kBombFuseStartFrames);
+}
+
+void o_bomb_hud::on_step() {
+  time_sin += 1;
+  if (g().minecraft)
+    im = wrap(im + tuning::kBombBlockFuseStep, tuning::kBombBlockFuseFrames);
+  else
+    im = wrap(im + tuning::kBombFuseStep, tuning::kBombFuseFrames);
+}
+
+void o_bomb_hud::on_pointer_pressed() {
+  if (!tapped(true)) return;
+  world().create<o_bomb>(x, y);
+  set_aiming(world(), true);
+  play_sound(ctx(), assets().get(snd_weaponselect), tuning::kWeaponSelectPriority);
+  flash_slot();
+  Entity::destroy();
+}
+
+void o_bomb_hud::on_draw() {
+  if (!plant_latszik) return;
+  const GameState& s = g();
+  const double sc = tuning::kSlotScale;
+  if (!s.minecraft) {
+    draw().sprite(assets().get(s_bomb3), im, x, y, sc, sc);
+    return;
+  }
+  const Color tint = dungeon_tint(world(), x, y);
+  draw().sprite(assets().get(s_bomb_minecraft_shadow), 0, x,
+                y + tuning::kBombItemShadowBelow + tuning::kBombItemShadowTilt * s.doles, sc,
+                sc * (2 + s.doles) / 2, 0, tint);
+  const double bob_y = y - tuning::kBombItemBobAbove -
+                       tuning::kBombItemBob * std::cos(time_sin / tuning::kBombItemBobPeriod);
+  draw().sprite(assets().get(s_bomb_minecraft), im, x, bob_y, sc, sc, 0, tint);
+  if (!s.no_shade)
+    draw().sprite(assets().get(s_bomb_minecraft_s), 0, x, bob_y, sc, sc, 0, tint,
+                  tuning::kBombItemShadeAlpha);
+}
+
+// ---- o_bomb ----
+
+void o_bomb::on_create() {
+  depth = tuning::kBombHeldDepth;
+  im = rng().irandom(tuning::kBombFuseStartFrames);
+  minecraft_im = rng().irandom(static_cast<int>(tuning::kBombHandFrames));
+  mouse_prev_x = finger(*this).x;
+  g().stat_bomb += 1;
+  play_sound(ctx(), assets().get(snd_bombfuse), tuning::kBombFusePriority, true);
+}
+
+void o_bomb::on_destroy() {
+  stop_fuse();
+}
+
+void o_bomb::stop_fuse() {
+  if (ctx().audio != nullptr) audio().stop(assets().get(snd_bombfuse));
+}
+
+void o_bomb::on_step() {
+  if (destroy) {
+    Entity::destroy();
+    return;
+  }
+  const Vec2 f = finger(*this);
+  if (robbanhat) {
+    explode();
+  } else if (!esik) {
+    minecraft_im = wrap(minecraft_im + tuning::kBombFuseStep, tuning::kBombHandFrames);
+    x = f.x;
+    y = f.y;
+    // A finger still on screen moves with the view, 12 pixels a frame: no swing.
+    rot = ease(rot, (mouse_prev_x - (f.x - tuning::kViewScroll)) / tuning::kBombTiltDivisor,
+               tuning::kBombTiltEase);
+    scale = ease(scale, tuning::kBombHeldScale, tuning::kBombScaleEase);
+    hiton = y < g().GROUND_Y - tuning::kBombRingAbove;
+  } else {
+    hiton = false;
+    minecraft_im = 0;
+    y_speed += tuning::kBombFallGravity;
+    scale = ease(scale, tuning::kBombFallScale, tuning::kBombScaleEase);
+    depth = ease(depth, depth_cel, tuning::kBombDepthEase);
+    x += x_speed;
+    y += y_speed;
+  }
+  hitsize = ease(hitsize, hiton ? 1 : 0, tuning::kBombRingEase);
+  hitrot += (1 - hitsize + tuning::kBombRingTurnMin) * tuning::kBombRingTurn;
+  im = wrap(im + tuning::kBombFuseStep, tuning::kBombFuseFrames);
+  mouse_prev_x = f.x;
+  if (y > view().y + view().h + tuning::kBombGone) Entity::destroy();
+}
+
+// The blast where the finger was lifted; the bird is judged where it is now.
+void o_bomb::explode() {
+  GameState& s = g();
+  if (auto blast = world().create<o_explosion>(x, y))
+    blast->image = explosion_sprite(assets(), true);
+  // The block world's bomb throws block particles (o_minecraft_bomb_particle) here; they come
+  // with the block-world dungeon.
+  if (s.haptic && ctx().haptics != nullptr) ctx().haptics->play(tuning::kBombHaptic);
+  // The haptic stop countdown (o_haptic_off, kBombHapticFrames) comes with the options panel.
+  if (const o_ruvo* bird = s.RUVO.get();
+      bird != nullptr && std::hypot(bird->x - x, bird->y - y) < tuning::kBombReachBird) {
+    if (auto number = world().create<o_szam_sebzes>(x, y)) number->number = s.damage_explosion;
+  }
+  destroy = true;
+}
+
+void o_bomb::on_pointer_released() {
+  if (!held()) return;
+  GameState& s = g();
+  const Vec2 f = finger(*this);
+  if (f.y < s.GROUND_Y) {
+    x = f.x;
+    y = f.y;
+    play_sound(ctx(), assets().get(snd_bombexplosion), tuning::kBombExplosionPriority);
+    robbanhat = true;
+    if (s.first_bomb) {
+      s.first_bomb = false;
+      ctx().analytics->event("first bomb");
+    }
+    s.flash_alpha = 1;
+  } else {
+    y_speed = -tuning::kBombThrowUp - rng().random(tuning::kBombThrowUpRange);
+    x_speed = (f.x - mouse_prev_x) / tuning::kBombThrowSwipe;
+    esik = true;
+    depth_cel = depth;
+    if (const o_slot* slot = world().nearest<o_slot>(x, y))
+      depth_cel = slot->depth + (f.y > slot->y ? -1 : 1) * tuning::kBombBeltDepthStep;
+  }
+  set_aiming(world(), false);
+  stop_fuse();
+}
+
+void o_bomb::on_draw() {
+  const double sc = tuning::kSlotScale * scale;
+  if (g().minecraft) {
+    draw().sprite(assets().get(s_bomb_minecraft_hand), minecraft_im, x, y, sc, sc, rot);
+    return;
+  }
+  const double ring =
+      (tuning::kBombRingScaleGrow * hitsize + tuning::kBombRingScaleBase) * tuning::kBombRingScale;
+  draw().sprite(assets().get(s_bomb_hitbox_shadow), 0, x + tuning::kBombRingShadowOffset,
+                y + tuning::kBombRingShadowOffset, ring, ring, hitrot, kWhite,
+                tuning::kBombRingShadowAlpha * hitsize);
+  draw().sprite(assets().get(s_bomb_hitbox), 0, x, y, ring, ring, hitrot, kWhite, hitsize);
+  draw().sprite(assets().get(s_bomb3_anim), im, x, y, sc, sc, rot);
+}
+
+}  // namespace pp

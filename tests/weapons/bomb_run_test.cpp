@@ -1,0 +1,71 @@
+// A whole run of the built game: level 1, a bomb taken from the belt, carried to the bird and
+// let go next to it. The belt's first item of level 1 is a bomb; at frame 151 it rides at about
+// (1020, 512) in the 1136 x 640 window, the bird at about (593, 377).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/run_game.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using pp::testing::read_file;
+using pp::testing::run_game;
+
+const Json* object_of(const Json& dump, const std::string& kind) {
+  for (const Json& o : dump.at("objects"))
+    if (o.at("kind") == kind) return &o;
+  return nullptr;
+}
+
+TEST(BombRun, ABombFromTheBeltHurtsTheBird) {
+  pp::testing::TempDir dir;
+  std::ofstream(dir.path() / "bomb.txt") << "151 down 1020 515\n"
+                                            "153 move 800 450\n"
+                                            "155 move 600 380\n"
+                                            "158 move 593 377\n"
+                                            "160 up 593 377\n";
+  const fs::path held = dir.path() / "held.json", after = dir.path() / "after.json";
+  const fs::path trace = dir.path() / "trace.jsonl", events = dir.path() / "events.jsonl";
+  const auto r = run_game(
+      "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
+      " --data-dir " +
+      (dir.path() / "data").string() + " --level 1 --frames 166 --input " +
+      (dir.path() / "bomb.txt").string() + " --dump-state-at 157:" + held.string() +
+      " --dump-state " + after.string() + " --trace " + trace.string() + " --analytics " +
+      events.string());
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+
+  // Held: the bomb follows the finger and the scene tilts for the aim.
+  const Json d1 = Json::parse(read_file(held));
+  ASSERT_NE(object_of(d1, "o_bomb"), nullptr);
+  EXPECT_EQ(object_of(d1, "OP")->at("fields").at("celzas"), 0);
+  EXPECT_GT(object_of(d1, "OP")->at("fields").at("bomb_offset").get<double>(), 0);
+
+  // Let go next to the bird: its hit number, the heart it took, the aim over.
+  const Json d2 = Json::parse(read_file(after));
+  EXPECT_EQ(object_of(d2, "o_bomb"), nullptr);
+  const Json* number = object_of(d2, "o_szam_sebzes");
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->at("fields").at("number"), 50);  // 0.05 hearts, shown x 1000
+  const Json& state = d2.at("state");
+  EXPECT_NEAR(state.at("heart").get<double>(), state.at("max_heart").get<double>() - 0.05, 1e-9);
+  EXPECT_EQ(state.at("stat_bomb"), 1);
+  EXPECT_EQ(state.at("first_bomb"), 0);
+  EXPECT_EQ(object_of(d2, "OP")->at("fields").at("celzas"), 1);
+
+  const std::string t = read_file(trace);
+  EXPECT_NE(t.find(R"({"frame": 160, "kind": "sound", "name": "snd_bombexplosion")"),
+            std::string::npos);
+  EXPECT_NE(t.find(R"({"frame": 160, "kind": "sound_stop", "name": "snd_bombfuse"})"),
+            std::string::npos);
+  EXPECT_NE(read_file(events).find(R"({"frame": 160, "name": "first bomb"})"), std::string::npos);
+}
+
+}  // namespace
