@@ -75,8 +75,10 @@ TEST_F(WinTest, StarsFromTheTimeUsedAndTheRecordKeptAtItsBest) {
     SCOPED_TRACE(c.what);
     t.analytics.events.clear();
     t.world.destroy_all<o_menu_lvl_select>();
-    if (c.stored_time != -1) store_record(1, c.stored_stars, c.stored_time);
-    else store_record(1, 0, -1);
+    if (c.stored_time != -1)
+      store_record(1, c.stored_stars, c.stored_time);
+    else
+      store_record(1, 0, -1);
     win(1, c.used);
     EXPECT_EQ(t.saved_real(kLevelSection, "star1"), static_cast<double>(c.stars));
     EXPECT_EQ(t.saved_real(kLevelSection, "time1"), std::round(c.written_time));
@@ -118,7 +120,8 @@ TEST_F(WinTest, RecordJingleOnALevelAboveTheHighestLost) {
     int64_t best_level, level;
     const char* jingle;
   };
-  for (const Case& c : std::vector<Case>{{2, 3, "snd_winrecord"}, {3, 3, "snd_win"}, {5, 3, "snd_win"}}) {
+  for (const Case& c :
+       std::vector<Case>{{2, 3, "snd_winrecord"}, {3, 3, "snd_win"}, {5, 3, "snd_win"}}) {
     t.audio.plays.clear();
     t.world.destroy_all<o_win_menu_fade_in>();
     t.g.best_level = c.best_level;
@@ -166,7 +169,8 @@ TEST(FireShare, RoundedToTheNearestFivePercent) {
     int64_t in_combo, all;
     double percent;
   };
-  for (const Case& c : std::vector<Case>{{0, 0, 0}, {1, 3, 35}, {12, 100, 10}, {13, 100, 15}, {100, 100, 100}})
+  for (const Case& c :
+       std::vector<Case>{{0, 0, 0}, {1, 3, 35}, {12, 100, 10}, {13, 100, 15}, {100, 100, 100}})
     EXPECT_EQ(fire_share_percent(c.in_combo, c.all), c.percent) << c.in_combo << "/" << c.all;
 }
 
