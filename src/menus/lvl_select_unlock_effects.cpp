@@ -6,6 +6,7 @@
 
 #include "menus/tuning.h"
 #include "platform/engine/assets.h"
+#include "platform/engine/context.h"
 #include "platform/engine/draw.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
