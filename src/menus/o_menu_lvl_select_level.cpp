@@ -739,8 +739,8 @@ void o_menu_lvl_select_level::draw_button(double px, double py, double alpha) co
   d.sprite(art, play_btn ? 1 : 0, px, py, k, k * squash, 0, kWhite, alpha);
   const bool play_art = art == assets().get(s_lvl_select_play);
   if (play_art && play_first_alp > 0.05)
-    d.sprite(assets().get(s_lvl_select_play_first), 0, px, py, 2, 2 * squash, 0, kWhite,
-             play_first_alp * alpha);
+    d.sprite(assets().get(s_lvl_select_play_first), 0, px + kBadgeX, py + kBadgeY * squash, 2,
+             2 * squash, 0, kWhite, play_first_alp * alpha);
 }
 
 void o_menu_lvl_select_level::draw_board(double px, double line) const {
