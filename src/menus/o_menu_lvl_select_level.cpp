@@ -199,6 +199,7 @@ void o_menu_lvl_select_level::on_step() {
   star_outline_alp = ease(star_outline_alp, blink_on ? 1 : 0, 3);
 
   if (stars_move) present_stars();
+  if (lock_shine) lock_shine->y = kPieceLine * play_y;  // the play line follows the view
 
   if (level > 0) {
     if (!locked) {
