@@ -46,26 +46,6 @@ constexpr SpriteName s_lvl_select_line{"s_lvl_select_line"};
 constexpr SpriteName s_lvl_select_star_down{"s_lvl_select_star_down"};
 constexpr SpriteName s_lvl_select_bonus_shade{"s_lvl_select_bonus_shade"};
 constexpr SpriteName s_lvl_select_gold_ruvo{"s_lvl_select_gold_ruvo"};
-constexpr SpriteName s_lvl_select_ground{"s_lvl_select_ground"};
-constexpr SpriteName s_lvl_select_far_ground{"s_lvl_select_far_ground"};
-constexpr SpriteName s_lvl_select_horizon{"s_lvl_select_horizon"};
-constexpr SpriteName s_lvl_select_page13{"s_lvl_select_page13"};
-constexpr SpriteName s_lvl_select_main_back1{"s_lvl_select_main_back1"};
-// Each level's own middle strip and centre piece.
-constexpr SpriteName level_strip[] = {
-    SpriteName{"s_lvl_select_strip1"},  SpriteName{"s_lvl_select_strip2"},
-    SpriteName{"s_lvl_select_strip3"},  SpriteName{"s_lvl_select_strip4"},
-    SpriteName{"s_lvl_select_strip5"},  SpriteName{"s_lvl_select_strip6"},
-    SpriteName{"s_lvl_select_strip7"},  SpriteName{"s_lvl_select_strip8"},
-    SpriteName{"s_lvl_select_strip9"},  SpriteName{"s_lvl_select_strip10"},
-    SpriteName{"s_lvl_select_strip11"}, SpriteName{"s_lvl_select_strip12"}};
-constexpr SpriteName level_main[] = {
-    SpriteName{"s_lvl_select_main1"},  SpriteName{"s_lvl_select_main2"},
-    SpriteName{"s_lvl_select_main3"},  SpriteName{"s_lvl_select_main4"},
-    SpriteName{"s_lvl_select_main5"},  SpriteName{"s_lvl_select_main6"},
-    SpriteName{"s_lvl_select_main7"},  SpriteName{"s_lvl_select_main8"},
-    SpriteName{"s_lvl_select_main9"},  SpriteName{"s_lvl_select_main10"},
-    SpriteName{"s_lvl_select_main11"}, SpriteName{"s_lvl_select_main12"}};
 constexpr SpriteName s_win_star{"s_win_star"};
 constexpr SpriteName s_win_star_white{"s_win_star_white"};
 constexpr SpriteName s_fly_red{"s_fly_red"};
@@ -137,6 +117,32 @@ bool bonus_open(const o_menu_lvl_select* map) {
   return map != nullptr && map->bonus_enable;
 }
 
+// Among the open levels, the lowest one holding the fewest stars (level 1 is always open).
+int64_t weakest_level(World& world) {
+  int64_t weakest = 1, fewest = std::numeric_limits<int64_t>::max();
+  world.each<o_menu_lvl_select_level>([&](const o_menu_lvl_select_level& p) {
+    if (!p.map_level() || p.locked) return;
+    if (p.stars < fewest || (p.stars == fewest && p.level < weakest)) {
+      fewest = p.stars;
+      weakest = p.level;
+    }
+  });
+  return weakest;
+}
+
+// Leaves the map into the level's intro, as the map's play transition does when it ends; until
+// that transition (o_menu_lvl_select_fade_out) is in the game the button leaves at once.
+void enter_level_from_map(Ctx& ctx, int64_t level) {
+  GameState& g = *ctx.g;
+  g.splash_time = 1;
+  g.level = level;
+  g.timeleft = get_timeleft(level - 1);
+  g.timeleft_max = g.timeleft;
+  g.menu_autostart = kMenuAutostart;
+  if (level == 0) bonus_level_add_star(ctx, false);  // starting the bonus level uses it up
+  ctx.world->restart_room();
+}
+
 }  // namespace
 
 // ---- Creation and loading ----
@@ -145,18 +151,16 @@ void o_menu_lvl_select_level::on_create() {
   depth = kPanelDepth;
   bonus_rot = rng().random(360);
   star_yy = rng().random(100);
-  scenery = lvl_select_images(ctx(), -2, lock_depth);
   after(1, [this] { load(); });
   after(2, [this] { prepare_presentation(); });
 }
 
 void o_menu_lvl_select_level::load() {
-  if (level == 0) depth = kPanelDepth + 1;  // just behind the other pages
+  if (level == 0) depth += 1;  // just behind the other pages
   if (map_level()) {
     stars = old_stars = level_record_read(ctx(), level);
     for (int i = 0; i < 3; ++i) *star(i).alp_in = i < stars ? 1 : 0;
   }
-  scenery = lvl_select_images(ctx(), background ? -2 : level, lock_depth);
   if (!map_level()) return;
 
   const o_menu_lvl_select* map = owner.get();
@@ -232,10 +236,6 @@ void o_menu_lvl_select_level::on_step() {
       play_sound(ctx(), assets().get(snd_lvlselect_locked), kLockedPriority);
     }
   }
-}
-
-void o_menu_lvl_select_level::on_end_step() {
-  if (!background) scenery = lvl_select_images(ctx(), level, lock_depth);
 }
 
 double o_menu_lvl_select_level::board_line() const {
@@ -468,7 +468,6 @@ void o_menu_lvl_select_level::on_pointer_released() {
   if ((level == 0 || !locked) && inside(kPlayButtonW)) {
     fade_menu_music(ctx());
     play_sound(ctx(), assets().get(snd_startbutton), kStartButtonPriority);
-    // The map's play transition (o_menu_lvl_select_fade_out) comes in between once it exists.
     enter_level_from_map(ctx(), level);
     return;
   }
@@ -494,111 +493,18 @@ o_menu_lvl_select_level* level_panel(World& world, int64_t level) {
   return found;
 }
 
-int64_t weakest_level(World& world) {
-  int64_t weakest = 1, fewest = std::numeric_limits<int64_t>::max();
-  world.each<o_menu_lvl_select_level>([&](const o_menu_lvl_select_level& p) {
-    if (!p.map_level() || p.locked) return;
-    if (p.stars < fewest || (p.stars == fewest && p.level < weakest)) {
-      fewest = p.stars;
-      weakest = p.level;
-    }
-  });
-  return weakest;
-}
-
-void enter_level_from_map(Ctx& ctx, int64_t level) {
-  GameState& g = *ctx.g;
-  g.splash_time = 1;
-  g.level = level;
-  g.timeleft = get_timeleft(level - 1);
-  g.timeleft_max = g.timeleft;
-  g.menu_autostart = kMenuAutostart;
-  if (level == 0) bonus_level_add_star(ctx, false);  // starting the bonus level uses it up
-  ctx.world->restart_room();
-}
-
-// ---- Scenery ----
-
-PageScenery lvl_select_images(Ctx& ctx, int64_t level, double lock_depth) {
-  Assets& a = *ctx.assets;
-  PageScenery s;
-  s.strips[0] = {a.get(s_lvl_select_ground), 0, -10, 0.82, 0};
-  s.strips[1] = {kNoAsset, 0, 0, 0.5, 0};
-  s.strips[2] = {a.get(s_lvl_select_far_ground), 0, 15, 0.795, 0};
-  s.strips[3] = {a.get(s_lvl_select_horizon), 0, 40, 0.758, 0};
-  s.strips[4] = {kNoAsset, 0, 50, 0.758, 0};
-  s.main = {kNoAsset, -90, kPanelArtScale, 0, 0};
-  s.main_back = {kNoAsset, -10, kPanelArtScale, 0, 0};
-  s.second_main_back = {kNoAsset, 10, kPanelArtScale, 0, 0};
-  if (level == kLastMapLevel + 1) s.strips[1] = {a.get(s_lvl_select_page13), 0, 0, 0.9, -489};
-  if (level < 1 || level > kLastMapLevel) return s;
-
-  // Every level has its own middle strip and centre piece; level 1 a tree behind it.
-  const auto index = static_cast<size_t>(level - 1);
-  s.strips[1] = {a.get(level_strip[index]), 0, 0, 0.5, -230};
-  s.main = {a.get(level_main[index]), -60, kPanelArtScale, 0, -25};
-  if (level == 1) s.main_back = {a.get(s_lvl_select_main_back1), -14, kPanelArtScale, 0, -25};
-  if (level == 4) {
-    // All five strips of its own, and the plant standing lower while the page is locked.
-    for (int k = 0; k < 5; ++k) s.strips[k].image = a.get(level_strip[3]), s.strips[k].frame = k;
-    const double depth = std::max(-55.0, lock_depth + 5);
-    s.main = {s.main.image, -55, 3, 207, 345 + (depth + 55) * 2.1};
-  }
-  if (level == kLastMapLevel)
-    s.main = {s.main.image, -20, kPanelArtScale, 0, 265 + (1 - (-lock_depth - 30) / 120) * 80};
-  return s;
-}
-
-// ---- Drawing: scenery and lock, in the world ----
+// ---- Drawing: the lock and the bonus page, in the world, over the map's scenery ----
 
 void o_menu_lvl_select_level::on_draw() {
-  const double reach = std::ceil(view().w / kPageWidth / 2) + 1.5;  // scenery slightly wider
+  const double reach = std::ceil(view().w / kPageWidth / 2) + 1.5;  // the lock may fly wide
   if (std::abs(static_cast<double>(level) - g().lvl_select_view) > reach) return;
-  if (level == 0) draw_bonus_back();
-  draw_scenery();
-  if (level == 0) draw_bonus_front();
+  if (level == 0) {
+    draw_bonus_back();
+    draw_bonus_front();
+  }
   draw_lock();
   draw().sprite(assets().get(s_lvl_select_line), 0, x - width / 2, view().y, kPanelArtScale,
                 kPanelArtScale);
-}
-
-void o_menu_lvl_select_level::draw_scenery() {
-  Draw& d = draw();
-  const Assets& a = assets();
-  auto strip = [&](const PageScenery::Strip& st) {
-    if (st.image == kNoAsset) return;
-    const SpriteInfo& info = a.sprite_info(st.image);
-    const double scale = 3, shown = width / scale;
-    const double spare = std::max(0.0, info.w - shown);
-    const double left = spare / 2 + std::clamp(doles_x * st.depth / scale, -spare / 2, spare / 2);
-    const double w = std::min<double>(info.w, shown);
-    const double top = st.line * play_y + st.offset - st.depth * doles_y;
-    d.sprite_part(st.image, st.frame, left, 0, w, info.h, x - w * scale / 2, top, scale, scale);
-  };
-  auto piece = [&](const PageScenery::Piece& pc, double line) {
-    if (pc.image == kNoAsset) return;
-    const SpriteInfo& info = a.sprite_info(pc.image);
-    const double pd = std::max(pc.depth, lock_depth + 5);
-    const double cx = x + pc.x_offset - pd * doles_x, cy = line + pc.y_offset - pd * doles_y;
-    const double w = info.w * pc.scale, h = info.h * pc.scale;
-    for (int f = 0; f < std::min(4, info.frames); ++f)
-      d.sprite_part(pc.image, f, 0, 0, info.w, info.h, cx + (f % 2 - 1) * w, cy + (f / 2 - 1) * h,
-                    pc.scale, pc.scale);
-  };
-  const double line = kPieceLine * play_y;
-  double main_line = line;
-  if (level == 0)
-    main_line = kBonusMainLine * play_y;
-  else if (locked && !unlocking)
-    main_line = kLockedMainLine * play_y;
-  strip(scenery.strips[4]);
-  strip(scenery.strips[3]);
-  strip(scenery.strips[2]);
-  piece(scenery.second_main_back, line);
-  strip(scenery.strips[1]);
-  piece(scenery.main_back, line);
-  strip(scenery.strips[0]);
-  piece(scenery.main, main_line);
 }
 
 void o_menu_lvl_select_level::draw_lock() {

@@ -1,13 +1,13 @@
 #pragma once
-// o_menu_lvl_select_level: one page of the level-select map: its level's scenery, star board,
-// lock, play button, and the win presentation when it is the level just won.
+// o_menu_lvl_select_level: one page of the level-select map: its level's star board, lock and
+// play button, and the win presentation when it is the level just won.
 //
 // The map creates the pages and sets `level`, `background`, `owner` and, every frame,
 // `play_y`. A page then keeps itself: it loads its record one frame after creation, the won
 // level's page prepares and runs the star presentation two frames after creation, and the
-// unlock sequence passes from page to page. It draws its scenery and lock in the world pass
-// and its interface (title, board, stars, buttons) in the screen pass, over the map's belt.
-#include <array>
+// unlock sequence passes from page to page. Over the scenery (the map's) it draws its lock and
+// the bonus page's rays and countdown in the world pass, and its interface (title, board,
+// stars, buttons) in the screen pass, over the map's belt.
 #include <cstdint>
 #include <string_view>
 
@@ -15,29 +15,8 @@
 #include "menus/o_menu_lvl_select.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
-#include "platform/engine/types.h"
 
 namespace pp {
-
-// What a page draws behind its lock: five strips across the page and three centre pieces.
-struct PageScenery {
-  struct Strip {
-    SpriteId image = kNoAsset;
-    double frame = 0;
-    double depth = 0;   // parallax depth
-    double line = 0.5;  // height as a fraction of the play line ...
-    double offset = 0;  // ... plus these pixels
-  };
-  struct Piece {
-    SpriteId image = kNoAsset;
-    double depth = 0;
-    double scale = 1;
-    double x_offset = 0;
-    double y_offset = 0;
-  };
-  std::array<Strip, 5> strips;  // strip 1 is the front one
-  Piece main, main_back, second_main_back;
-};
 
 struct o_menu_lvl_select_level final : kind<o_menu_lvl_select_level> {
   static constexpr std::string_view kName = "o_menu_lvl_select_level";
@@ -93,7 +72,6 @@ struct o_menu_lvl_select_level final : kind<o_menu_lvl_select_level> {
   void on_create();
   void on_timer(int n);
   void on_step();
-  void on_end_step();
   void on_pointer_pressed();
   void on_pointer_released();
   void on_draw();
@@ -103,8 +81,6 @@ struct o_menu_lvl_select_level final : kind<o_menu_lvl_select_level> {
   bool map_level() const { return !background && level >= 1 && level <= 12; }
   // Starts the more-stars hint: it blinks once the map has arrived here.
   void start_more_stars_hint() { get_more_stars_anim = true; }
-
-  PageScenery scenery;  // recomputed at the end of every frame
 
  private:
   struct Star {
@@ -127,7 +103,6 @@ struct o_menu_lvl_select_level final : kind<o_menu_lvl_select_level> {
   double button_shift() const;
   double board_line() const;
 
-  void draw_scenery();
   void draw_lock();
   void draw_bonus_back();
   void draw_bonus_front();
@@ -143,15 +118,9 @@ struct o_menu_lvl_select_level final : kind<o_menu_lvl_select_level> {
 
 // The page of that level on the map, or nullptr.
 o_menu_lvl_select_level* level_panel(World& world, int64_t level);
-// Among the open levels, the lowest one holding the fewest stars (level 1 is always open).
-int64_t weakest_level(World& world);
 // One step of the unlock sequence: the lowest page still unlocking is next; the map is held
 // and glides to it, and its lock bursts 30 frames later (60 after the bonus level).
 void unlock_next_level(Ctx& ctx);
-// The page's scenery (get_lvl_select_images): -2 is the default of level 0 and background pages.
-PageScenery lvl_select_images(Ctx& ctx, int64_t level, double lock_depth);
-// Leaves the map into the level's intro: the room restarts with the level's clock.
-void enter_level_from_map(Ctx& ctx, int64_t level);
 // The bonus countdown: a lock and a plate with hours, minutes and seconds.
 void draw_lock_timer(Ctx& ctx, double seconds, double x, double y);
 
