@@ -179,7 +179,7 @@ void o_menu_lvl_select_level::load() {
   lock_depth = locked && !unlocking ? kLockedLockDepth : kOpenLockDepth;
   if (unlocking) {
     unlock_starboard_y = 1;
-    lock_shine = world().create<o_menu_lvl_select_shine>(x, kPieceLine * play_y);
+    lock_shine = world().create<o_menu_lvl_select_shine>(x, kPageLockLine * play_y);
   }
 }
 
@@ -203,7 +203,7 @@ void o_menu_lvl_select_level::on_step() {
   star_outline_alp = ease(star_outline_alp, blink_on ? 1 : 0, 3);
 
   if (stars_move) present_stars();
-  if (lock_shine) lock_shine->y = kPieceLine * play_y;  // the play line follows the view
+  if (lock_shine) lock_shine->y = kPageLockLine * play_y;  // the play line follows the view
 
   if (level > 0) {
     if (!locked) {
@@ -385,7 +385,7 @@ void o_menu_lvl_select_level::burst_lock() {
   unlock_do = true;
   set_timer(kOpenTimer, kUnlockOpenAfter);
   play_sound(ctx(), assets().get(snd_lvlselect_unlocking), kUnlockPriority);
-  const double lock_y = kPieceLine * play_y;
+  const double lock_y = kPageLockLine * play_y;
   for (int i = 0; i < 4; ++i) {
     auto piece = world().create<o_menu_lvl_select_lock_particle>(x, lock_y);
     piece->piece = i;
@@ -511,7 +511,7 @@ void o_menu_lvl_select_level::draw_lock() {
   if (level <= 0 || background || !locked || unlock_do) return;
   Draw& d = draw();
   const double k = kPanelArtScale;
-  const double lx = x - lock_depth * doles_x, ly = kPieceLine * play_y - lock_depth * doles_y;
+  const double lx = x - lock_depth * doles_x, ly = kPageLockLine * play_y - lock_depth * doles_y;
   d.sprite(assets().get(s_lvl_select_lock), unlocking ? 2 : 0, lx, ly, k, k);
   d.sprite(assets().get(s_win_star), 0, lx, ly, k, k);
   if (unlocking || !owner) return;
@@ -544,7 +544,7 @@ void o_menu_lvl_select_level::draw_bonus_back() {
 
 void o_menu_lvl_select_level::draw_bonus_front() {
   Draw& d = draw();
-  const double cy = kBonusMainLine * play_y;
+  const double cy = kBonusPageLine * play_y;
   for (int i = 0; i < 4; ++i)
     d.sprite(assets().get(s_fly_red), 0, x, cy, 0.5, 0.5, bonus_rot + 90 * i, kWhite, 0.5);
   const o_menu_lvl_select* map = owner.get();

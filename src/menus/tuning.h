@@ -133,10 +133,9 @@ inline constexpr double kHintBlinkOn = 7;
 inline constexpr double kBadgeEase = 5;
 inline constexpr double kBadgeX = 112;  // pixels: the badge sits on the play button's corner
 inline constexpr double kBadgeY = -44;
-inline constexpr double kTitleLine = 0.18;  // of the play line, below the view's top
-inline constexpr double kPieceLine = 0.65;  // centre pieces, lock pieces and shine
-inline constexpr double kLockedMainLine = 0.55;
-inline constexpr double kBonusMainLine = 0.6;
+inline constexpr double kTitleLine = 0.18;     // of the play line, below the view's top
+inline constexpr double kPageLockLine = 0.65;  // of the play line: the lock, its pieces, shine
+inline constexpr double kBonusPageLine = 0.6;  // the bonus page's bird and countdown
 // The unlock sequence, frames.
 inline constexpr int kUnlockWait = 30;  // from the glide's start to the burst
 inline constexpr int kUnlockWaitAfterBonus = 60;
