@@ -43,9 +43,14 @@ class PanelTest : public ::testing::Test {
                     level_digest(t.g.HASH_PASSWORD, level, static_cast<double>(n), 30));
     }
   }
-  // The map opens: total now, total before the win, and the level won (0: no win).
+  // The map opens: total now, total before the win, and the level won (-1: no win). The
+  // test sets the map's fields as its creator does; where the map lays out no pages itself,
+  // the test lays them out as the map would.
   void open_map(int64_t starcount, int64_t prev_stars, int64_t won = -1, int64_t won_old = 0) {
+    t.world.destroy_all<o_menu_lvl_select_level>();
+    t.world.destroy_all<o_menu_lvl_select>();
     map = t.world.create<o_menu_lvl_select>();
+    ASSERT_TRUE(map);
     map->starcount = starcount;
     map->prev_stars = prev_stars;
     if (won >= 0) {
@@ -53,11 +58,13 @@ class PanelTest : public ::testing::Test {
       map->from_win = true;
       map->old_stars = won_old;
     }
-    for (int64_t l = -10; l <= 22; ++l) {
-      auto page = t.world.create<o_menu_lvl_select_level>(444.0 * static_cast<double>(l), 0);
-      page->level = l;
-      page->background = l < 0 || l > 12;
-      page->owner = map;
+    if (!t.world.exists<o_menu_lvl_select_level>()) {
+      for (int64_t l = -10; l <= 22; ++l) {
+        auto p = t.world.create<o_menu_lvl_select_level>(444.0 * static_cast<double>(l), 0);
+        p->level = l;
+        p->background = l < 0 || l > 12;
+        p->owner = map;
+      }
     }
     frames(2);
     int64_t first = 99999;
@@ -66,9 +73,12 @@ class PanelTest : public ::testing::Test {
     map->first_unlock_level = first;
   }
   o_menu_lvl_select_level* page(int64_t level) { return level_panel(t.world, level); }
+  // The map at rest on the level's page.
   void centre_on(int64_t level) {
     t.g.lvl_select_view = static_cast<double>(level);
     t.view.x = 444.0 * static_cast<double>(level) - 320;
+    map->lvl_select_view_cel = level;
+    map->lvl_select_locked_view = static_cast<double>(level);
   }
   void frame(FrameInput in = {}) {
     gfx.begin_frame(640, 1136);
@@ -117,7 +127,6 @@ TEST_F(PanelTest, LockRuleFromTheTotalsBeforeAndAfterTheWin) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    t.world.destroy_all<o_menu_lvl_select_level>();
     open_map(c.starcount, c.prev_stars, c.from_win ? 1 : -1, 0);
     for (int64_t l = 1; l <= 6; ++l) {
       const bool open = std::count(c.open.begin(), c.open.end(), l) > 0;
@@ -174,7 +183,6 @@ TEST_F(PanelTest, WinPresentationLandsTheNewStarsWithShakesAndCountsThemIn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    t.world.destroy_all<o_menu_lvl_select_level>();
     t.audio.plays.clear();
     store(c.others);
     store({{5, c.stars}});
@@ -203,7 +211,6 @@ TEST_F(PanelTest, WinPresentationLandsTheNewStarsWithShakesAndCountsThemIn) {
     EXPECT_FALSE(map->lvl_select_lock);
     EXPECT_TRUE(map->menu_music_playing);
     EXPECT_EQ(map->lvl_select_view_cel, c.target);
-    t.world.destroy(map.get());
   }
 }
 
@@ -219,9 +226,9 @@ TEST_F(PanelTest, UnlockButtonOfTheFirstLockedLevelScrollsBackAndBlinksTheWeakes
   EXPECT_EQ(plays_of("snd_lvlselect_locked"), 1);
 
   // Level 3 lies behind level 2's lock: its area does not answer.
-  map->lvl_select_view_cel = 5;
   page(1)->get_more_stars_anim = false;
   centre_on(3);
+  map->lvl_select_view_cel = 5;
   tap(320);
   EXPECT_EQ(map->lvl_select_view_cel, 5);
   EXPECT_FALSE(page(1)->get_more_stars_anim);
