@@ -428,10 +428,9 @@ double o_menu_lvl_select_level::button_shift() const {
   return std::clamp(pages * kPortraitButtonShift, -kPortraitButtonShift, kPortraitButtonShift);
 }
 
-void o_menu_lvl_select_level::press_area(double& w, double& h) const {
-  const bool open = level > 0 && !locked;
-  w = open ? kPlayButtonW : kLockButtonW;
-  h = kPlayButtonH;
+// An open level's play button, or the wider unlock (or bonus) button.
+double o_menu_lvl_select_level::press_width() const {
+  return level > 0 && !locked ? kPlayButtonW : kLockButtonW;
 }
 
 bool o_menu_lvl_select_level::press_allowed() const {
@@ -449,8 +448,7 @@ bool o_menu_lvl_select_level::press_allowed() const {
 void o_menu_lvl_select_level::on_pointer_pressed() {
   if (!press_allowed()) return;
   const Vec2 p = view().window_to_screen(input().window_x, input().window_y);
-  double w = 0, h = 0;
-  press_area(w, h);
+  const double w = press_width(), h = kPlayButtonH;
   const double cx = x - view().x + button_shift(), cy = play_y - view().y;
   if (rect_contains_point(cx - w / 2, cy - h / 2, w, h, p.x, p.y)) play_btn = true;
 }

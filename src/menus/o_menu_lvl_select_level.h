@@ -98,7 +98,7 @@ struct o_menu_lvl_select_level final : kind<o_menu_lvl_select_level> {
   void end_presentation();
   void burst_lock();
   void finish_unlock();
-  void press_area(double& w, double& h) const;
+  double press_width() const;
   bool press_allowed() const;
   double button_shift() const;
   double board_line() const;
