@@ -11,6 +11,7 @@
 #include "shell/level_tables.h"
 #include "shell/save_file.h"
 #include "support/fakes.h"
+#include "support/recording_backend.h"
 
 namespace pp {
 namespace {
@@ -271,6 +272,30 @@ TEST_F(PanelTest, NeverPlayedBadgeShowsOnLevelsAboveOne) {
   level_play_number_add(t.ctx, 2);
   frames(30);
   EXPECT_LT(page(2)->play_first_alp, 0.05);
+}
+
+TEST(LockTimer, ShowsHoursBeyondADayAndNothingBelowZero) {
+  TestGame t;
+  ASSERT_TRUE(t.assets.load(POBBIN_TEST_ASSET_DIR)) << t.assets.error();
+  struct Case {
+    double seconds;
+    std::vector<int> digits;
+  };
+  const std::vector<Case> cases = {
+      {26 * 3600 + 5 * 60 + 9, {2, 6, 0, 5, 0, 9}},
+      {59.9, {0, 0, 0, 0, 5, 9}},
+      {-30, {0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    testing::RecordingBackend backend;
+    Draw draw(backend, t.assets, t.view);
+    t.ctx.draw = &draw;
+    draw_lock_timer(t.ctx, c.seconds, 300, 400);
+    std::vector<int> digits;
+    for (const ImageDraw& d : backend.of(ImageKind::font, t.assets.font("FONT_bonus_level")))
+      digits.push_back(d.image.frame);
+    EXPECT_EQ(digits, c.digits) << c.seconds;
+  }
 }
 
 }  // namespace
