@@ -110,8 +110,6 @@ void draw_bird_pose(Entity& e, const o_ruvo& bird, double body_frame) {
 
 }  // namespace
 
-void start_win_fade(Ctx&) {}
-
 // ---- The defeat ----
 
 void o_ruvo_rotate::on_create() {

@@ -110,8 +110,7 @@ struct o_ruvo_combo final : kind<o_ruvo_combo> {
   void on_draw();
 };
 
-// Starts the win fade (o_win_menu_fade_in) for a defeated bird. That kind is not in the game
-// yet, so for now this does nothing.
+// Starts the win fade (o_win_menu_fade_in, src/menus) for a defeated bird.
 void start_win_fade(Ctx& ctx);
 
 }  // namespace pp

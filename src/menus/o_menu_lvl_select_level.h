@@ -1,8 +1,17 @@
 #pragma once
-// o_menu_lvl_select_level: one page of the level-select map: its level's scenery, star board,
-// lock, play button, and the win presentation when it is the level just won.
+// o_menu_lvl_select_level: one page of the level-select map: its level's star board, lock and
+// play button, and the win presentation when it is the level just won.
+//
+// The map creates the pages and sets `level`, `background`, `owner` and, every frame,
+// `play_y`. A page then keeps itself: it loads its record one frame after creation, the won
+// level's page prepares and runs the star presentation two frames after creation, and the
+// unlock sequence passes from page to page. Over the scenery (the map's) it draws its lock and
+// the bonus page's rays and countdown in the world pass, and its interface (title, board,
+// stars, buttons) in the screen pass, over the map's belt.
+#include <cstdint>
 #include <string_view>
 
+#include "menus/lvl_select_unlock_effects.h"
 #include "menus/o_menu_lvl_select.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
@@ -23,7 +32,7 @@ struct o_menu_lvl_select_level final : kind<o_menu_lvl_select_level> {
             (Number, unlock_button_frame, -20),
             (Number, unlock_starboard_y),  // the board's slide offset: 1 is 400 pixels down
             (Number, lock_depth, -30),     // the lock's parallax depth
-            (Sprite, lock_shine),
+            (Ref<o_menu_lvl_select_shine>, lock_shine),
             (Number, play_y, 750),            // the play line, set by the map every frame
             (Flag, play_btn),                 // the page's button is pressed
             (Number, stars_table_down, 950),  // the board's resting, raised and current lines
@@ -59,6 +68,60 @@ struct o_menu_lvl_select_level final : kind<o_menu_lvl_select_level> {
             (Number, bonus_rot),  // level 0's turning rays and falling stars
             (Number, star_yy),
             (Number, width, 444))  // the page width
+
+  void on_create();
+  void on_timer(int n);
+  void on_step();
+  void on_pointer_pressed();
+  void on_pointer_released();
+  void on_draw();
+  void on_draw_screen();
+
+  // A map level (1 to 12) that is not a background page.
+  bool map_level() const { return !background && level >= 1 && level <= 12; }
+  // Starts the more-stars hint: it blinks once the map has arrived here.
+  void start_more_stars_hint() { get_more_stars_anim = true; }
+
+ private:
+  struct Star {
+    double* alp_in;
+    double* z;
+    double* speed;
+    double* rot;
+    bool* vibrated;
+  };
+  Star star(int i);  // 0 to 2
+
+  void load();
+  void prepare_presentation();
+  void present_stars();
+  void end_presentation();
+  void burst_lock();
+  void finish_unlock();
+  double press_width() const;
+  bool press_allowed() const;
+  double button_shift() const;
+  double board_line() const;
+
+  void draw_lock();
+  void draw_bonus_back();
+  void draw_bonus_front();
+  void draw_title(double px, double top) const;
+  void draw_board(double px, double line) const;
+  void draw_board_stars(double px, double line) const;
+  void draw_button(double px, double py, double alpha) const;
+  void draw_locked_sign(double px, double line) const;
+  void draw_bonus_interface(double px, double py) const;
+
+  bool starsup_played_ = false;
 };
+
+// The page of that level on the map, or nullptr.
+o_menu_lvl_select_level* level_panel(World& world, int64_t level);
+// One step of the unlock sequence: the lowest page still unlocking is next; the map is held
+// and glides to it, and its lock bursts 30 frames later (60 after the bonus level).
+void unlock_next_level(Ctx& ctx);
+// The bonus countdown: a lock and a plate with hours, minutes and seconds.
+void draw_lock_timer(Ctx& ctx, double seconds, double x, double y);
 
 }  // namespace pp

@@ -154,4 +154,76 @@ inline constexpr double kLooseLowerWallTop = 160;    // pixels above half the vi
 inline constexpr double kLooseLowerWallBottom = 30;  // pixels below the wave line
 inline constexpr double kLooseLowerWallAlpha = 0.7;
 
+// ---- Level panels and the win sequence ----
+inline constexpr double kPanelArtScale = 4;        // the panels' pixel art is drawn at 4x
+inline constexpr double kPageWidth = 444;          // pixels between pages
+inline constexpr int64_t kLastMapLevel = 12;       // max_level_number
+inline constexpr double kPanelDepth = -50;         // in front of the map's background layers
+inline constexpr double kBoardRaisedShare = 0.48;  // of the view height: the raised board's line
+inline constexpr double kBoardBelowPlay = 200;     // pixels: the resting board below the play line
+inline constexpr double kBoardEase = 7;            // the board moves 1/7 of the way per frame
+inline constexpr double kGlowInEase = 7;
+inline constexpr double kGlowOutEase = 4.5;
+inline constexpr double kGlowAfterWin = 0.6;
+inline constexpr double kUnlockBoardDrop = 400;  // pixels: the unlocking board waits this low
+inline constexpr double kUnlockBoardEase = 6;
+inline constexpr double kOpenLockDepth = -150;  // an open level's flattened scenery
+inline constexpr double kLockedLockDepth = -30;
+inline constexpr double kLockDepthStep = 3;  // per frame, toward the open depth
+inline constexpr double kBonusOpenLockDepth = -60;
+inline constexpr double kBonusLockDepthEase = 10;
+inline constexpr double kBonusRaysTurn = 1.5;  // degrees per frame
+inline constexpr double kBonusStarsFall = 5;   // pixels per frame
+inline constexpr double kTiltPerPageLandscape = 0.75 * 1.2;
+inline constexpr double kTiltPerPagePortrait = 0.75 * 2.5;
+inline constexpr double kHintFrames = 45;  // three blinks
+inline constexpr double kHintBlinkPeriod = 15;
+inline constexpr double kHintBlinkOn = 7;
+inline constexpr double kBadgeEase = 5;
+inline constexpr double kBadgeX = 112;  // pixels: the badge sits on the play button's corner
+inline constexpr double kBadgeY = -44;
+inline constexpr double kTitleLine = 0.18;     // of the play line, below the view's top
+inline constexpr double kPageLockLine = 0.65;  // of the play line: the lock, its pieces, shine
+inline constexpr double kBonusPageLine = 0.6;  // the bonus page's bird and countdown
+// The unlock sequence, frames.
+inline constexpr int kUnlockWait = 30;  // from the glide's start to the burst
+inline constexpr int kUnlockWaitAfterBonus = 60;
+inline constexpr int kUnlockOpenAfter = 45;  // from the burst to the open level
+inline constexpr int kAdAfterUnlock = 30;
+inline constexpr double kUnlockFlipFrames = 7;  // each half of the button's flip
+inline constexpr double kLockPieceSpeed = 10;   // pixels per frame
+inline constexpr double kLockPieceSpin = 5;     // degrees per frame, either way
+inline constexpr double kLockPieceFadeStep = 0.05;
+inline constexpr double kLockStarGrowth = 0.025;  // size per frame
+inline constexpr double kLockStarFadeStep = 1.0 / 15;
+inline constexpr double kShineTurn = 2;  // degrees per frame
+inline constexpr double kShineScale = 0.4;
+inline constexpr double kShineFadeStep = 1.0 / 15;
+// Buttons: areas in view pixels around the play line.
+inline constexpr double kPlayButtonW = 268;
+inline constexpr double kPlayButtonH = 96;
+inline constexpr double kLockButtonW = 332;
+inline constexpr double kPortraitButtonShift = 66;  // pixels per page from the centre, at most 1
+inline constexpr double kPortraitBoardShift = 95;
+inline constexpr double kPortraitBoardShiftWide = 70;  // from a view 700 pixels wide
+inline constexpr int kMenuMusicFadeMs = 500;
+inline constexpr int kStartButtonPriority = 50;
+inline constexpr int kLockedPriority = 50;
+inline constexpr int kUnlockPriority = 60;
+// The win: the fade to white, then the stars presented.
+inline constexpr double kWinFadeStep = 1.0 / 15;
+inline constexpr int kWinJinglePriority = 90;
+inline constexpr int kStarsPriority = 85;
+inline constexpr int kStarsDownPriority = 60;
+inline constexpr double kStarFadeInEase = 5;
+inline constexpr double kStarGravity = 0.05;  // lift per frame per frame
+inline constexpr double kStarTiltEase = 7;
+inline constexpr double kStarLift = 40;         // pixels at lift 1
+inline constexpr double kStarLiftGrowth = 0.3;  // extra size at lift 1
+inline constexpr double kStarTiltMin = 10;      // degrees
+inline constexpr double kStarTiltSpread = 5;
+inline constexpr double kStarSpacing = 20;  // frames of the clock between stars
+inline constexpr double kStarShake = 7;     // star i shakes the map with 7 + i pixels
+inline constexpr double kBoardRestedAt = 0.98;
+
 }  // namespace pp::tuning

@@ -9,6 +9,7 @@
 #include "level/bird_world.h"
 #include "level/o_health_bar.h"
 #include "level/o_ruvo.h"
+#include "menus/o_win_menu_fade_in.h"
 
 namespace pp {
 namespace {
@@ -72,6 +73,8 @@ TEST_F(DefeatTest, FallsBouncesAndRollsToAStopThenStartsTheWinOnce) {
     }
     // The win starts in the first frame slower than 5 pixels per frame, not before.
     EXPECT_EQ(fall->win_fade_started, std::abs(fall->x_speed) < 5);
+    // The win's fade is taken away, so that the map does not end the roll.
+    w.t.world.destroy_all<o_win_menu_fade_in>();
     if (fall->win_fade_started && !win_seen) {
       win_seen = true;
       EXPECT_EQ(touches, 9) << "0.9^9 of 12 is the first speed below 5";
@@ -115,8 +118,12 @@ TEST_F(DefeatTest, DeathSoundAndMusicFadesOnlyWithSoundOn) {
     EXPECT_TRUE(fresh.t.audio.stops.empty());
     fresh.frame();
     EXPECT_FALSE(fresh.t.audio.stops.empty());
-    fresh.frames(200);
-    EXPECT_TRUE(defeat->win_fade_started);
+    bool win = false;
+    for (int i = 0; i < 200 && !win; ++i) {
+      fresh.frame();
+      win = fresh.t.world.exists<o_win_menu_fade_in>();
+    }
+    EXPECT_TRUE(win);
   }
 }
 

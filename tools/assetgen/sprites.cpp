@@ -1645,7 +1645,13 @@ void button(Art& a) {
 void title_plate(Art& a) {
   static const char* titles[4] = {"LEVEL", "BONUS", "FIRST", "FINAL"};
   a.c.panel(0, 0, a.W() - 1, a.H() - 1, ramp(a.f == 1 ? "gold" : a.f == 3 ? "red" : "wood"), 4);
-  shaded_text(a.c, titles[a.f % 4], a.cx(), 7, ramp("white"), 1);
+  if (a.f == 1) {
+    shaded_text(a.c, titles[1], a.cx(), 7, ramp("white"), 1);
+    return;
+  }
+  // The game writes the level's number in the middle: the word and a star keep to the sides.
+  shaded_text(a.c, titles[a.f % 4], 22, 8, ramp("white"), 1);
+  a.c.polygon(star_points(a.W() - 20, a.cy() + 1, 6, 2.7), ramp("gold")[2]);
 }
 
 void badge(Art& a) {
