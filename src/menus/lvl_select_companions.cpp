@@ -31,6 +31,9 @@ constexpr SoundName snd_theme_menu{"snd_theme_menu"};
 
 constexpr const char* kSkyTop = "#3e799d";
 constexpr const char* kSkyBottom = "#9fd8ef";
+constexpr const char* kHillsFoot = "#5d275d";
+constexpr const char* kHaze = "#94b0c2";
+constexpr const char* kSoil = "#4a2c18";
 
 struct BackLayer {
   const SpriteName* image;
@@ -87,9 +90,14 @@ void o_menu_lvl_select_back::on_draw() {
       draw().sprite(image, 0, x0 + i * layer.tile, top, layer.scale, layer.scale);
     return top + assets().sprite_info(image).h * layer.scale;
   };
-  // Below the hills the land goes on in the hills' own foot colour, so no sky shows under them.
-  const double hills_foot = row(kHills, hills_drift);
-  draw().rect(v.x, hills_foot - 1, v.x + v.w, v.y + v.h, make_color_hex("#5b3f86"), 1);
+  // Below the hills the land fades into the haze of the horizon; below the pages' ground
+  // the soil goes on to the bottom of the view, under the belt.
+  const double hills_foot = row(kHills, hills_drift) - 1;
+  const double horizon = kMapHazeLine * play_line;
+  const Color foot = make_color_hex(kHillsFoot), haze = make_color_hex(kHaze);
+  draw().quad({v.x, hills_foot, foot}, {v.x + v.w, hills_foot, foot}, {v.x + v.w, horizon, haze},
+              {v.x, horizon, haze});
+  draw().rect(v.x, horizon, v.x + v.w, v.y + v.h, make_color_hex(kSoil), 1);
   if (!s.no_shade) row(kMidClouds, clouds_drift);
   row(kHighClouds, 0);
 }

@@ -196,6 +196,7 @@ inline constexpr double kMapMidCloudsY = 0.66;
 inline constexpr double kMapMidCloudsUp = 20;
 inline constexpr double kMapHighCloudsY = 0.12;
 inline constexpr double kMapLayerLeft = 200;  // rows start this far left of the view
+inline constexpr double kMapHazeLine = 0.86;  // share of the play line: the haze meets the soil
 // The play transition.
 inline constexpr double kMapFadeOutStep = 1.0 / 30;
 inline constexpr double kMapFadeOutEdgeScale = 5;
