@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "level/classic_mode.h"
 #include "menus/in_level_buttons.h"
 #include "menus/lvl_select_companions.h"
 #include "menus/menu_queries.h"
@@ -171,6 +172,9 @@ void o_menu_lvl_select::on_create() {
   menu_music_intro = true;
   flick_ = kMapFlickFrames * kMapFlickPixels / std::max(1.0, inch_to_pixel(ctx(), kMapFlickInches));
   arrow_size();
+  const ScreenSize screen = screen_size(*ctx().device);
+  screen_w_ = screen.w;
+  screen_h_ = screen.h;
   after(kMapOpeningDelay, [this] { opening_step(); });
 }
 
@@ -225,7 +229,9 @@ void o_menu_lvl_select::on_step() {
   page_tick();
   idle_nudge();
   vibrate_radius = ease(vibrate_radius, 0, kMapShakeEase);
+  follow_screen_size();
   tilt_parallax();
+  classic_mode_gesture();
   menu_music();
   if (fade_out_alp_back_to_menu > 0) {
     fade_out_alp_back_to_menu += kMapFadeStep;
@@ -374,6 +380,41 @@ void o_menu_lvl_select::tilt_parallax() {
   double t = tilt_sign_ * in.tilt_x;
   if (s.landscape) t = in.tilt_x < 0 ? in.tilt_y : -in.tilt_y;
   s.doles_x = s.parallax ? ease(s.doles_x, -t, kMapTiltEase) : 0;
+}
+
+void o_menu_lvl_select::follow_screen_size() {
+  const ScreenSize now = screen_size(*ctx().device);
+  if (now.w == screen_w_ && now.h == screen_h_) return;
+  screen_w_ = now.w;
+  screen_h_ = now.h;
+  resize(ctx());
+}
+
+void o_menu_lvl_select::classic_mode_gesture() {
+  GameState& s = g();
+  const double tilt = tilt_sign_ * input().tilt_y;
+  if (tilt > kClassicArmTilt) classic_mode_lehet = true;
+  if (!classic_mode_lehet || splash_showing(world()) || tilt >= kClassicTriggerTilt) {
+    classic_mode_szamlalo = 0;
+    return;
+  }
+  if (classic_mode_szamlalo <= kClassicHoldFrames) {
+    ++classic_mode_szamlalo;
+    return;
+  }
+  if (s.landscape || s.classic_mode) return;
+  s.classic_mode = true;
+  create_classic_mode(ctx(), 0, true);
+  audio().set_gain(assets().get(snd_theme_menu_intro), 0, kMapMusicFadeMs);
+  audio().set_gain(assets().get(snd_theme_menu), 0, kMapMusicFadeMs);
+  after(kMapClassicRestartDelay, [this] {
+    GameState& st = g();
+    st.splash_time = 0;
+    st.level = 1;
+    st.timeleft = get_timeleft(0);
+    st.menu_autostart = 0;
+    world().restart_room();
+  });
 }
 
 void o_menu_lvl_select::menu_music() {

@@ -119,6 +119,8 @@ struct o_menu_lvl_select final : kind<o_menu_lvl_select> {
   void idle_nudge();
   void tilt_parallax();
   void menu_music();
+  void classic_mode_gesture();
+  void follow_screen_size();
   void pending_arrow_step();
   void back_key();
   void send_swipe(int type, int64_t from, int64_t to);
@@ -133,6 +135,7 @@ struct o_menu_lvl_select final : kind<o_menu_lvl_select> {
   bool arrow_step_armed_ = false;
   bool back_pressed_ = false;
   double tilt_sign_ = 1;        // -1 where the platform reads tilt mirrored
+  int screen_w_ = 0, screen_h_ = 0;  // the screen's size at the last check
 };
 
 }  // namespace pp

@@ -142,6 +142,7 @@ inline constexpr double kMapArrowStopRoll = 0.5;  // an arrow step stops a faste
 inline constexpr int64_t kMapHoldQuiet = 35;  // frames the tick stays silent after a hold
 inline constexpr int64_t kMapIdleFrames = 120;
 inline constexpr int kMapClickPriority = 60;
+inline constexpr int kMapClassicRestartDelay = 19;  // frames from the gesture to classic mode
 // Shake.
 inline constexpr double kMapShakeEase = 8;
 inline constexpr double kMapShakeMin = 1.5;

@@ -192,6 +192,40 @@ TEST_F(LevelSelectTest, OpensOnTheWeakestLevelWithEveryPageAndRemovesTheRest) {
       [&](const o_menu_lvl_select_level& p) { EXPECT_EQ(p.play_y, map->slot_create_y); });
 }
 
+TEST_F(LevelSelectTest, OpensOnTheBonusLevelWhileItIsOpen) {
+  struct Case {
+    double days_from_now;  // when the bonus level opens
+    int64_t opens_on;
+  };
+  for (const Case& c : std::vector<Case>{{-1, 0}, {1, 4}}) {
+    SCOPED_TRACE(c.days_from_now);
+    save_stars({3, 2, 3});
+    const double when = std::round(t.clock.now_ + c.days_from_now);
+    t.save_real(kLevelSection, "star-bonus", 0);
+    t.save_real(kLevelSection, "time-bonus", when);
+    t.save_string(kLevelSection, "check-bonus", bonus_digest(t.g.HASH_PASSWORD, 0, when));
+    o_menu_lvl_select& map = open();
+    EXPECT_EQ(map.bonus_enable, c.days_from_now < 0);
+    EXPECT_EQ(position(), static_cast<double>(c.opens_on));
+  }
+}
+
+TEST_F(LevelSelectTest, TiltingBackAndForthInPortraitStartsClassicMode) {
+  open();
+  t.input.tilt_y = 0.3;  // armed
+  frame();
+  t.input.tilt_y = -0.5;
+  frames(31);
+  EXPECT_FALSE(t.g.classic_mode);
+  frame();
+  EXPECT_TRUE(t.g.classic_mode);
+  const int entered = rooms_entered;
+  frames(19);
+  EXPECT_EQ(rooms_entered, entered + 1);
+  EXPECT_EQ(t.g.splash_time, 0);
+  EXPECT_EQ(t.g.level, 1);
+}
+
 TEST_F(LevelSelectTest, AfterAWinTheMapWaitsForThePresentationOnTheLevelWon) {
   save_stars({3, 2, 3});
   t.g.lvl_select_view = 2;
