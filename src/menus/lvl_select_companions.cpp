@@ -43,15 +43,17 @@ struct BackLayer {
   double offset;  // pixels added before the modulo
   double drift;   // pixels per frame
   double tilt_depth;
-  double at;      // share of the play line ...
-  double up;      // ... minus pixels
+  double at;  // share of the play line ...
+  double up;  // ... minus pixels
   int tiles_portrait, tiles_landscape;
 };
 
-const BackLayer kHills{&s_lvl_select_far_hills, 3, 480, 4.0 / 12, 9600, 0.75, 152, kMapHillsY, 0, 4, 6};
-const BackLayer kMidClouds{&s_cloud_2, 3, 480, 7.0 / 12, 4800, -1, 100, kMapMidCloudsY,
+const BackLayer kHills{
+    &s_lvl_select_far_hills, 3, 480, 4.0 / 12, 9600, 0.75, 152, kMapHillsY, 0, 4, 6};
+const BackLayer kMidClouds{&s_cloud_2,      3, 480, 7.0 / 12, 4800, -1, 100, kMapMidCloudsY,
                            kMapMidCloudsUp, 3, 6};
-const BackLayer kHighClouds{&s_cloud_top_bg, 4, 640, 9.0 / 12, 6400, 0, 30, kMapHighCloudsY, 0, 3, 5};
+const BackLayer kHighClouds{&s_cloud_top_bg, 4, 640, 9.0 / 12, 6400, 0, 30,
+                            kMapHighCloudsY, 0, 3,   5};
 
 o_menu_lvl_select* the_map(World& w) {
   return w.first<o_menu_lvl_select>();
@@ -132,10 +134,15 @@ void o_menu_lvl_select_scenery::on_draw() {
   world().each<o_menu_lvl_select_level>([&](const o_menu_lvl_select_level& page) {
     const double level = static_cast<double>(page.level);
     if (std::abs(level - s.lvl_select_view) > reach) return;
-    const bool waiting = page.locked && !page.unlocking && page.level > 0;
-    draw_page_scenery(ctx(), get_lvl_select_images(page.level, page.lock_depth), page.x,
-                      map->slot_create_y, page_tilt_x(s, page.level), s.doles, page.lock_depth,
-                      waiting, page.level == 0);
+    PagePlace at;
+    at.x = page.x;
+    at.play_line = map->slot_create_y;
+    at.tilt_x = page_tilt_x(s, page.level);
+    at.doles = s.doles;
+    at.lock_depth = page.lock_depth;
+    at.locked_waiting = page.locked && !page.unlocking && page.level > 0;
+    at.bonus_page = page.level == 0;
+    draw_page_scenery(ctx(), get_lvl_select_images(page.level, page.lock_depth), at);
   });
 }
 

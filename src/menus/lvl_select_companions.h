@@ -15,7 +15,7 @@ namespace pp {
 // with shading on) and high clouds.
 struct o_menu_lvl_select_back final : kind<o_menu_lvl_select_back> {
   static constexpr std::string_view kName = "o_menu_lvl_select_back";
-  PP_FIELDS((Number, hills_drift),   // accumulated drift, pixels
+  PP_FIELDS((Number, hills_drift),  // accumulated drift, pixels
             (Number, clouds_drift))
 
   void on_create();
@@ -46,9 +46,9 @@ struct o_menu_lvl_select_fade_out final : kind<o_menu_lvl_select_fade_out> {
   static constexpr std::string_view kName = "o_menu_lvl_select_fade_out";
   static constexpr Single kSingle = Single::refuse;
   PP_FIELDS((Ref<o_menu_lvl_select_level>, panel),  // set by the creator
-            (Count, level),                          // set by the creator
-            (Number, alp),                           // 0 to 1 over 30 frames
-            (Number, width))                         // between the edge pieces' inner edges
+            (Count, level),                         // set by the creator
+            (Number, alp),                          // 0 to 1 over 30 frames
+            (Number, width))                        // between the edge pieces' inner edges
 
   void on_create();
   void on_step();

@@ -3,27 +3,25 @@
 // level with its own art. A page's scenery flattens while the page is locked (its lock depth).
 #include <array>
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "platform/engine/context.h"
 
 namespace pp {
 
-struct o_menu_lvl_select_level;
-
 struct SceneryStrip {
-  std::string_view image;  // sprite name; empty for none
+  std::string image;  // sprite name; empty for none
   int frame = 0;
-  double depth = 0;       // tilt-parallax depth
-  double at = 0.5;        // top of the strip as a share of the play line ...
-  double offset = 0;      // ... plus pixels
+  double depth = 0;   // tilt-parallax depth
+  double at = 0.5;    // top of the strip as a share of the play line ...
+  double offset = 0;  // ... plus pixels
 };
 
 struct SceneryPiece {
-  std::string_view image;  // up to four frames laid out 2 by 2 around the point
+  std::string image;  // up to four frames laid out 2 by 2 around the point
   double depth = 0;
-  double scale = 4;        // art scale
-  double x = 0, y = 0;     // offsets from the page's middle and the piece's line
+  double scale = 4;     // art scale
+  double x = 0, y = 0;  // offsets from the page's middle and the piece's line
 };
 
 struct PageScenery {
@@ -31,14 +29,22 @@ struct PageScenery {
   SceneryPiece main, main_back, second_main_back;
 };
 
-// The scenery of page `level`; -2 (and level 0 and every background page) is the default.
-// lock_depth is the page's lock depth, which some pieces follow.
+// The scenery of page `level` at the page's lock depth; -2 (and level 0 and every background
+// page) is the default.
 PageScenery get_lvl_select_images(int64_t level, double lock_depth);
 
-// Draws a page's scenery, back to front, at world x `page_x` with the play line
-// `slot_create_y`; tilt_x is the page's horizontal tilt, doles the vertical one.
-void draw_page_scenery(Ctx& ctx, const PageScenery& scenery, double page_x, double slot_create_y,
-                       double tilt_x, double doles, double lock_depth, bool locked_waiting,
-                       bool bonus_page);
+// Where and how a page stands this frame.
+struct PagePlace {
+  double x = 0;          // the page's middle, world pixels
+  double play_line = 0;  // the map's slot_create_y
+  double tilt_x = 0;     // the page's horizontal tilt (page_tilt_x)
+  double doles = 0;      // the vertical tilt
+  double lock_depth = -30;
+  bool locked_waiting = false;  // locked and not unlocking: the main piece stands higher
+  bool bonus_page = false;
+};
+
+// Draws a page's scenery, back to front.
+void draw_page_scenery(Ctx& ctx, const PageScenery& scenery, const PagePlace& place);
 
 }  // namespace pp

@@ -263,8 +263,8 @@ void o_menu_lvl_select::arrow_preference() {
 
 void o_menu_lvl_select::arrow_size() {
   const DeviceFacts& f = ctx().device->facts();
-  const double inches = std::hypot(f.display_w / std::max(1.0, f.dpi_x),
-                                   f.display_h / std::max(1.0, f.dpi_y));
+  const double inches =
+      std::hypot(f.display_w / std::max(1.0, f.dpi_x), f.display_h / std::max(1.0, f.dpi_y));
   extra_size =
       std::min(kMapExtraSizeMax, 1 + std::max(0.0, inches - kMapExtraSizeFrom) / kMapExtraSizePer);
   arrow_w = inch_to_pixel(ctx(), kMapArrowInches * extra_size);
@@ -356,8 +356,7 @@ void o_menu_lvl_select::idle_nudge() {
     time_without_tap += 1;
     return;
   }
-  const double beyond =
-      static_cast<double>(first_unlock_level) + (g().landscape ? 1 : 0);
+  const double beyond = static_cast<double>(first_unlock_level) + (g().landscape ? 1 : 0);
   if (g().lvl_select_view <= beyond) return;
   time_without_tap = 0;
   const int64_t weakest = weakest_level(ctx(), starcount);
@@ -531,14 +530,15 @@ void o_menu_lvl_select::draw_belt() const {
   const SpriteId lid = assets().get(s_slot_back);
   const double shift_x = -kMapBeltDepth * s.doles_x;
   const double shift_y = -kMapBeltDepth * s.doles;
-  const double scroll =
-      std::fmod(s.lvl_select_view * kMapBeltScroll * kMapPageWidth + kMapBeltOffset, kMapBoxSpacing);
+  const double scroll = std::fmod(
+      s.lvl_select_view * kMapBeltScroll * kMapPageWidth + kMapBeltOffset, kMapBoxSpacing);
   const int boxes = static_cast<int>(std::ceil(v.w / kMapBoxSpacing)) + 2;
   for (int i = -1; i < boxes; ++i) {
     const double bx = v.x + i * kMapBoxSpacing - scroll;
     const double by = slot_create_y - gorbe((bx + kMapBoxHalf - v.x) / v.w) * kMapBeltSag;
-    const double lift = s.doles * kMapLidTilt + kMapLidLift -
-                        std::max(kMapLidSagMin, (slot_create_y - by) / kMapBeltSag * kMapLidSagShare);
+    const double lift =
+        s.doles * kMapLidTilt + kMapLidLift -
+        std::max(kMapLidSagMin, (slot_create_y - by) / kMapBeltSag * kMapLidSagShare);
     draw().sprite(lid, 0, bx + shift_x, by - lift + shift_y, kMapArtScale, kMapArtScale);
     draw().sprite(box, 0, bx + shift_x, by + lift / 2 + shift_y, kMapArtScale, kMapArtScale);
   }
@@ -587,8 +587,8 @@ void o_menu_lvl_select::draw_counter() const {
   const std::string shown = std::to_string(starcount - starcount_anim_minus);
   const FontId font = assets().get(FONT_starcount);
   const double left = v.w / 2 + kMapCounterX;
-  draw().text(font, left + kMapCounterShadow, kMapCounterY + kMapCounterShadow, shown,
-              HAlign::left, VAlign::top, kBlack, kMapCounterShadowAlpha);
+  draw().text(font, left + kMapCounterShadow, kMapCounterY + kMapCounterShadow, shown, HAlign::left,
+              VAlign::top, kBlack, kMapCounterShadowAlpha);
   draw().text(font, left, kMapCounterY, shown);
 }
 

@@ -131,10 +131,10 @@ struct o_menu_lvl_select final : kind<o_menu_lvl_select> {
   void draw_arrows() const;
   void draw_counter() const;
 
-  double flick_ = 1;            // the throw factor for this screen
+  double flick_ = 1;  // the throw factor for this screen
   bool arrow_step_armed_ = false;
   bool back_pressed_ = false;
-  double tilt_sign_ = 1;        // -1 where the platform reads tilt mirrored
+  double tilt_sign_ = 1;             // -1 where the platform reads tilt mirrored
   int screen_w_ = 0, screen_h_ = 0;  // the screen's size at the last check
 };
 

@@ -100,7 +100,7 @@ inline constexpr double kMenuFadeDepth = -100000;
 
 // ---- Level-select map ----
 
-inline constexpr double kMapPageWidth = 444;  // pixels between pages
+inline constexpr double kMapPageWidth = 444;   // pixels between pages
 inline constexpr int64_t kMapFirstPage = -10;  // pages: below 0 and above 12 scenery only
 inline constexpr int64_t kMapLastPage = 22;
 inline constexpr int64_t kMapLastLevel = 12;
@@ -112,15 +112,15 @@ inline constexpr int64_t kMapNoLockedLevel = 99999;
 inline constexpr double kMapPlayLineAboveBottom = 300;
 inline constexpr double kMapPlayLineRefHeight = 960;
 inline constexpr double kMapPlayLineSlope = 50.0 / 176;
-inline constexpr double kMapFadeInStart = 1.3;   // the opening overlay: covered for ~5 frames
+inline constexpr double kMapFadeInStart = 1.3;    // the opening overlay: covered for ~5 frames
 inline constexpr double kMapFadeStep = 1.0 / 15;  // both overlays, opacity per frame
 inline constexpr double kMapOverlayMinAlpha = 0.05;
 inline constexpr int kMapOpeningDelay = 2;  // frames until the opening step
 // Swipes: the throw is 7 frames of the finger's speed, scaled so it is as long on every screen.
 inline constexpr double kMapFlickFrames = 7;
-inline constexpr double kMapFlickPixels = 85;    // at 0.42 inch ...
-inline constexpr double kMapFlickInches = 0.42;  // ... of finger travel
-inline constexpr double kMapFingerEase = 1.5;    // view_acc moves 2/3 of the way per frame
+inline constexpr double kMapFlickPixels = 85;       // at 0.42 inch ...
+inline constexpr double kMapFlickInches = 0.42;     // ... of finger travel
+inline constexpr double kMapFingerEase = 1.5;       // view_acc moves 2/3 of the way per frame
 inline constexpr double kMapDragHeldDivisor = 3;    // the pages follow a third of the finger
 inline constexpr double kMapDragBeyondDivisor = 2;  // ... half beyond the ends
 inline constexpr double kMapDragHeldReturn = 4;     // 1/4 back to the held place per frame
@@ -131,9 +131,9 @@ inline constexpr double kMapGlideHeldReturn = 1.5;  // 2/3 back to the held plac
 // Arrows.
 inline constexpr int64_t kMapArrowPreferAfter = 90;  // frames without a swipe: vote for arrows
 inline constexpr double kMapArrowFadeStep = 1.0 / 11;
-inline constexpr double kMapArrowInches = 0.35;  // strip width on a 4.7-inch phone
-inline constexpr double kMapArrowArtWidth = 20;  // art pixels
-inline constexpr double kMapArrowY = 0.6;        // share of the play line
+inline constexpr double kMapArrowInches = 0.35;   // strip width on a 4.7-inch phone
+inline constexpr double kMapArrowArtWidth = 20;   // art pixels
+inline constexpr double kMapArrowY = 0.6;         // share of the play line
 inline constexpr double kMapExtraSizeFrom = 4.7;  // inches of diagonal
 inline constexpr double kMapExtraSizePer = 4;
 inline constexpr double kMapExtraSizeMax = 2;

@@ -59,11 +59,12 @@ TEST(LevelSelectRun, AReturningPlayersStartTapOpensTheMapAndASwipeScrollsIt) {
                                     "104 move 340 1200\n"
                                     "105 up 340 1200\n";
   const std::string args =
-      "--headless --no-draw --device phone --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
-      " --data-dir " +
+      "--headless --no-draw --device phone --seed 1 --now 2026-12-23T10:00:00 "
+      "--assets " POBBIN_TEST_ASSET_DIR " --data-dir " +
       (dir / "data").string() + " --frames 200 --input " + (dir / "run.txt").string() +
-      " --analytics " + (dir / "events.jsonl").string() + " --dump-state-at 99:" +
-      (dir / "open.json").string() + " --dump-state " + (dir / "end.json").string();
+      " --analytics " + (dir / "events.jsonl").string() +
+      " --dump-state-at 99:" + (dir / "open.json").string() + " --dump-state " +
+      (dir / "end.json").string();
   const auto r = run_game(args);
   ASSERT_EQ(r.exit_code, 0) << r.output;
 
@@ -81,7 +82,8 @@ TEST(LevelSelectRun, AReturningPlayersStartTapOpensTheMapAndASwipeScrollsIt) {
   ASSERT_NE(after, nullptr);
   const int64_t target = after->at("fields").at("lvl_select_view_cel");
   EXPECT_GT(target, 4);
-  EXPECT_NEAR(end.at("state").at("lvl_select_view").get<double>(), static_cast<double>(target), 0.01);
+  EXPECT_NEAR(end.at("state").at("lvl_select_view").get<double>(), static_cast<double>(target),
+              0.01);
 
   int swipes = 0;
   std::istringstream events(read_file(dir / "events.jsonl"));

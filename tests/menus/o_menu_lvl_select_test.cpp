@@ -247,8 +247,8 @@ TEST_F(LevelSelectTest, ASwipeThrowsTheMapAndItGlidesToTheTarget) {
   press(320);
   for (int i = 1; i <= 5; ++i) move_to(320 - 60.0 * i);  // the pages come from the right
   const double at_release = position();
-  const int64_t expected = swipe_target(at_release, map.view_acc,
-                                        7 * 85 / (0.42 * 96 * 640 / 640), false);
+  const int64_t expected =
+      swipe_target(at_release, map.view_acc, 7 * 85 / (0.42 * 96 * 640 / 640), false);
   release();
   EXPECT_EQ(map.lvl_select_view_cel, expected);
   EXPECT_GE(expected, 6);  // a flick goes further than the finger
