@@ -27,6 +27,27 @@ constexpr double kPage13StripAt = 0.9;
 constexpr double kPage13StripOffset = -489 + 352;
 constexpr double kPieceUp = -25;  // the landmarks' y offset
 
+// Each level's own strip and landmark.
+struct OwnArt {
+  const char* strip;
+  const char* main;
+};
+constexpr OwnArt kOwnArt[13] = {
+    {"", ""},
+    {"s_lvl_select_strip1", "s_lvl_select_main1"},
+    {"s_lvl_select_strip2", "s_lvl_select_main2"},
+    {"s_lvl_select_strip3", "s_lvl_select_main3"},
+    {"s_lvl_select_strip4", "s_lvl_select_main4"},
+    {"s_lvl_select_strip5", "s_lvl_select_main5"},
+    {"s_lvl_select_strip6", "s_lvl_select_main6"},
+    {"s_lvl_select_strip7", "s_lvl_select_main7"},
+    {"s_lvl_select_strip8", "s_lvl_select_main8"},
+    {"s_lvl_select_strip9", "s_lvl_select_main9"},
+    {"s_lvl_select_strip10", "s_lvl_select_main10"},
+    {"s_lvl_select_strip11", "s_lvl_select_main11"},
+    {"s_lvl_select_strip12", "s_lvl_select_main12"},
+};
+
 PageScenery default_scenery() {
   PageScenery p;
   p.strips[0] = {"s_lvl_select_ground", 0, -10, 0.82, 0};
@@ -83,9 +104,9 @@ PageScenery get_lvl_select_images(int64_t level, double lock_depth) {
     return p;
   }
   if (level < 1 || level > kMapLastLevel) return p;
-  const std::string n = std::to_string(level);
-  p.strips[1] = {"s_lvl_select_strip" + n, 0, 0, kOwnStripAt, kOwnStripOffset};
-  p.main = {"s_lvl_select_main" + n, -60, 4, 0, kPieceUp};
+  const OwnArt& own = kOwnArt[level];
+  p.strips[1] = {own.strip, 0, 0, kOwnStripAt, kOwnStripOffset};
+  p.main = {own.main, -60, 4, 0, kPieceUp};
   if (level == 1) p.main_back = {"s_lvl_select_main_back1", -14, 4, 150, kPieceUp};
   if (level == 4) {
     // The garden's own five strips are the frames of its strip art, standing one behind the
