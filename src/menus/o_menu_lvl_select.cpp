@@ -162,8 +162,7 @@ void o_menu_lvl_select::on_create() {
     page->owner = handle();
     page->play_y = slot_create_y;
     page->depth = kMapPageDepth;
-    // The social button of the page after the last level is Part of the services:
-    // o_facebook_btn, attached to page 13 once it exists.
+    // Page 13 is to carry the social button o_facebook_btn; it comes with the services.
   }
 
   tilt_sign_ = ctx().device->facts().os == "ios" ? -1 : 1;
@@ -185,6 +184,7 @@ void o_menu_lvl_select::opening_step() {
     aim_at_next_level();
     s.lvl_select_view = static_cast<double>(lvl_select_view_cel);
     lvl_select_locked_view = s.lvl_select_view;
+    last_rounded_lvl_select_view = lvl_select_view_cel;  // a jump, not a scroll: no tick
   }
   // After a win the presentation on the won page takes over from here: it holds the map on
   // the level and lets it go when the stars have landed.
@@ -193,8 +193,8 @@ void o_menu_lvl_select::opening_step() {
     bonus_animation = false;
     lock_plus_y = 1;
   }
-  // The bonus-star flight after a bonus win is the bonus level's (o_bonus_level's part): it
-  // finds from_bonus_win here and holds back one star on the counter.
+  // After a bonus win the bonus level's own code (still to come) starts the bonus-star flight
+  // on level 0's page from from_bonus_win, holds back one star and shakes the map.
   first_unlock_level = first_locked_level(starcount);
 }
 

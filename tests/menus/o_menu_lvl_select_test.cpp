@@ -187,6 +187,7 @@ TEST_F(LevelSelectTest, OpensOnTheWeakestLevelWithEveryPageAndRemovesTheRest) {
   EXPECT_TRUE(map->menu_music_playing);
   frame();
   EXPECT_EQ(plays_of("snd_theme_menu_intro"), 1);
+  EXPECT_EQ(plays_of("snd_lvlselect_click"), 0);  // the jump does not tick
   EXPECT_EQ(t.view.x, 4 * 444 - 320);
   t.world.each<o_menu_lvl_select_level>(
       [&](const o_menu_lvl_select_level& p) { EXPECT_EQ(p.play_y, map->slot_create_y); });
