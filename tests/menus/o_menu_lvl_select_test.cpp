@@ -94,6 +94,8 @@ class LevelSelectTest : public ::testing::Test {
     t.world.set_rooms({{"rm_play", [](World&) {}}});
     t.world.on_room_entered = [this](const std::string&) { ++rooms_entered; };
   }
+  // Every drawing the map and its companions made used known art and finite numbers.
+  ~LevelSelectTest() override { EXPECT_EQ(gfx.errors(), std::vector<std::string>{}); }
 
   // Levels 1 to 3 won with these stars.
   void save_stars(const std::vector<int>& stars) {
