@@ -1,7 +1,7 @@
 #include "menus/menu_hooks.h"
 
+#include "menus/o_menu_lvl_select.h"
 #include "platform/engine/world.h"
-#include "shell/game_state.h"
 
 namespace pp {
 
@@ -20,10 +20,7 @@ void create_fruit_foreground(Ctx&) {}
 void create_classic_mode(Ctx&) {}
 
 void open_level_select_map(Ctx& ctx) {
-  GameState& g = *ctx.g;
-  g.splash_time = 1;
-  g.menu_autostart = 0;
-  ctx.world->restart_room();
+  ctx.world->create<o_menu_lvl_select>();
 }
 
 }  // namespace pp

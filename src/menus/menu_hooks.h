@@ -1,7 +1,6 @@
 #pragma once
 // Where the main menu hands over to kinds that later parts of the game bring: one call site
-// each. Until a kind exists its call does nothing, except the map's, which returns to the
-// title so that a returning player's start tap still leads somewhere.
+// each. Until a kind exists its call does nothing.
 #include "platform/engine/context.h"
 
 namespace pp {
@@ -26,7 +25,7 @@ void create_fruit_foreground(Ctx& ctx);
 // The tilt gesture on the waiting menu: classic mode (o_classic_mode keeps itself single).
 void create_classic_mode(Ctx& ctx);
 // The end of the fade from the title: the level-select map (o_menu_lvl_select), whose
-// creation removes the menu and the level. Until the map exists: the title again.
+// creation removes the menu and the level.
 void open_level_select_map(Ctx& ctx);
 
 }  // namespace pp

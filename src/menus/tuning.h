@@ -98,6 +98,116 @@ inline constexpr int kMusicStartAfterTutorial = 90;  // frames
 inline constexpr double kMenuDepth = -200;
 inline constexpr double kMenuFadeDepth = -100000;
 
+// ---- Level-select map ----
+
+inline constexpr double kMapPageWidth = 444;   // pixels between pages
+inline constexpr int64_t kMapFirstPage = -10;  // pages: below 0 and above 12 scenery only
+inline constexpr int64_t kMapLastPage = 22;
+inline constexpr int64_t kMapLastLevel = 12;
+inline constexpr int64_t kMapSocialPage = 13;  // the page after the last level
+inline constexpr double kMapPositionMin = -9;  // the position's limits, pages
+inline constexpr double kMapPositionMax = 21;
+inline constexpr int64_t kMapNoLockedLevel = 99999;
+// The play line: view top + view height - 300 - (view height - 960) / 176 * 50.
+inline constexpr double kMapPlayLineAboveBottom = 300;
+inline constexpr double kMapPlayLineRefHeight = 960;
+inline constexpr double kMapPlayLineSlope = 50.0 / 176;
+inline constexpr double kMapFadeInStart = 1.3;    // the opening overlay: covered for ~5 frames
+inline constexpr double kMapFadeStep = 1.0 / 15;  // both overlays, opacity per frame
+inline constexpr double kMapOverlayMinAlpha = 0.05;
+inline constexpr int kMapOpeningDelay = 2;  // frames until the opening step
+// Swipes: the throw is 7 frames of the finger's speed, scaled so it is as long on every screen.
+inline constexpr double kMapFlickFrames = 7;
+inline constexpr double kMapFlickPixels = 85;       // at 0.42 inch ...
+inline constexpr double kMapFlickInches = 0.42;     // ... of finger travel
+inline constexpr double kMapFingerEase = 1.5;       // view_acc moves 2/3 of the way per frame
+inline constexpr double kMapDragHeldDivisor = 3;    // the pages follow a third of the finger
+inline constexpr double kMapDragBeyondDivisor = 2;  // ... half beyond the ends
+inline constexpr double kMapDragHeldReturn = 4;     // 1/4 back to the held place per frame
+inline constexpr double kMapGlideEase = 6;          // 1/6 of the way to the target per frame
+inline constexpr double kMapGlideAccel = 0.0125;    // roll speed growth: this + speed / 80
+inline constexpr double kMapGlideAccelShare = 80;
+inline constexpr double kMapGlideHeldReturn = 1.5;  // 2/3 back to the held place per frame
+// Arrows.
+inline constexpr int64_t kMapArrowPreferAfter = 90;  // frames without a swipe: vote for arrows
+inline constexpr double kMapArrowFadeStep = 1.0 / 11;
+inline constexpr double kMapArrowInches = 0.35;   // strip width on a 4.7-inch phone
+inline constexpr double kMapArrowArtWidth = 20;   // art pixels
+inline constexpr double kMapArrowY = 0.6;         // share of the play line
+inline constexpr double kMapExtraSizeFrom = 4.7;  // inches of diagonal
+inline constexpr double kMapExtraSizePer = 4;
+inline constexpr double kMapExtraSizeMax = 2;
+inline constexpr double kMapArrowStopRoll = 0.5;  // an arrow step stops a faster glide
+// The hold, the tick and the idle nudge.
+inline constexpr int64_t kMapHoldQuiet = 35;  // frames the tick stays silent after a hold
+inline constexpr int64_t kMapIdleFrames = 120;
+inline constexpr int kMapClickPriority = 60;
+inline constexpr int kMapClassicRestartDelay = 19;  // frames from the gesture to classic mode
+// Shake.
+inline constexpr double kMapShakeEase = 8;
+inline constexpr double kMapShakeMin = 1.5;
+// Tilt parallax.
+inline constexpr double kMapTiltGainTablet = 0.5;
+inline constexpr double kMapTiltGainPhone = 0.7;
+inline constexpr double kMapTiltEase = 3;
+inline constexpr double kMapTiltMax = 0.999;
+inline constexpr double kMapDolesGain = 0.8;
+inline constexpr double kMapDolesStart = 0.18;
+inline constexpr double kMapTiltNeutralEase = 50;
+inline constexpr double kMapPageTiltShare = 0.75;  // a page's tilt per page from the centre
+inline constexpr double kMapPageTiltLandscape = 1.2;
+inline constexpr double kMapPageTiltPortrait = 2.5;
+// The bonus lock.
+inline constexpr double kMapBonusLockSoundAbove = 0.35;
+inline constexpr double kMapBonusLockEase = 10;
+inline constexpr double kMapBonusOpenSoundBelow = 0.2;
+inline constexpr double kMapBonusOpenStep = 1.0 / 30;
+// Music and sounds.
+inline constexpr int kMapMusicPriority = 99;
+inline constexpr int kMapMusicFadeMs = 500;
+inline constexpr int kMapButtonPriority = 50;
+inline constexpr int kMapBonusLockPriority = 50;
+// Drawing: the belt.
+inline constexpr double kMapBoxSpacing = 148;
+inline constexpr double kMapBeltScroll = 14.0 / 12;  // of the pages' speed
+inline constexpr double kMapBeltOffset = 7400;
+inline constexpr double kMapBeltSag = 55;
+inline constexpr double kMapBoxHalf = 71;
+inline constexpr double kMapLidLift = 22;
+inline constexpr double kMapLidTilt = 18;
+inline constexpr double kMapLidSagShare = 10;
+inline constexpr double kMapLidSagMin = -5;
+inline constexpr double kMapBeltDepth = -70;
+inline constexpr double kMapArtScale = 4;
+// The near clouds and the sky above them.
+inline constexpr double kMapNearCloudTile = 640;
+inline constexpr double kMapNearCloudOffset = 6400;
+inline constexpr double kMapNearCloudY = 0.09;  // share of the play line, then 50 up
+inline constexpr double kMapNearCloudUp = 50;
+inline constexpr double kMapNearCloudDepth = -65;
+inline constexpr const char* kMapSkyColour = "#3e799d";
+// The counter.
+inline constexpr double kMapCounterX = 30;  // pixels right of the centre
+inline constexpr double kMapCounterY = 10;
+inline constexpr double kMapCounterShadow = 3;
+inline constexpr double kMapCounterShadowAlpha = 0.4;
+// The background's layers: art scale, tile width, scroll share, offset, drift, tilt depth.
+inline constexpr double kMapHillsY = 0.17;
+inline constexpr double kMapMidCloudsY = 0.66;
+inline constexpr double kMapMidCloudsUp = 20;
+inline constexpr double kMapHighCloudsY = 0.12;
+inline constexpr double kMapLayerLeft = 200;  // rows start this far left of the view
+inline constexpr double kMapHazeLine = 0.86;  // share of the play line: the haze meets the soil
+// The play transition.
+inline constexpr double kMapFadeOutStep = 1.0 / 30;
+inline constexpr double kMapFadeOutEdgeScale = 5;
+// Draw order: the background, the pages' scenery, the pages, the map, the overlay.
+inline constexpr double kMapBackDepth = 300;
+inline constexpr double kMapSceneryDepth = 200;
+inline constexpr double kMapPageDepth = 100;
+inline constexpr double kMapDepth = 0;
+inline constexpr double kMapOverlayDepth = -100000;
+
 // ---- Lose menu ----
 
 inline constexpr double kLooseSecondsPerFrame = 1.0 / 30;  // ido grows by this each frame

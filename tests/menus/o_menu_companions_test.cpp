@@ -5,6 +5,7 @@
 
 #include "menus/menu_fixture.h"
 #include "menus/o_menu_effect.h"
+#include "menus/o_menu_lvl_select.h"
 #include "menus/o_menu_tutorial_btn.h"
 #include "menus/o_music_start.h"
 #include "menus/o_temp_continue_from_menu.h"
@@ -78,17 +79,20 @@ TEST_F(MenuCompanionsTest, RaysTurnFadeFromTheirOpacityAndLeaveClassicMode) {
   EXPECT_FALSE(again);
 }
 
-TEST_F(MenuCompanionsTest, FadeToTheMapEndsOnTheTitleUntilTheMapExists) {
+TEST_F(MenuCompanionsTest, FadeToTheMapOpensTheMapInPlaceOfTheMenuAndTheLevel) {
   start(0);
   auto fade = t.world.create<o_temp_continue_from_menu>();
   const int entered = rooms_entered;
   frames(14);
   EXPECT_NEAR(fade->alp, 14.0 / 15, 1e-9);
-  EXPECT_EQ(rooms_entered, entered);
+  EXPECT_FALSE(t.world.exists<o_menu_lvl_select>());
   frame();
-  EXPECT_EQ(rooms_entered, entered + 1);
-  EXPECT_EQ(t.g.menu_autostart, 0);
-  EXPECT_FALSE(menu()->from_lvl_select);
+  EXPECT_TRUE(t.world.exists<o_menu_lvl_select>());
+  EXPECT_FALSE(fade);  // the map removes everything else
+  EXPECT_EQ(menu(), nullptr);
+  EXPECT_FALSE(t.world.exists<o_ruvo>());
+  EXPECT_EQ(t.world.count<o_gate>(), 0);  // the menu's going lays no pipes
+  EXPECT_EQ(rooms_entered, entered);      // no restart
 }
 
 TEST_F(MenuCompanionsTest, MusicStarterPlaysTheLevelsIntroOnTheNextFrame) {

@@ -8,6 +8,7 @@
 
 #include "level/o_foreground.h"
 #include "menus/menu_fixture.h"
+#include "menus/o_menu_lvl_select.h"
 #include "menus/menu_queries.h"
 #include "menus/o_menu_effect.h"
 #include "menus/o_music_start.h"
@@ -232,10 +233,8 @@ TEST_F(MenuTest, StartButtonLeadsANewPlayerIntoLevelOneAndAReturningPlayerToTheM
   struct Case {
     bool has_stars;
     const char* sound;
-    int64_t autostart_after;  // of the room the fade ends in
   };
-  for (const Case& c :
-       std::vector<Case>{{false, "snd_startbutton", 1000}, {true, "snd_buttons", 0}}) {
+  for (const Case& c : std::vector<Case>{{false, "snd_startbutton"}, {true, "snd_buttons"}}) {
     SCOPED_TRACE(c.has_stars ? "returning player" : "new player");
     if (c.has_stars) save_won_level();
     t.save_real(kSection, "tutorial_rock", 0);
@@ -257,16 +256,22 @@ TEST_F(MenuTest, StartButtonLeadsANewPlayerIntoLevelOneAndAReturningPlayerToTheM
     const int entered = rooms_entered;
     frames(11);  // 15 frames of fade from the first release
     EXPECT_EQ(rooms_entered, entered);
+    EXPECT_FALSE(t.world.exists<o_menu_lvl_select>());
     frame();
-    EXPECT_EQ(rooms_entered, entered + 1);
-    EXPECT_EQ(t.g.menu_autostart, c.autostart_after);
-    if (!c.has_stars) {
+    if (c.has_stars) {
+      // The map opens over the same room: the menu and the level go with no restart.
+      EXPECT_EQ(rooms_entered, entered);
+      EXPECT_TRUE(t.world.exists<o_menu_lvl_select>());
+      EXPECT_EQ(menu(), nullptr);
+    } else {
+      EXPECT_EQ(rooms_entered, entered + 1);
+      EXPECT_EQ(t.g.menu_autostart, 1000);
       EXPECT_EQ(t.g.level, 1);
       EXPECT_TRUE(t.g.tut_rock);
       EXPECT_EQ(t.g.timeleft, t.g.timeleft_max);
       EXPECT_TRUE(menu()->from_lvl_select);
     }
-    EXPECT_EQ(t.world.count<o_gate>(), 0);  // leaving through a restart lays no pipes
+    EXPECT_EQ(t.world.count<o_gate>(), 0);  // leaving the menu this way lays no pipes
     t.analytics.events.clear();
     t.save_real(kSection, "number_of_jatek", 0);
   }

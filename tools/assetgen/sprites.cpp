@@ -1767,11 +1767,17 @@ void map_piece(Art& a) {
   const std::string theme = a.e.str("theme");
   const double cx = big.w() / 2.0, cy = big.h() / 2.0;
   if (theme == "pipes") {
+    // Two pipes of a gate standing on the ground, the nearer one shorter.
     for (int k = 0; k < 2; ++k) {
-      Image p(10, 30);
+      const int top = k ? 18 : 8;
+      Image p(10, big.h() - 1 - top);
       for (int y = 0; y < p.h(); ++y)
         for (int x = 0; x < p.w(); ++x) p.set(x, y, ramp("green")[pipe_column_shade((x + 0.5) / p.w())]);
-      big.paste(p, 10 + k * 18, k ? 18 : 8);
+      Image lip(14, 4);
+      for (int y = 0; y < lip.h(); ++y)
+        for (int x = 0; x < lip.w(); ++x) lip.set(x, y, ramp("green")[pipe_column_shade((x + 0.5) / lip.w())]);
+      big.paste(p, 10 + k * 18, top);
+      big.paste(lip, 8 + k * 18, top);
     }
   } else if (theme == "tree") {
     big.shaded_ellipse(cx, cy - 6, 14, 12, ramp("green"));
@@ -1791,7 +1797,11 @@ void map_piece(Art& a) {
     e.keys["part"] = "head";
     Art pa{p, 0, 1, e, Rng(1)};
     plant(pa);
-    big.paste(p.scaled(2), static_cast<int>(cx) - 18, static_cast<int>(cy) - 18);
+    // The head on a stem with two leaves, rooted at the bottom.
+    big.thick_line(cx, cy, cx, big.h() - 1.0, 3, ramp("green")[1]);
+    big.shaded_ellipse(cx - 8, cy + 12, 7, 3, ramp("green"));
+    big.shaded_ellipse(cx + 8, cy + 16, 7, 3, ramp("green"));
+    big.paste(p.scaled(2), static_cast<int>(cx) - 18, 0);
   } else if (theme == "castle") {
     big.rect(8, 14, big.w() - 9, big.h() - 2, ramp("stone")[2]);
     for (int x = 8; x < big.w() - 8; x += 6) big.rect(x, 10, x + 2, 14, ramp("stone")[2]);

@@ -78,7 +78,7 @@ Runs for tests and tools:
   --record FILE          record the input of this run as a script
   --notification TEXT    start as if opened from a local notification with this payload
   --level N              after start-up, press L and answer N (starts level N's intro)
-  --bench [SCENE]        benchmark: game (default), testsprite, level (with --level N);
+  --bench [SCENE]        benchmark: game (default), testsprite, level (with --level N), map;
                          --bench-sprites N
 )";
 }
@@ -117,8 +117,10 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     } else if (a == "--bench") {
       o.bench = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.bench_scene = args[++i];
-      if (o.bench_scene != "game" && o.bench_scene != "testsprite" && o.bench_scene != "level")
-        return fail("--bench: unknown scene '" + o.bench_scene + "' (game, testsprite or level)");
+      if (o.bench_scene != "game" && o.bench_scene != "testsprite" && o.bench_scene != "level" &&
+          o.bench_scene != "map")
+        return fail("--bench: unknown scene '" + o.bench_scene +
+                    "' (game, testsprite, level or map)");
     } else if (a == "--bench-sprites") {
       if (!value(v) || !parse_int(v, n) || n < 1 || n > 100000)
         return fail("--bench-sprites needs a count from 1 to 100000");

@@ -123,7 +123,7 @@ int run_bench(const Options& options, Game& game) {
   o.window_w = kFrameW;
   o.window_h = kFrameH;
   o.level.reset();   // the game's scene plays the level itself, without the debug key
-  const bool game_plays = o.bench_scene == "level";
+  const bool game_plays = o.bench_scene == "level" || o.bench_scene == "map";
   std::unique_ptr<Game> scene;
   std::optional<ScratchDir> save_dir;
   if (game_plays) {
@@ -185,8 +185,9 @@ int run_bench(const Options& options, Game& game) {
   for (const std::string& e : errors) std::fprintf(stderr, "bench: drawing: %s\n", e.c_str());
   if (!errors.empty()) return 1;
   const FrameTimes t = summarize_frames(frame_ms);
-  const std::string workload = game_plays ? "level=" + std::to_string(*options.level)
-                                          : "sprites=" + std::to_string(o.bench_sprites);
+  std::string workload = "sprites=" + std::to_string(o.bench_sprites);
+  if (o.bench_scene == "level") workload = "level=" + std::to_string(*options.level);
+  if (o.bench_scene == "map") workload = "panels=open";
   std::printf("bench %s %s frames=%zu fps=%.1f median_ms=%.3f p95_ms=%.3f renderer=%s\n",
               o.bench_scene.c_str(), workload.c_str(), frame_ms.size(), t.fps, t.median_ms,
               t.p95_ms, app.video().renderer_name().c_str());
