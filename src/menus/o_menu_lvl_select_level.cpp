@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "menus/lvl_select_companions.h"
 #include "menus/menu_queries.h"
 #include "menus/tuning.h"
 #include "platform/engine/assets.h"
@@ -117,30 +118,9 @@ bool bonus_open(const o_menu_lvl_select* map) {
   return map != nullptr && map->bonus_enable;
 }
 
-// Among the open levels, the lowest one holding the fewest stars (level 1 is always open).
-int64_t weakest_level(World& world) {
-  int64_t weakest = 1, fewest = std::numeric_limits<int64_t>::max();
-  world.each<o_menu_lvl_select_level>([&](const o_menu_lvl_select_level& p) {
-    if (!p.map_level() || p.locked) return;
-    if (p.stars < fewest || (p.stars == fewest && p.level < weakest)) {
-      fewest = p.stars;
-      weakest = p.level;
-    }
-  });
-  return weakest;
-}
-
-// Leaves the map into the level's intro, as the map's play transition does when it ends; until
-// that transition (o_menu_lvl_select_fade_out) is in the game the button leaves at once.
-void enter_level_from_map(Ctx& ctx, int64_t level) {
-  GameState& g = *ctx.g;
-  g.splash_time = 1;
-  g.level = level;
-  g.timeleft = get_timeleft(level - 1);
-  g.timeleft_max = g.timeleft;
-  g.menu_autostart = kMenuAutostart;
-  if (level == 0) bonus_level_add_star(ctx, false);  // starting the bonus level uses it up
-  ctx.world->restart_room();
+// The map's weakest level (level 1 without a map): where the map goes to earn more stars.
+int64_t weakest_open_level(Ctx& ctx, const o_menu_lvl_select* map) {
+  return map ? weakest_level(ctx, map->starcount) : 1;
 }
 
 }  // namespace
@@ -336,7 +316,7 @@ void o_menu_lvl_select_level::end_presentation() {
   show_level_end_ad(ctx());
   int64_t target = level;
   if (level == 0)
-    target = weakest_level(world());
+    target = weakest_open_level(ctx(), map);
   else if (map->bonus_enable)
     target = 0;
   else if (stars == 3)
@@ -414,7 +394,7 @@ void o_menu_lvl_select_level::finish_unlock() {
   announce_achievements(ctx());
   if (map) {
     map->lvl_select_lock = false;
-    map->lvl_select_view_cel = map->bonus_enable ? 0 : weakest_level(world());
+    map->lvl_select_view_cel = map->bonus_enable ? 0 : weakest_open_level(ctx(), map);
     map->max_roll_speed = 0;
   }
   set_timer(kAdTimer, kAdAfterUnlock);
@@ -466,12 +446,12 @@ void o_menu_lvl_select_level::on_pointer_released() {
   if ((level == 0 || !locked) && inside(kPlayButtonW)) {
     fade_menu_music(ctx());
     play_sound(ctx(), assets().get(snd_startbutton), kStartButtonPriority);
-    enter_level_from_map(ctx(), level);
+    start_level_from_map(ctx(), *this);
     return;
   }
   if (level > 0 && locked && inside(kLockButtonW)) {
     o_menu_lvl_select* map = owner.get();
-    const int64_t weakest = weakest_level(world());
+    const int64_t weakest = weakest_open_level(ctx(), map);
     if (map) {
       map->lvl_select_view_cel = map->bonus_enable ? 0 : weakest;
       map->max_roll_speed = 0;

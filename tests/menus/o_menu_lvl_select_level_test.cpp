@@ -254,6 +254,8 @@ TEST_F(PanelTest, PlayButtonStartsTheLevelsIntroOnAPressAndReleaseInside) {
     FrameInput up;
     up.pointer_released = true;
     frame(up);
+    // The map's play transition covers the page before the room restarts.
+    for (int i = 0; i < 60 && rooms_entered == 0; ++i) frame();
     EXPECT_EQ(rooms_entered, c.starts ? 1 : 0) << c.down_x << " " << c.up_x;
   }
   EXPECT_EQ(t.g.level, 2);
