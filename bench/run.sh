@@ -172,6 +172,12 @@ for l in 2 12; do
   for k in "$l" "$l-no-draw" "$l-pinned"; do echo "${level[$k]:-  no result for level $k} ($k)"; done
 done
 
+echo "== Map scene (--bench map): every panel open, gliding end to end"
+map_line=$(ours env -- map --headless --frames "$bench_frames")
+map_pinned=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- map --headless --frames "$bench_frames")
+echo "${map_line:-  no result for the map}"
+echo "${map_pinned:-  no result for the map pinned} (pinned)"
+
 # A level played by a few taps, in its own save folder each run.
 level_script="$scratch/level.txt"
 for ((f = 30; f < level_frames; f += 20)); do
@@ -227,6 +233,8 @@ for l in 2 12; do
   verdict "level $l --no-draw median_ms" "$(field "${level[$l-no-draw]}" median_ms)" "$max_step_ms"
   verdict "level $l pinned p95_ms" "$(field "${level[$l-pinned]}" p95_ms)" "$max_p95_ms"
 done
+verdict "map median_ms" "$(field "$map_line" median_ms)" "$max_level_ms"
+verdict "map pinned p95_ms" "$(field "$map_pinned" p95_ms)" "$max_p95_ms"
 verdict "start-up to the first window frame, median ms" "$startup" "$max_startup_ms"
 verdict "peak memory of a level, headless MiB" "$peak_headless" "$max_peak_mib"
 verdict "peak memory of a level, window MiB" "$peak_window" "$max_peak_mib"
