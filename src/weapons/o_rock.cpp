@@ -29,10 +29,13 @@ constexpr SpriteName s_rock_exp{"s_rock_exp"};
 constexpr SpriteName s_minecraft_snowball{"s_minecraft_snowball"};
 constexpr SpriteName s_bomb_minecraft_shadow{"s_bomb_minecraft_shadow"};
 constexpr SoundName snd_weaponselect{"snd_weaponselect"};
-constexpr SoundName snd_rockwish[] = {SoundName{"snd_rockwish1"}, SoundName{"snd_rockwish2"}, SoundName{"snd_rockwish3"}};
+constexpr SoundName snd_rockwish[] = {SoundName{"snd_rockwish1"}, SoundName{"snd_rockwish2"},
+                                      SoundName{"snd_rockwish3"}};
 constexpr SoundName snd_rocksmack[] = {SoundName{"snd_rocksmack"}, SoundName{"snd_rocksmack2"}};
-constexpr SoundName snd_snowball[] = {SoundName{"snd_snowball1"}, SoundName{"snd_snowball2"}, SoundName{"snd_snowball3"}};
-constexpr SoundName snd_snowcave[] = {SoundName{"snd_snowcave1"}, SoundName{"snd_snowcave2"}, SoundName{"snd_snowcave3"}};
+constexpr SoundName snd_snowball[] = {SoundName{"snd_snowball1"}, SoundName{"snd_snowball2"},
+                                      SoundName{"snd_snowball3"}};
+constexpr SoundName snd_snowcave[] = {SoundName{"snd_snowcave1"}, SoundName{"snd_snowcave2"},
+                                      SoundName{"snd_snowcave3"}};
 
 constexpr double kDeg = std::numbers::pi / 180;
 
@@ -144,7 +147,8 @@ void o_rock::launch_or_drop() {
   const double fx = input().window_x, fy = input().window_y;
   const Vec2 f = view().window_to_world(fx, fy);
   const double sx = f.x - view().x, sy = f.y - view().y;
-  const double need = std::max(tuning::kRockSwipeMin, inch_to_pixel(ctx(), tuning::kRockSwipeInches));
+  const double need =
+      std::max(tuning::kRockSwipeMin, inch_to_pixel(ctx(), tuning::kRockSwipeInches));
   if (std::hypot(sx - screen_x, sy - screen_y) <= need) return;
   if (sy < screen_y - tuning::kRockSwipeUp)
     launch(point_direction(screen_x, screen_y, sx, sy));
@@ -158,9 +162,9 @@ void o_rock::launch(double swipe_dir) {
   y = s_y;
   start_x = x;
   if (const o_ruvo* bird = s.RUVO.get()) {
-    const double bird_dir =
-        point_direction(screen_x, screen_y, bird->x + tuning::kRockBirdLead * bird->x_speed - view().x,
-                        bird->y - view().y);
+    const double bird_dir = point_direction(
+        screen_x, screen_y, bird->x + tuning::kRockBirdLead * bird->x_speed - view().x,
+        bird->y - view().y);
     const RockAim aim = assist_aim(swipe_dir, bird_dir);
     dir = aim.dir;
     pontos = aim.precise;
@@ -225,9 +229,9 @@ void o_rock::on_pointer_released() {
 void o_rock::on_draw() {
   const double sc = tuning::kSlotScale * scale;
   const double angle = std::floor(rot / 90) * 90;
-  const double alpha = (tuning::kRockDepthFar - depth) / tuning::kRockScaleDepth *
-                           tuning::kRockAlphaShare +
-                       tuning::kRockAlphaMin;
+  const double alpha =
+      (tuning::kRockDepthFar - depth) / tuning::kRockScaleDepth * tuning::kRockAlphaShare +
+      tuning::kRockAlphaMin;
   if (g().minecraft) {
     draw().sprite(assets().get(s_minecraft_snowball), 0, x, y, sc, sc, angle, kWhite, alpha);
     return;

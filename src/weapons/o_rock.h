@@ -68,7 +68,7 @@ struct o_rock_exp final : kind<o_rock_exp> {
             (Number, dir),      // ... and the direction, degrees
             (Number, d_x),      // where the smack is drawn: between rock and bird
             (Number, d_y),
-            (Number, im, -1),  // smack frame; -1 until the test
+            (Number, im, -1),   // smack frame; -1 until the test
             (Number, dir_vis))  // drawing angle, a multiple of 90
 
   void on_create();

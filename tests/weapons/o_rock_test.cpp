@@ -7,9 +7,9 @@
 
 #include "level/o_ruvo.h"
 #include "level/o_szam_sebzes.h"
+#include "level/tuning.h"
 #include "shell/game_state.h"
 #include "shell/screen.h"
-#include "level/tuning.h"
 #include "weapons/belt_fixture.h"
 
 namespace pp {
@@ -52,9 +52,9 @@ TEST_F(RockTest, ASwipeLaunchesOnlyWhenLongerThanTheMinimumAndUpward) {
                                          {0, -86, true, false},
                                          {60.1, -60.1, false, false},  // 84.99 long
                                          {60.2, -60.2, true, false},   // 85.13 long
-                                         {86, 0, false, true},        // sideways
-                                         {0, 86, false, true},        // downward
-                                         {80, -50, false, true},      // exactly 50 up
+                                         {86, 0, false, true},         // sideways
+                                         {0, 86, false, true},         // downward
+                                         {80, -50, false, true},       // exactly 50 up
                                          {80, -51, true, false}}) {
     SCOPED_TRACE(::testing::Message() << c.dx << ", " << c.dy);
     t.world.destroy_all<Entity>();
@@ -72,10 +72,10 @@ TEST_F(RockTest, AimAssistanceAveragesCloseSwipesAndHomesOnVeryCloseOnes) {
     double dir;
     bool precise;
   };
-  for (const Case& c : std::vector<Case>{{102, 90, 96, false},   // 12 off: averaged to 6
-                                         {98, 90, 92, true},     // 8 off: 4, then homes
-                                         {80, 90, 85, false},    // 10 off: 5 is not below 5
-                                         {105, 90, 105, false},  // 15 off: left alone
+  for (const Case& c : std::vector<Case>{{102, 90, 96, false},     // 12 off: averaged to 6
+                                         {98, 90, 92, true},       // 8 off: 4, then homes
+                                         {80, 90, 85, false},      // 10 off: 5 is not below 5
+                                         {105, 90, 105, false},    // 15 off: left alone
                                          {359, 1, 359, false}}) {  // no wrapping at 360
     SCOPED_TRACE(::testing::Message() << c.swipe << " toward " << c.bird);
     const RockAim aim = assist_aim(c.swipe, c.bird);
