@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "level/o_ruvo.h"
@@ -90,8 +91,8 @@ TEST_F(RockTest, APreciseShotReachesTheBirdWhereverItFlies) {
   // Straight up is 90 degrees; the bird's direction from the touch point is a little off it.
   const double to_bird = point_direction(touch_x, touch_y, b.x, b.y);
   const double off = 8;
-  swipe(200 * std::cos((to_bird + off) * 3.14159265358979 / 180),
-        -200 * std::sin((to_bird + off) * 3.14159265358979 / 180));
+  swipe(200 * std::cos((to_bird + off) * std::numbers::pi / 180),
+        -200 * std::sin((to_bird + off) * std::numbers::pi / 180));
   ASSERT_TRUE(rock.loves);
   EXPECT_TRUE(rock.pontos);
   for (int i = 0; i < 20 && t.world.count<o_szam_sebzes>() == 0; ++i) {
