@@ -302,8 +302,15 @@ void o_rock_exp::hit() {
 
 void o_rock_exp::on_draw() {
   if (im < 0) return;
+  const GameState& s = g();
+  Color tint = kWhite;
+  if (s.minecraft) {
+    // Darker inside the dungeon, like the block debris.
+    const auto c = static_cast<uint8_t>(std::clamp(255 - s.dungeon_percent * s.force, 0.0, 255.0));
+    tint = {c, c, c};
+  }
   draw().sprite(assets().get(s_rock_exp), std::floor(im), d_x, d_y, tuning::kSlotScale,
-                tuning::kSlotScale, dir_vis);
+                tuning::kSlotScale, dir_vis, tint);
 }
 
 }  // namespace pp
