@@ -114,7 +114,7 @@ void o_rock::on_create() {
   screen_y = y - view().y;
   start_x = x;
   start_y = y;
-  s_y = y;
+  s_y = y;  // the item sets it; a rock made elsewhere leaves from where it is
   mouse_prev_x = finger(*this).x;
   g().rock_number += 1;
   g().stat_rock += 1;
@@ -144,8 +144,7 @@ void o_rock::on_step() {
 }
 
 void o_rock::launch_or_drop() {
-  const double fx = input().window_x, fy = input().window_y;
-  const Vec2 f = view().window_to_world(fx, fy);
+  const Vec2 f = finger(*this);
   const double sx = f.x - view().x, sy = f.y - view().y;
   const double need =
       std::max(tuning::kRockSwipeMin, inch_to_pixel(ctx(), tuning::kRockSwipeInches));
