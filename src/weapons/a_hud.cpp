@@ -10,6 +10,7 @@
 #include "shell/game_state.h"
 #include "weapons/belt_speed.h"
 #include "weapons/o_bomb.h"
+#include "weapons/o_rock.h"
 #include "weapons/tuning.h"
 
 namespace pp {
@@ -34,7 +35,7 @@ constexpr ItemKind kItemKinds[] = {
     {'0', make<o_slot_speed_down>},  // the belt slows down
     {'2', make<o_slot_speed_up>},    // the belt speeds up
     {'a', nullptr},                  // o_abird_hud: the slingshot bird
-    {'r', nullptr},                  // o_rock_hud
+    {'r', make<o_rock_hud>},         // the rock
     {'t', nullptr},                  // o_tnt_hud
     {'p', nullptr},                  // o_tomato_hud
     {'f', nullptr},                  // o_ninja_hud: fruit slicing

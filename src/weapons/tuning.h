@@ -141,3 +141,48 @@ inline constexpr double kBombItemShadeAlpha = 0.3;
 inline constexpr double kBombItemClockStart = 10;  // time_sin starts at random(10)
 
 }  // namespace pp::tuning
+
+namespace pp::tuning {
+
+// ---- Rock ----
+inline constexpr double kRockLaunchHeight = 6;    // s_y: pixels below the item's drawn y
+inline constexpr double kRockSpeed = 60;          // pixels per frame in flight
+inline constexpr double kRockSpin = 60;           // angle_speed random(60) - 30 degrees per frame
+inline constexpr double kRockSwipeMin = 85;       // view pixels a swipe must exceed,
+inline constexpr double kRockSwipeInches = 0.44;  // or this much of the device, if more
+inline constexpr double kRockSwipeUp = 50;        // pixels the finger must be above the touch
+inline constexpr double kRockBirdLead = 4;        // frames of bird x_speed ahead for the aim
+inline constexpr double kRockAssist = 15;         // degrees: closer swipes are averaged in,
+inline constexpr double kRockHoming = 5;          // closer still after that: the rock homes
+inline constexpr double kRockLiftDivisor = 300;   // extra lift radius / 300 for far targets
+inline constexpr double kRockDepthSteps = 8;      // depth_speed = -depth / 8
+inline constexpr double kRockDepthFar = 150;      // depth never above this in flight
+inline constexpr double kRockHeldDepth = -150;    // in front of the belt while waiting
+inline constexpr double kRockGravity = 3.3;       // pixels per frame per frame, in flight
+inline constexpr double kRockTestEarly = 60;      // the hit test is made this short of radius
+inline constexpr double kRockSlowAfterTest = 50;  // x_speed easing divisor after the test
+inline constexpr double kRockDropGravity = 1.5;
+inline constexpr double kRockDropUp = 4;  // y_speed -4 - random(10)
+inline constexpr double kRockDropUpRange = 10;
+inline constexpr double kRockDropSwipe = 3;  // divisor of the finger's last move
+inline constexpr double kRockDropDepthEase = 10;
+inline constexpr double kRockBehindSlot = 1;    // depth behind the nearest slot when dropped
+inline constexpr double kRockGone = 100;        // pixels below the view
+inline constexpr double kRockScaleDepth = 250;  // scale (150 - depth) / 250 x 0.6 + 0.4
+inline constexpr double kRockScaleShare = 0.6;
+inline constexpr double kRockScaleMin = 0.4;
+inline constexpr double kRockAlphaShare = 0.3;  // opacity (150 - depth) / 250 x 0.3 + 0.7
+inline constexpr double kRockAlphaMin = 0.7;
+inline constexpr int kRockWhooshPriority = 50;
+inline constexpr int kRockSmackPriority = 50;
+inline constexpr double kRockHitRadius = 100;  // pixels from the rock to the bird
+inline constexpr double kRockPush = 15;        // erosseg: bird speed along the flight
+inline constexpr int kRockKnockFrames = 10;    // kileng_ido of a hit bird
+inline constexpr double kRockShake = 5;        // kamera_shake_dist added by the test
+inline constexpr int kRockHaptic = 32;
+inline constexpr double kRockSnowCave = 0.5;       // dungeon_percent above it: the cave sounds
+inline constexpr double kRockSmackStep = 0.5;      // smack frames per frame,
+inline constexpr double kRockSmackFrames = 4;      // it ends at this frame
+inline constexpr double kRockItemClockStart = 10;  // time_sin starts at random(10)
+
+}  // namespace pp::tuning

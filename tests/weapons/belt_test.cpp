@@ -105,7 +105,7 @@ TEST_F(BeltTest, ASlotNearingTheRightEdgeGetsItsItemUnlessSomethingBlocksIt) {
 }
 
 TEST_F(BeltTest, AnEmptyCodeOrAWeaponNotInTheGameLeavesTheSlotEmpty) {
-  t.g.bonus_string = " r";
+  t.g.bonus_string = " +";
   t.world.create<o_slot>(600, kGroundY + 130);
   t.world.create<o_slot>(650, kGroundY + 130);
   step();
