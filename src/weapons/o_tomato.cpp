@@ -153,9 +153,7 @@ void o_tomato::decide_launch() {
   const double fx = f.x - view().x, fy = f.y - view().y;
   const double dx = fx - screen_x, dy = fy - screen_y;
   const double need =
-      ctx().device != nullptr
-          ? std::max(tuning::kTomatoSwipeMin, inch_to_pixel(ctx(), tuning::kTomatoSwipeInches))
-          : tuning::kTomatoSwipeMin;
+      std::max(tuning::kTomatoSwipeMin, inch_to_pixel(ctx(), tuning::kTomatoSwipeInches));
   if (std::hypot(dx, dy) <= need) return;
   if (fy < screen_y - tuning::kTomatoSwipeUp)
     launch(dx, dy);
