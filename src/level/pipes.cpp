@@ -23,6 +23,7 @@
 #include "shell/sounds.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_explosion.h"
+#include "weapons/o_tomato.h"
 #include "weapons/tuning.h"
 
 namespace pp {
@@ -178,8 +179,8 @@ bool tnt_tutorial_running(const World&) {
 bool abird_tutorial_running(const World&) {
   return false;
 }
-bool tomato_splash_exists(const World&) {
-  return false;
+bool tomato_splash_exists(const World& world) {
+  return world.exists<o_tomato_exp>();
 }
 
 // ---- Pipes: creation and what both pipes do each frame ----

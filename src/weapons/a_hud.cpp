@@ -11,6 +11,7 @@
 #include "weapons/belt_speed.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_rock.h"
+#include "weapons/o_tomato.h"
 #include "weapons/tuning.h"
 
 namespace pp {
@@ -37,7 +38,7 @@ constexpr ItemKind kItemKinds[] = {
     {'a', nullptr},                  // o_abird_hud: the slingshot bird
     {'r', make<o_rock_hud>},         // the rock
     {'t', nullptr},                  // o_tnt_hud
-    {'p', nullptr},                  // o_tomato_hud
+    {'p', make<o_tomato_hud>},       // the tomato
     {'f', nullptr},                  // o_ninja_hud: fruit slicing
     {'z', nullptr},                  // o_plant_hud: the plant shooter
     {'v', nullptr},                  // o_vase: a random item in a vase

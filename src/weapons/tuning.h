@@ -185,4 +185,53 @@ inline constexpr double kRockSmackStep = 0.5;      // smack frames per frame,
 inline constexpr double kRockSmackFrames = 4;      // it ends at this frame
 inline constexpr double kRockItemClockStart = 10;  // time_sin starts at random(10)
 
+// ---- Tomato ----
+inline constexpr double kTomatoSpeed = 60;          // pixels per frame in flight
+inline constexpr double kTomatoSpinRange = 60;      // angle_speed random(60) - 30, degrees
+inline constexpr double kTomatoWaitDepth = -100;    // before the throw: scale 1, opaque
+inline constexpr double kTomatoSwipeMin = 85;       // view pixels a swipe must exceed,
+inline constexpr double kTomatoSwipeInches = 0.44;  // or this much of the device
+inline constexpr double kTomatoSwipeUp = 50;        // pixels up the swipe must end to throw
+inline constexpr double kTomatoAimLead = 4;         // frames of the bird's x speed aimed ahead
+inline constexpr double kTomatoAimAssist = 15;      // degrees: the swipe is averaged closer,
+inline constexpr double kTomatoAimHome = 5;         // and homes when then closer than this
+inline constexpr double kTomatoLiftPerPixel = 300;  // extra lift radius / 300
+inline constexpr double kTomatoDepthSteps = 8;      // depth_speed -depth / 8
+inline constexpr double kTomatoFarDepth = 150;      // the deepest a thrown tomato goes
+inline constexpr double kTomatoGravity = 3.3;       // pixels per frame per frame, not homing
+inline constexpr double kTomatoDropGravity = 1.5;
+inline constexpr double kTomatoDropDepthEase = 10;
+inline constexpr double kTomatoDropThrowUp = 4;  // y_speed -4 - random(10)
+inline constexpr double kTomatoDropThrowUpRange = 10;
+inline constexpr double kTomatoDropSwipe = 3;    // divisor of the finger's last move
+inline constexpr double kTomatoReachEarly = 60;  // pixels short of radius: tested
+inline constexpr double kTomatoFlyOnEase = 50;   // x_speed eases to 0 after the test
+inline constexpr double kTomatoHitRadius = 100;  // pixels from the bird
+inline constexpr double kTomatoGone = 100;       // pixels below the view
+inline constexpr double kTomatoScaleNear = 0.4;  // scale (150 - depth) / 250 x 0.6 + 0.4
+inline constexpr double kTomatoScaleRange = 0.6;
+inline constexpr double kTomatoAlphaNear = 0.7;  // opacity (150 - depth) / 250 x 0.3 + 0.7
+inline constexpr double kTomatoAlphaRange = 0.3;
+inline constexpr double kTomatoDepthSpan = 250;
+inline constexpr double kTomatoSlotDepthStep = 1;    // dropped: behind the nearest slot
+inline constexpr double kTomatoItemLaunchBelow = 6;  // s_y: the item's drawn y + 6
+inline constexpr int kTomatoThrowPriority = 50;
+inline constexpr int kTomatoSplatPriority = 50;
+inline constexpr int kTomatoBlockPieces = 4;     // egg shell on the bird
+inline constexpr int kTomatoWallPieces = 10;     // egg broken on the dungeon wall
+inline constexpr int kTomatoSplatFrames = 149;   // TOMATO_EXP_ttl of a new splat
+inline constexpr double kTomatoSplatLife = 150;  // im = (150 - ttl) / 150 x 8
+inline constexpr double kTomatoSplatImages = 8;
+inline constexpr double kTomatoDefeatShrink = 0.95;  // ttl factor per frame of a defeat spin
+inline constexpr double kTomatoGateShift = 100;      // gate y moves 100 + random(200) pixels
+inline constexpr double kTomatoGateShiftRange = 200;
+inline constexpr double kTomatoDripChance = 0.05;  // per frame
+inline constexpr double kTomatoDripRight = 36;     // pixels right of the bird
+inline constexpr double kTomatoSplatShake = 5;     // kamera_shake_dist, pixels
+inline constexpr int kTomatoSplatKnockFrames = 3;  // kileng_ido
+inline constexpr int kTomatoHaptic = 4;
+inline constexpr int kTomatoHapticFrames = 15;
+inline constexpr double kTomatoDarkCave = 0.5;   // dungeon_percent above: the cave sounds
+inline constexpr double kTomatoSplatDepth = -1;  // just in front of the bird
+
 }  // namespace pp::tuning

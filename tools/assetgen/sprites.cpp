@@ -444,6 +444,38 @@ void splat(Art& a) {
   a.c.outline(r[0]);
 }
 
+// A thrown tomato (or egg) on the bird's face: a full splash at once, which sags and runs
+// down in drips over the frames until only a smear is left.
+void face_splat(Art& a) {
+  const Ramp r = a.pal("red");
+  Rng rng(hash_text(a.e.name) * 5 + 11);
+  const double t = static_cast<double>(a.f) / std::max(1, a.n - 1);  // 0 new, 1 nearly gone
+  const bool block = a.style() == "block";
+  const double unit = std::min(a.W(), a.H()) / 15.0;
+  const double fx = a.cx() + 2.5 * unit, fy = a.cy() - 1 * unit + t * 3 * unit;  // the face
+  for (int k = 0; k < 6; ++k) {
+    const double ang = rng.range(0, 2 * M_PI), dist = rng.range(0.5, 3.2) * unit;
+    const double rad = rng.range(1.4, 2.4) * unit * (1 - 0.35 * t);
+    const double x = fx + std::cos(ang) * dist, y = fy + std::sin(ang) * dist * 0.8;
+    if (block)
+      a.c.rect(static_cast<int>(x - rad), static_cast<int>(y - rad), static_cast<int>(x + rad),
+               static_cast<int>(y + rad), r[k % 2 ? 2 : 3]);
+    else
+      a.c.shaded_ellipse(x, y, rad, rad, r);
+  }
+  for (int k = 0; k < 3; ++k) {  // one-pixel drips, longer as the splash runs
+    const int x = static_cast<int>(fx + (k - 1) * 2.5 * unit);
+    const int y0 = static_cast<int>(fy + 2 * unit);
+    const int len = static_cast<int>((0.5 + 4.5 * t) * unit * (k == 1 ? 1.3 : 0.8));
+    a.c.rect(x, y0, x, y0 + len, r[2]);
+  }
+  if (!block)  // seeds
+    for (int k = 0; k < 4; ++k)
+      a.c.set(static_cast<int>(fx + rng.range(-2.5, 2.5) * unit),
+              static_cast<int>(fy + rng.range(-2, 1.5) * unit), colour(Pal::cream));
+  a.c.outline(r[0]);
+}
+
 void stars(Art& a) {
   // A ring of dizzy stars seen from the side.
   for (int k = 0; k < 4; ++k) {
@@ -2034,7 +2066,7 @@ const std::map<std::string, std::function<void(Art&)>>& recipes() {
       {"bird_body", bird_body}, {"bird_face", bird_face}, {"bird_wing", bird_wing},
       {"bird_spin", bird_spin}, {"bird_pose", bird_pose}, {"fire", fire},
       {"shield", shield}, {"feather", feather}, {"shard", shard}, {"smoke", smoke},
-      {"splat", splat}, {"stars", stars}, {"abird", abird_recipe}, {"stat_birds", stat_birds},
+      {"splat", splat}, {"face_splat", face_splat}, {"stars", stars}, {"abird", abird_recipe}, {"stat_birds", stat_birds},
       {"pipe_body", pipe_body}, {"pipe_head", pipe_head}, {"pipe_crack", pipe_crack},
       {"debris", debris}, {"ruin", ruin}, {"gate", gate}, {"bar_fill", bar_fill},
       {"bar_fill_end", bar_fill_end}, {"bar_frame_end", bar_frame_end},
