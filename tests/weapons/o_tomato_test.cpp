@@ -37,9 +37,8 @@ class TomatoTest : public testing::BeltTest {
   void swipe(double deg, double len) {
     hold(touch_x + len * std::cos(deg * M_PI / 180), touch_y - len * std::sin(deg * M_PI / 180));
   }
-  o_tomato_exp& splat_on(o_ruvo& b, double dx = -50) {
-    return *t.world.create<o_tomato_exp>(b.x + dx, b.y);
-  }
+  // A tomato bursting next to the bird; a second one leaves only the first splat.
+  void splat_on(o_ruvo& b, double dx = -50) { t.world.create<o_tomato_exp>(b.x + dx, b.y); }
 
   double touch_x = 0, touch_y = 0, item_y = 0;
 };
