@@ -150,16 +150,20 @@ double a_ground::speed() const {
 }
 
 double a_ground::tile_width() const {
-  return themed(g()) ? tuning::kThemedGroundTile : tuning::kPlainGroundTile;
+  const GameState& s = g();
+  // The castle's far layer draws nothing but keeps the default tile.
+  if (!themed(s) || (s.castle && layer == GroundLayer::far)) return tuning::kPlainGroundTile;
+  return tuning::kThemedGroundTile;
 }
 
 void a_ground::on_step() {
   const GameState& s = g();
   const double tile = tile_width();
   x += speed() / s.ido_oszto;
-  while (x >= tile) {
-    x -= tile;
-    if (themed(s)) ++pc;
+  const double wraps = std::floor(x / tile);
+  if (wraps > 0) {
+    x -= wraps * tile;
+    if (themed(s)) pc += static_cast<int64_t>(wraps);
   }
   if (s.ocean) {
     const LayerTuning& t = tuning_of(layer);
@@ -168,6 +172,8 @@ void a_ground::on_step() {
   }
 }
 
+// Block-world's front, middle and back layers are to draw the dungeon's tiles here instead;
+// until they come, level 9 shows the default look.
 void a_ground::draw_strip() {
   const GameState& s = g();
   const StripLook& look = look_of(s, layer);
@@ -212,7 +218,6 @@ void o_ground::on_create() {
   hullam_t2 = rng().random(2 * std::numbers::pi);
   for (int k = 0; k < tuning::kSandFrames; ++k)
     sand_frame(k) = rng().random(1) < tuning::kSandThinChance ? 0 : 1;
-  sand_alp = tuning::kSandMinAlpha;
 }
 
 int64_t& o_ground::sand_frame(int k) {
