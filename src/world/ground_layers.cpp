@@ -1,12 +1,12 @@
 #include "world/ground_layers.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
-#include <string_view>
+#include <numbers>
 
 #include "platform/engine/assets.h"
 #include "platform/engine/draw.h"
-#include "platform/engine/fields.h"
+#include "platform/engine/random.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
@@ -18,57 +18,281 @@ namespace {
 
 constexpr SpriteName s_ground{"s_ground"};
 constexpr SpriteName s_ground_hatso{"s_ground_hatso"};
+constexpr SpriteName s_ground_hatso3{"s_ground_hatso3"};
+constexpr SpriteName s_ground_egypt1{"s_ground_egypt1"};
+constexpr SpriteName s_ground_egypt2{"s_ground_egypt2"};
+constexpr SpriteName s_egyipt_sand{"s_egyipt_sand"};
+constexpr SpriteName s_ground_ocean1{"s_ground_ocean1"};
+constexpr SpriteName s_ground_ocean2{"s_ground_ocean2"};
+constexpr SpriteName s_ground_ocean3{"s_ground_ocean3"};
+constexpr SpriteName s_ground_ocean_far{"s_ground_ocean_far"};
+constexpr SpriteName s_ground_wheat1{"s_ground_wheat1"};
+constexpr SpriteName s_ground_wheat2{"s_ground_wheat2"};
+constexpr SpriteName s_ground_wheat4{"s_ground_wheat4"};
+constexpr SpriteName s_ground_castle1{"s_ground_castle1"};
+constexpr SpriteName s_ground_castle3{"s_ground_castle3"};
+constexpr SpriteName s_ground_garden1{"s_ground_garden1"};
+constexpr SpriteName s_ground_garden2{"s_ground_garden2"};
+constexpr SpriteName s_ground_garden3{"s_ground_garden3"};
+constexpr SpriteName s_ground_garden4{"s_ground_garden4"};
+constexpr SpriteName s_ground_hulla1{"s_ground_hulla1"};
+constexpr SpriteName s_ground_hulla2{"s_ground_hulla2"};
+constexpr SpriteName s_ground_hulla3{"s_ground_hulla3"};
+constexpr SpriteName s_ground_hulla4{"s_ground_hulla4"};
+constexpr SpriteName s_ground_abird1{"s_ground_abird1"};
+constexpr SpriteName s_ground_abird2{"s_ground_abird2"};
+constexpr SpriteName s_ground_abird3{"s_ground_abird3"};
+constexpr SpriteName s_ground_abird4{"s_ground_abird4"};
+constexpr SpriteName s_ground_shade{"s_ground_shade"};
+constexpr SpriteName s_ground_shade_castle{"s_ground_shade_castle"};
 
-// A strip of grass ground that slides left at its speed and fills the view below it with
-// earth. It stands in for the themed layers; its look is the default theme's.
-struct o_plain_ground final : kind<o_plain_ground> {
-  static constexpr std::string_view kName = "o_plain_ground";
-  PP_FIELDS((Sprite, image),   // the strip
-            (Number, speed),   // pixels per frame
-            (Number, offset))  // scroll offset, 0 to the strip's width
+enum class Theme { plain, egypt, ocean, wheat, castle, garden, hulla, abird };
 
-  void on_create() { parallax = true; }
-  void on_step() {
-    const double tile = tile_width();
-    offset = std::fmod(offset + speed / g().ido_oszto, tile);
-  }
-  void on_draw() {
-    if (image == kNoAsset) return;
-    const double tile = tile_width();
-    const double scale = tuning::kPlainGroundScale;
-    const double strip_h = assets().sprite_info(image).h * scale;
-    // Tiles from a little left of the view, so the tilt never shows an edge.
-    const double left = g().view_x - tuning::kPlainGroundMargin - offset;
-    const double right =
-        left + view().w + 2 * tuning::kPlainGroundMargin + tile + std::abs(depth * g().doles_x);
-    const double bottom =
-        view().y + view().h + tuning::kPlainGroundMargin + std::abs(depth * g().doles);
-    if (y + strip_h < bottom)
-      draw().rect(left, y + strip_h - 1, right, bottom, tuning::kPlainEarth, 1);
-    for (double tx = left; tx < right; tx += tile) draw().sprite(image, 0, tx, y, scale, scale);
-  }
+Theme theme_of(const GameState& s) {
+  if (s.egyipt) return Theme::egypt;
+  if (s.ocean) return Theme::ocean;
+  if (s.buza_map) return Theme::wheat;
+  if (s.castle) return Theme::castle;
+  if (s.zombie_back) return Theme::garden;
+  if (s.hulla) return Theme::hulla;
+  if (s.abird_map) return Theme::abird;
+  return Theme::plain;
+}
 
-  double tile_width() const {
-    return image == kNoAsset ? 1 : assets().sprite_info(image).w * tuning::kPlainGroundScale;
-  }
+// One layer's strip on one theme; no image means the layer draws nothing there.
+struct StripLook {
+  const SpriteName* image = nullptr;
+  double dy = 0;        // pixels below the layer's y
+  double alpha = 1;     // opacity
+  bool waves = false;   // rides on the layer's wave
+  bool shaded = false;  // only while shading is on
 };
 
-void add_layer(Ctx& ctx, const SpriteName& sprite, double y, double depth, double speed) {
-  auto layer = ctx.world->create<o_plain_ground>(0, y);
-  layer->image = ctx.assets->get(sprite);
-  layer->depth = depth;
-  layer->speed = speed;
-  layer->y -= depth * tuning::kBackLayerRaise;
+// Rows by theme, columns front to far; a panorama's frame count is its sprite's.
+const std::array<std::array<StripLook, 4>, 8> kLooks{{
+    {{{&s_ground, 0}, {&s_ground_hatso, 0}, {&s_ground_hatso, 0}, {&s_ground_hatso3, 0}}},
+    {{{&s_ground_egypt1, -208},
+      {&s_ground_egypt2, -16},
+      {&s_ground_egypt2, -16},
+      {&s_ground_egypt2, -32}}},
+    {{{&s_ground_ocean1, 6, 0.7, true},
+      {&s_ground_ocean2, -12, 1, true},
+      {&s_ground_ocean3, -8, 0.8, true},
+      {}}},
+    {{{&s_ground_wheat1, -208},
+      {&s_ground_wheat2, -108},
+      {&s_ground_wheat2, -110},
+      {&s_ground_wheat4, -110}}},
+    {{{&s_ground_castle1, 0}, {}, {&s_ground_castle3, -4}, {}}},
+    {{{&s_ground_garden1, -208},
+      {&s_ground_garden2, -30},
+      {&s_ground_garden3, -60},
+      {&s_ground_garden4, -400}}},
+    {{{&s_ground_hulla1, -55},
+      {&s_ground_hulla2, -70},
+      {&s_ground_hulla3, -31},
+      {&s_ground_hulla4, -42, 1, false, true}}},
+    {{{&s_ground_abird1, 0},
+      {&s_ground_abird2, -96},
+      {&s_ground_abird3, -90},
+      {&s_ground_abird4, -90}}},
+}};
+
+const StripLook& look_of(const GameState& s, GroundLayer layer) {
+  return kLooks[static_cast<size_t>(theme_of(s))][static_cast<size_t>(layer)];
+}
+
+struct LayerTuning {
+  double depth, normal, ocean, classic;  // speeds in pixels per frame
+  double wave_rate, wave_height;         // radians per frame, pixels
+};
+
+constexpr std::array<LayerTuning, 4> kLayers{{
+    {tuning::kFrontGroundDepth, 13, 9, 9.49, 0.1, 20},
+    {tuning::kMiddleGroundDepth, 11, 13, 8.03, 1.0 / 11, 19},
+    {tuning::kBackGroundDepth, 9, 8, 6.57, 1.0 / 12, 18},
+    {tuning::kFarGroundDepth, 8, 6, 5.84, 1.0 / 13, 17},
+}};
+
+const LayerTuning& tuning_of(GroundLayer layer) {
+  return kLayers[static_cast<size_t>(layer)];
+}
+
+bool themed(const GameState& s) {
+  return theme_of(s) != Theme::plain;
+}
+
+// How far right of its first tile a strip must reach to cover the view.
+double cover_width(const GameState& s, double tile) {
+  if (s.landscape) return tuning::kLandscapeCoverTiles * tile;
+  return (themed(s) ? tuning::kThemedCoverTiles : tuning::kPlainCoverTiles) * tile;
 }
 
 }  // namespace
 
+void a_ground::on_create() {
+  parallax = true;
+  x = rng().irandom(tuning::kGroundStartOffsets);
+  pc = rng().irandom(tuning::kGroundStartFrames);
+  hullam_t = rng().random(2 * std::numbers::pi);
+}
+
+void a_ground::become(GroundLayer l) {
+  layer = l;
+  depth = tuning_of(l).depth;
+}
+
+double a_ground::speed() const {
+  const GameState& s = g();
+  const LayerTuning& t = tuning_of(layer);
+  if (layer == GroundLayer::front) return s.classic_mode ? t.classic : s.ocean ? t.ocean : t.normal;
+  return s.ocean ? t.ocean : s.classic_mode ? t.classic : t.normal;
+}
+
+double a_ground::tile_width() const {
+  const GameState& s = g();
+  // The castle's far layer draws nothing but keeps the default tile.
+  if (!themed(s) || (s.castle && layer == GroundLayer::far)) return tuning::kPlainGroundTile;
+  return tuning::kThemedGroundTile;
+}
+
+void a_ground::on_step() {
+  const GameState& s = g();
+  const double tile = tile_width();
+  x += speed() / s.ido_oszto;
+  const double wraps = std::floor(x / tile);
+  if (wraps > 0) {
+    x -= wraps * tile;
+    if (themed(s)) pc += static_cast<int64_t>(wraps);
+  }
+  if (s.ocean) {
+    const LayerTuning& t = tuning_of(layer);
+    hullam_t += t.wave_rate / s.ido_oszto;
+    hullam_y = t.wave_height * std::sin(hullam_t);
+  }
+}
+
+// Block-world's front, middle and back layers are to draw the dungeon's tiles here instead;
+// until they come, level 9 shows the default look.
+void a_ground::draw_strip() {
+  const GameState& s = g();
+  const StripLook& look = look_of(s, layer);
+  if (look.image == nullptr || (look.shaded && s.no_shade)) return;
+  const SpriteId image = assets().get(*look.image);
+  if (image == kNoAsset) return;
+  const int frames = assets().sprite_info(image).frames;
+  const bool panorama = themed(s);
+  // Beyond the first tile, the back layers overlap their tiles by a pixel more each: no seam.
+  const double overlap = panorama && layer != GroundLayer::front ? 1 : 0;
+  const double tile = tile_width();
+  const double left = s.view_x - tuning::kGroundMargin - x;
+  const double top = y + look.dy + (look.waves ? hullam_y : 0);
+  const double reach = cover_width(s, tile);
+  // On tall screens the front strip's last row goes on down to the view's bottom edge.
+  const double strip_h = assets().sprite_info(image).h;
+  const double below = view().y + view().h + tuning::kGroundMargin + std::abs(depth * s.doles) -
+                       (top + strip_h * tuning::kGroundScale);
+  for (int k = 0; k * tile <= reach; ++k) {
+    const double frame = panorama ? static_cast<double>((pc + k) % frames) : 0;
+    const double tx = left + k * tile - k * overlap;
+    draw().sprite(image, frame, tx, top, tuning::kGroundScale, tuning::kGroundScale, 0, kWhite,
+                  look.alpha);
+    if (layer == GroundLayer::front && below > 0)
+      draw().sprite_part(image, frame, 0, strip_h - 1, tile / tuning::kGroundScale, 1, tx,
+                         top + strip_h * tuning::kGroundScale, tuning::kGroundScale, below, 0,
+                         kWhite, look.alpha);
+  }
+}
+
+void o_ground_hatso3::on_draw() {
+  if (g().ocean) {
+    // The far water belongs to the front ground but lies behind the pipes.
+    if (o_ground* front = world().first<o_ground>()) front->draw_far_water();
+    return;
+  }
+  draw_strip();
+}
+
+void o_ground::on_create() {
+  become(GroundLayer::front);
+  hullam_t2 = rng().random(2 * std::numbers::pi);
+  for (int k = 0; k < tuning::kSandFrames; ++k)
+    sand_frame(k) = rng().random(1) < tuning::kSandThinChance ? 0 : 1;
+}
+
+int64_t& o_ground::sand_frame(int k) {
+  std::array<int64_t*, tuning::kSandFrames> frames{&xx_sand_num1, &xx_sand_num2, &xx_sand_num3,
+                                                   &xx_sand_num4, &xx_sand_num5};
+  return *frames[static_cast<size_t>(k)];
+}
+
+void o_ground::on_step() {
+  const GameState& s = g();
+  if (s.ocean) {
+    xx = std::fmod(xx + tuning::kFarWaterSpeed / s.ido_oszto, tuning::kThemedGroundTile);
+    hullam_t2 += tuning_of(GroundLayer::front).wave_rate / s.ido_oszto;
+    hullam_y2 = tuning_of(GroundLayer::front).wave_height * std::sin(hullam_t2);
+  }
+  if (s.egyipt) {
+    sand_time += tuning::kSandTimeRate;
+    sand_alp = (std::sin(sand_time) + 1) / 2 * (1 - tuning::kSandMinAlpha) + tuning::kSandMinAlpha;
+    // Denser sand blows faster.
+    xx_sand += tuning::kSandSpeed +
+               tuning::kSandGust * (sand_alp - tuning::kSandMinAlpha) / (1 - tuning::kSandMinAlpha);
+    while (xx_sand >= tuning::kThemedGroundTile) {
+      xx_sand -= tuning::kThemedGroundTile;
+      for (int k = 0; k + 1 < tuning::kSandFrames; ++k) sand_frame(k) = sand_frame(k + 1);
+      sand_frame(tuning::kSandFrames - 1) = rng().random(1) < tuning::kSandThinChance ? 0 : 1;
+    }
+  }
+}
+
+void o_ground::on_draw() {
+  const GameState& s = g();
+  if (s.egyipt && !s.no_shade) draw_sand();
+  draw_strip();
+  if (!s.no_shade && !s.minecraft && !s.ocean && !s.zombie_back && !s.hulla) draw_shade();
+}
+
+void o_ground::draw_far_water() {
+  const SpriteId image = assets().get(s_ground_ocean_far);
+  if (image == kNoAsset) return;
+  const double tile = tuning::kThemedGroundTile;
+  const double left = g().view_x - tuning::kGroundMargin - xx;
+  const double top = y + tuning::kFarWaterDy + hullam_y2;
+  const double reach = cover_width(g(), tile);
+  for (int k = 0; k * tile <= reach; ++k)
+    draw().sprite(image, 0, left + k * tile, top, tuning::kGroundScale, tuning::kGroundScale);
+}
+
+void o_ground::draw_sand() {
+  const SpriteId image = assets().get(s_egyipt_sand);
+  if (image == kNoAsset) return;
+  const int tiles = g().landscape ? tuning::kSandTilesLandscape : tuning::kSandTilesPortrait;
+  const double left = g().view_x - tuning::kSandMargin - xx_sand;
+  for (int k = 0; k < tiles; ++k)
+    draw().sprite(image, static_cast<double>(sand_frame(k)), left + k * tuning::kThemedGroundTile,
+                  y + tuning::kSandDy, tuning::kGroundScale, tuning::kGroundScale, 0, kWhite,
+                  sand_alp);
+}
+
+void o_ground::draw_shade() {
+  const SpriteId image = assets().get(g().castle ? s_ground_shade_castle : s_ground_shade);
+  if (image == kNoAsset) return;
+  const double width = assets().sprite_info(image).w;
+  draw().sprite(image, 0, view().x, y, view().w / width, 1, 0, kWhite, tuning::kGroundShadeAlpha);
+}
+
 void create_ground_layers(Ctx& ctx) {
   const double ground_y = ctx.g->GROUND_Y;
-  add_layer(ctx, s_ground_hatso, ground_y, tuning::kPlainBackGroundDepth,
-            tuning::kPlainBackGroundSpeed);
-  add_layer(ctx, s_ground, ground_y, tuning::kPlainFrontGroundDepth,
-            tuning::kPlainFrontGroundSpeed);
+  World& world = *ctx.world;
+  world.create<o_ground>(0, ground_y);
+  auto raise = [](auto layer) {
+    if (layer) layer->y -= layer->depth * tuning::kBackLayerRaise;
+  };
+  raise(world.create<o_ground_hatso>(0, ground_y));
+  raise(world.create<o_ground_hatso2>(0, ground_y));
+  raise(world.create<o_ground_hatso3>(0, ground_y + tuning::kFarGroundBelow));
 }
 
 }  // namespace pp

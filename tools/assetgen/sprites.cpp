@@ -1468,6 +1468,8 @@ void ground(Art& a) {
         c = soil[1 + ((x * 5 + y * 3) % 7 == 0 ? 1 : 0)];
       if (st == "house" && y - top > 3 && y - top < 40 && x % 60 > 10 && x % 60 < 40)
         c = (y - top) < 14 ? ramp("red")[1] : ramp("sand")[2];
+      // The game stretches a front strip's last row down to the screen's edge: keep it plain.
+      if (layer == 1 && y == a.H() - 1) c = soil[1];
       a.c.set(x, y, c);
     }
     a.c.set(x, top, r[0]);
