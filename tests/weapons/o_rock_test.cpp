@@ -148,9 +148,15 @@ TEST_F(RockTest, LiftingTheFingerTooSoonDropsTheRockBehindTheBeltAndStillCountsI
   EXPECT_EQ(t.g.stat_rock, 1);
   EXPECT_TRUE(t.g.first_stone);
   EXPECT_EQ(rock_events(), 0);
-  for (int i = 0; i < 60 && rock.y < t.view.y + t.view.h + 100; ++i) step();
-  step();
-  EXPECT_EQ(t.world.count<o_rock>(), 0);  // gone below the view
+  // It falls away and ends below the view.
+  const auto handle = rock.handle();
+  double lowest = rock.y;
+  for (int i = 0; i < 60 && handle; ++i) {
+    lowest = handle->y;
+    step();
+  }
+  EXPECT_FALSE(handle);
+  EXPECT_GT(lowest, t.view.y + t.view.h + 100 - 60);  // within a frame's fall of the line
 }
 
 TEST_F(RockTest, TheFirstThrowIsReportedOnce) {
