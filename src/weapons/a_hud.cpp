@@ -97,4 +97,14 @@ void a_hud::flash_slot() {
   if (o_slot* slot = world().nearest<o_slot>(x - tuning::kItemFlashSearch, y)) slot->alp = 1;
 }
 
+Color a_hud::dungeon_tint() const {
+  const o_slot* slot = world().nearest<o_slot>(x - tuning::kItemOnSlotX, y);
+  if (slot == nullptr) return kWhite;
+  double v = 255;
+  if (slot->in_dungeon == 1 || slot->in_dungeon == 3) v = tuning::kDungeonEdgeGrey;
+  if (slot->in_dungeon == 2) v = tuning::kDungeonSlotGrey;
+  const auto c = static_cast<uint8_t>(v);
+  return {c, c, c};
+}
+
 }  // namespace pp

@@ -29,6 +29,9 @@ struct a_hud : kind<a_hud> {
   bool tapped(bool weapon) const;
   // The pick: the slot under the item flashes.
   void flash_slot();
+  // Block world: an item is darker on the dungeon's entry and exit pieces and darker still
+  // inside, by the slot under it; white elsewhere.
+  Color dungeon_tint() const;
 };
 
 struct o_hud_dummy final : kind<o_hud_dummy, a_hud> {

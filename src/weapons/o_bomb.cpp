@@ -48,17 +48,6 @@ double wrap(double v, double n) {
   return v >= n ? v - n : v;
 }
 
-// Block world: items are darker on the dungeon's entry and exit pieces and darker still inside.
-Color dungeon_tint(World& world, double x, double y) {
-  const o_slot* slot = world.nearest<o_slot>(x - tuning::kItemOnSlotX, y);
-  if (slot == nullptr) return kWhite;
-  double v = 255;
-  if (slot->in_dungeon == 1 || slot->in_dungeon == 3) v = tuning::kDungeonEdgeGrey;
-  if (slot->in_dungeon == 2) v = tuning::kDungeonSlotGrey;
-  const auto c = static_cast<uint8_t>(v);
-  return {c, c, c};
-}
-
 }  // namespace
 
 // ---- o_bomb_hud ----
@@ -93,7 +82,7 @@ void o_bomb_hud::on_draw() {
     draw().sprite(assets().get(s_bomb3), im, x, y, sc, sc);
     return;
   }
-  const Color tint = dungeon_tint(world(), x, y);
+  const Color tint = dungeon_tint();
   draw().sprite(assets().get(s_bomb_minecraft_shadow), 0, x,
                 y + tuning::kBombItemShadowBelow + tuning::kBombItemShadowTilt * s.doles, sc,
                 sc * (2 + s.doles) / 2, 0, tint);

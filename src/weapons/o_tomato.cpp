@@ -54,18 +54,6 @@ void play_one_of(Entity& e, const SoundName (&sounds)[N], int priority) {
   play_sound(e.ctx(), e.assets().get(sounds[e.rng().irandom(static_cast<int>(N))]), priority);
 }
 
-// Block world: an item is darker on the dungeon's entry and exit pieces and darker still
-// inside, by the slot under it.
-Color slot_tint(World& world, double x, double y) {
-  const o_slot* slot = world.nearest<o_slot>(x - tuning::kItemOnSlotX, y);
-  if (slot == nullptr) return kWhite;
-  double v = 255;
-  if (slot->in_dungeon == 1 || slot->in_dungeon == 3) v = tuning::kDungeonEdgeGrey;
-  if (slot->in_dungeon == 2) v = tuning::kDungeonSlotGrey;
-  const auto c = static_cast<uint8_t>(v);
-  return {c, c, c};
-}
-
 // Kinds the block-world dungeon brings; until then an egg never meets the wall and throws no
 // shell pieces.
 bool inside_dungeon_wall(const World&, double, double) {  // minecraft_dunegon_wall
@@ -106,7 +94,7 @@ void o_tomato_hud::on_draw() {
     draw().sprite(assets().get(s_tomato), 0, x, y, sc, sc);
     return;
   }
-  const Color tint = slot_tint(world(), x, y);
+  const Color tint = dungeon_tint();
   draw().sprite(assets().get(s_bomb_minecraft_shadow), 0, x,
                 y + tuning::kBombItemShadowBelow + tuning::kBombItemShadowTilt * s.doles, sc,
                 sc * (2 + s.doles) / 2, 0, tint);

@@ -79,10 +79,10 @@ TEST_F(BeltTest, ASlotNearingTheRightEdgeGetsItsItemUnlessSomethingBlocksIt) {
   };
   const std::vector<Case> cases{
       {"nothing blocks", [](testing::TestGame&) {}, true},
-      {"classic mode", [](testing::TestGame& t) { t.g.classic_mode = true; }, false},
-      {"fruit slicing level", [](testing::TestGame& t) { t.g.fruit_ninja_map = true; }, false},
-      {"the defeat spin", [](testing::TestGame& t) { t.world.create<o_ruvo_rotate>(0, 0); }, false},
-      {"the main menu", [](testing::TestGame& t) { t.world.create<o_menu>(); }, false},
+      {"classic mode", [](testing::TestGame& game) { game.g.classic_mode = true; }, false},
+      {"fruit slicing level", [](testing::TestGame& game) { game.g.fruit_ninja_map = true; }, false},
+      {"the defeat spin", [](testing::TestGame& game) { game.world.create<o_ruvo_rotate>(0, 0); }, false},
+      {"the main menu", [](testing::TestGame& game) { game.world.create<o_menu>(); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -196,7 +196,9 @@ TEST_F(TomatoTest, EachGateTheBirdComesToIsShiftedOnceDownOnlyOnOceanAndCastle) 
       const double moved = near.y - near_y;
       EXPECT_GE(std::abs(moved), 100);
       EXPECT_LT(std::abs(moved), 300);
-      if (c.ocean || c.castle) EXPECT_GT(moved, 0);
+      if (c.ocean || c.castle) {
+        EXPECT_GT(moved, 0);
+      }
       up = up || moved < 0;
       EXPECT_EQ(far.y, far_y);
       step();
