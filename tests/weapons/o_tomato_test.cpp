@@ -188,21 +188,24 @@ TEST_F(TomatoTest, EachGateTheBirdComesToIsShiftedOnceDownOnlyOnOceanAndCastle) 
     for (int run = 0; run < 12; ++run) {
       t.world.destroy_all<Entity>();
       o_ruvo& b = bird(300, 400);
-      o_gate& near = *t.world.create<o_gate>(320, 400);  // about to be passed
-      o_gate& far = *t.world.create<o_gate>(900, 400);
-      const double near_y = near.y, far_y = far.y;
+      // The next gate, which the bird does not pass in these two frames, and one far ahead.
+      const Handle<o_gate> near = t.world.create<o_gate>(340, 400);
+      const Handle<o_gate> far = t.world.create<o_gate>(900, 400);
+      const double near_y = near->y, far_y = far->y;
       splat_on(b);
       step();
-      const double moved = near.y - near_y;
+      ASSERT_TRUE(near && far);
+      const double moved = near->y - near_y;
       EXPECT_GE(std::abs(moved), 100);
       EXPECT_LT(std::abs(moved), 300);
       if (c.ocean || c.castle) {
         EXPECT_GT(moved, 0);
       }
       up = up || moved < 0;
-      EXPECT_EQ(far.y, far_y);
+      EXPECT_EQ(far->y, far_y);
       step();
-      EXPECT_EQ(near.y - near_y, moved);  // once per splat
+      ASSERT_TRUE(near);
+      EXPECT_EQ(near->y - near_y, moved);  // once per splat
     }
     EXPECT_EQ(up, !c.ocean && !c.castle);
   }
