@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/dump_objects.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
@@ -35,9 +36,7 @@ class LoseMenuRun : public ::testing::Test {
   }
   Json dump(const std::string& name) const { return Json::parse(read_file(dir / name)); }
   static const Json* object(const Json& d, const std::string& kind) {
-    for (const Json& o : d.at("objects"))
-      if (o.at("kind") == kind) return &o;
-    return nullptr;
+    return pp::testing::first_object(d, kind);
   }
   // Loses level 2 and taps the window where the view's line y is, in the middle.
   void lose_and_tap(const std::string& name, double view_y) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/dump_objects.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
@@ -17,12 +18,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using pp::testing::read_file;
 using pp::testing::run_game;
-
-const Json* object_of(const Json& dump, const std::string& kind) {
-  for (const Json& o : dump.at("objects"))
-    if (o.at("kind") == kind) return &o;
-  return nullptr;
-}
+using pp::testing::first_object;
 
 TEST(BombRun, ABombFromTheBeltHurtsTheBird) {
   pp::testing::TempDir dir;
@@ -44,21 +40,21 @@ TEST(BombRun, ABombFromTheBeltHurtsTheBird) {
 
   // Held: the bomb follows the finger and the scene tilts for the aim.
   const Json d1 = Json::parse(read_file(held));
-  ASSERT_NE(object_of(d1, "o_bomb"), nullptr);
-  EXPECT_EQ(object_of(d1, "OP")->at("fields").at("celzas"), 0);
-  EXPECT_GT(object_of(d1, "OP")->at("fields").at("bomb_offset").get<double>(), 0);
+  ASSERT_NE(first_object(d1, "o_bomb"), nullptr);
+  EXPECT_EQ(first_object(d1, "OP")->at("fields").at("celzas"), 0);
+  EXPECT_GT(first_object(d1, "OP")->at("fields").at("bomb_offset").get<double>(), 0);
 
   // Let go next to the bird: its hit number, the heart it took, the aim over.
   const Json d2 = Json::parse(read_file(after));
-  EXPECT_EQ(object_of(d2, "o_bomb"), nullptr);
-  const Json* number = object_of(d2, "o_szam_sebzes");
+  EXPECT_EQ(first_object(d2, "o_bomb"), nullptr);
+  const Json* number = first_object(d2, "o_szam_sebzes");
   ASSERT_NE(number, nullptr);
   EXPECT_EQ(number->at("fields").at("number"), 50);  // 0.05 hearts, shown x 1000
   const Json& state = d2.at("state");
   EXPECT_NEAR(state.at("heart").get<double>(), state.at("max_heart").get<double>() - 0.05, 1e-9);
   EXPECT_EQ(state.at("stat_bomb"), 1);
   EXPECT_EQ(state.at("first_bomb"), 0);
-  EXPECT_EQ(object_of(d2, "OP")->at("fields").at("celzas"), 1);
+  EXPECT_EQ(first_object(d2, "OP")->at("fields").at("celzas"), 1);
 
   const std::string t = read_file(trace);
   EXPECT_NE(t.find(R"({"frame": 160, "kind": "sound", "name": "snd_bombexplosion")"),

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/dump_objects.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
@@ -17,12 +18,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using pp::testing::read_file;
 using pp::testing::run_game;
-
-const Json* object_of(const Json& dump, const std::string& kind) {
-  for (const Json& o : dump.at("objects"))
-    if (o.at("kind") == kind) return &o;
-  return nullptr;
-}
+using pp::testing::first_object;
 
 TEST(RockRun, ARockSwipedFromTheBeltHitsTheBird) {
   pp::testing::TempDir dir;
@@ -43,14 +39,14 @@ TEST(RockRun, ARockSwipedFromTheBeltHitsTheBird) {
   ASSERT_EQ(r.exit_code, 0) << r.output;
 
   const Json d1 = Json::parse(read_file(flying));
-  const Json* rock = object_of(d1, "o_rock");
+  const Json* rock = first_object(d1, "o_rock");
   ASSERT_NE(rock, nullptr);
   EXPECT_EQ(rock->at("fields").at("loves"), 1);
 
   // The rock is gone into the bird: its hit number, the hearts it took, the counters.
   const Json d2 = Json::parse(read_file(after));
-  EXPECT_EQ(object_of(d2, "o_rock"), nullptr);
-  const Json* number = object_of(d2, "o_szam_sebzes");
+  EXPECT_EQ(first_object(d2, "o_rock"), nullptr);
+  const Json* number = first_object(d2, "o_szam_sebzes");
   ASSERT_NE(number, nullptr);
   EXPECT_EQ(number->at("fields").at("number"), 25);  // 0.025 hearts, shown x 1000
   const Json& state = d2.at("state");
