@@ -8,8 +8,8 @@
 #include "level/o_ruvo.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/graphics_backend.h"
-#include "support/recording_backend.h"
 #include "support/fakes.h"
+#include "support/recording_backend.h"
 
 namespace pp::testing {
 
@@ -86,11 +86,7 @@ struct BirdWorld {
         out.push_back(t.assets.sprite_info(d.image.id).name + ":" + std::to_string(d.image.frame));
     return out;
   }
-  int plays(const std::string& sound) const {
-    int n = 0;
-    for (const auto& p : t.audio.plays) n += p.sound == t.assets.sound(sound);
-    return n;
-  }
+  int plays(const std::string& sound) const { return t.audio.plays_of(t.assets.sound(sound)); }
   bool faded(const std::string& sound) const {
     for (const auto& [s, gain] : t.audio.gain_log)
       if (s == t.assets.sound(sound) && gain == 0) return true;

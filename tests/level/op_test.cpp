@@ -70,11 +70,7 @@ class OpTest : public ::testing::Test {
     in.keys_held = {k};
     return in;
   }
-  int plays_of(SoundId s) const {
-    int n = 0;
-    for (const auto& p : t.audio.plays) n += p.sound == s;
-    return n;
-  }
+  int plays_of(SoundId s) const { return t.audio.plays_of(s); }
 
   TestGame t;
   QuietHaptics haptics;

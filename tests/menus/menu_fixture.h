@@ -92,12 +92,7 @@ class MenuFixture : public ::testing::Test {
     t.save_real(kLevelSection, "time1", 40);
     t.save_string(kLevelSection, "check1", level_digest(t.g.HASH_PASSWORD, 1, 2, 40));
   }
-  int plays_of(const std::string& sound) const {
-    const SoundId id = t.assets.sound(sound);
-    int n = 0;
-    for (const auto& p : t.audio.plays) n += p.sound == id;
-    return n;
-  }
+  int plays_of(const std::string& sound) const { return t.audio.plays_of(t.assets.sound(sound)); }
 
   TestGame t;
   NullGraphics gfx;

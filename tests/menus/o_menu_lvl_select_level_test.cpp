@@ -100,11 +100,7 @@ class PanelTest : public ::testing::Test {
     up.pointer_released = true;
     frame(up);
   }
-  int plays_of(const std::string& sound) const {
-    int n = 0;
-    for (const auto& p : t.audio.plays) n += p.sound == t.assets.sound(sound);
-    return n;
-  }
+  int plays_of(const std::string& sound) const { return t.audio.plays_of(t.assets.sound(sound)); }
 
   TestGame t;
   NullGraphics gfx;

@@ -151,12 +151,7 @@ class LevelSelectTest : public ::testing::Test {
     release();
   }
   double position() const { return t.g.lvl_select_view; }
-  int plays_of(const std::string& sound) const {
-    const SoundId id = t.assets.sound(sound);
-    int n = 0;
-    for (const auto& p : t.audio.plays) n += p.sound == id;
-    return n;
-  }
+  int plays_of(const std::string& sound) const { return t.audio.plays_of(t.assets.sound(sound)); }
 
   TestGame t;
   NullGraphics gfx;

@@ -1,6 +1,8 @@
 #pragma once
 // Small fakes of the platform services and a game context over a fresh data folder, for unit
 // tests of game code. Each fake records what the game asked of it.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -8,8 +10,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
@@ -20,10 +20,10 @@
 #include "platform/engine/random.h"
 #include "platform/engine/services.h"
 #include "platform/engine/store.h"
-#include "support/temp_dir.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "support/temp_dir.h"
 
 namespace pp::testing {
 
@@ -47,7 +47,9 @@ class FakeAnalytics final : public Analytics {
   void event(const std::string& name, const Params& params) override {
     events.push_back({name, params, std::nullopt});
   }
-  void event_value(const std::string& name, double value) override { events.push_back({name, {}, value}); }
+  void event_value(const std::string& name, double value) override {
+    events.push_back({name, {}, value});
+  }
 
   std::vector<std::string> names() const {
     std::vector<std::string> out;
@@ -142,6 +144,11 @@ class FakeAudio final : public Audio {
     voices[s].playing = true;
     voices[s].paused = false;
   }
+  // How often the sound was started.
+  int plays_of(SoundId s) const {
+    return static_cast<int>(
+        std::count_if(plays.begin(), plays.end(), [s](const Play& p) { return p.sound == s; }));
+  }
   bool is_playing(SoundId s) const override {
     const auto it = voices.find(s);
     return it != voices.end() && it->second.playing && !it->second.paused;
@@ -195,11 +202,19 @@ class FakeAds final : public Ads {
   void start(const std::string& app_id, const std::string& signature) override {
     calls.push_back("start " + app_id + " " + signature);
   }
-  void load_interstitial(const std::string& location) override { calls.push_back("interstitial " + location); }
-  void load_reward_video(const std::string& location) override { calls.push_back("video " + location); }
+  void load_interstitial(const std::string& location) override {
+    calls.push_back("interstitial " + location);
+  }
+  void load_reward_video(const std::string& location) override {
+    calls.push_back("video " + location);
+  }
   bool reward_video_loaded(const std::string&) const override { return false; }
-  void show_interstitial(const std::string& location) override { calls.push_back("show " + location); }
-  void show_reward_video(const std::string& location) override { calls.push_back("show video " + location); }
+  void show_interstitial(const std::string& location) override {
+    calls.push_back("show " + location);
+  }
+  void show_reward_video(const std::string& location) override {
+    calls.push_back("show video " + location);
+  }
   bool on_screen() const override { return false; }
   bool back_key() override { return false; }
   int rewards_earned() const override { return 0; }
@@ -245,7 +260,8 @@ struct TestGame {
     store.close();
     return v;
   }
-  std::string saved_string(const std::string& section, const std::string& key,
+  std::string saved_string(const std::string& section,
+                           const std::string& key,
                            const std::string& def = "<none>") {
     store.open();
     std::string v = store.read_string(section, key, def);
