@@ -1,5 +1,7 @@
 #include "sprites.h"
 
+#include "art.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -8,28 +10,8 @@
 
 namespace assetgen {
 
-namespace {
-
-using Pts = std::vector<std::array<double, 2>>;
-
-// What a recipe gets: the frame's canvas in art pixels and the entry's keys.
-struct Art {
-  Image& c;
-  int f;       // frame
-  int n;       // frames
-  const Entry& e;
-  Rng rng;     // seeded by the asset's name, the same for every frame
-  int W() const { return c.w(); }
-  int H() const { return c.h(); }
-  double cx() const { return W() / 2.0; }
-  double cy() const { return H() / 2.0; }
-  Ramp pal(const std::string& fallback = "stone") const { return ramp(e.str("pal", fallback)); }
-  std::string style() const { return e.str("style"); }
-};
-
-const Rgba kInk = colour(Pal::ink);
-const Rgba kWhite = colour(Pal::pure_white);
-const Rgba kNone{};
+// Set when a text does not fit its canvas; draw_strip reports it.
+thread_local std::string text_overflow;
 
 std::vector<std::string> split(const std::string& s, char sep) {
   std::vector<std::string> out;
@@ -40,8 +22,7 @@ std::vector<std::string> split(const std::string& s, char sep) {
   return out;
 }
 
-// The frame's text: `|` separates frames, `_` is a space.
-std::string frame_text(const Art& a, const std::string& key = "text") {
+std::string frame_text(const Art& a, const std::string& key) {
   auto parts = split(a.e.str(key), '|');
   std::string t = parts[static_cast<size_t>(a.f) % parts.size()];
   std::replace(t.begin(), t.end(), '_', ' ');
@@ -53,19 +34,14 @@ Ramp frame_ramp(const Art& a, const std::string& fallback) {
   return ramp(parts[static_cast<size_t>(a.f) % parts.size()]);
 }
 
-// Largest whole text scale that fits the box.
 int fit_scale(const std::string& t, int w, int h) {
   int s = 1;
   while (Image::text_width(t, s + 1) <= w && 7 * (s + 1) <= h) ++s;
   return s;
 }
 
-// Set when a text does not fit its canvas; draw_strip reports it.
-thread_local std::string text_overflow;
-
-// Text with a vertical shade of the ramp and a dark outline, centred on (cx, cy).
 void shaded_text(Image& c, const std::string& t, double cx, double cy, const Ramp& r, int scale,
-                 bool outline = true) {
+                 bool outline) {
   if (Image::text_width(t, scale) + 2 > c.w() || 7 * scale + 2 > c.h()) text_overflow = t;
   Image layer(c.w(), c.h());
   const int x = static_cast<int>(std::lround(cx - Image::text_width(t, scale) / 2.0));
@@ -83,7 +59,7 @@ void shaded_text(Image& c, const std::string& t, double cx, double cy, const Ram
       if (layer.get(xx, yy).a) c.set(xx, yy, layer.get(xx, yy));
 }
 
-Pts star_points(double cx, double cy, double outer, double inner, int points = 5, double rot = 0) {
+Pts star_points(double cx, double cy, double outer, double inner, int points, double rot) {
   Pts p;
   for (int i = 0; i < points * 2; ++i) {
     const double ang = -M_PI / 2 + rot + i * M_PI / points;
@@ -93,18 +69,22 @@ Pts star_points(double cx, double cy, double outer, double inner, int points = 5
   return p;
 }
 
-// Soft alpha falloff, quantised so that it stays crisp at 4x.
 double soft(double d) {
   const double v = std::clamp(1.0 - d, 0.0, 1.0);
   return std::round(v * v * 12) / 12;
 }
 
+std::map<std::string, Recipe>& recipe_table() {
+  static std::map<std::string, Recipe> table;
+  return table;
+}
+
+RecipeList::RecipeList(std::initializer_list<std::pair<const char*, Recipe>> list) {
+  for (const auto& [name, recipe] : list) recipe_table().emplace(name, recipe);
+}
+
 // ---- Icons (shared by buttons, options, banners and reels) ----
 
-void draw_bird(Image& c, double cx, double cy, double s, const Ramp& r, int damage = 0, int face = 0,
-               int wing = 0);
-void draw_bomb(Image& c, double cx, double cy, double s, bool lit, int spark);
-void draw_abird(Image& c, double cx, double cy, double s, bool sleep, int wing);
 
 void draw_icon(Image& c, const std::string& name, double cx, double cy, double s) {
   const auto R = [&](const char* n) { return ramp(n); };
@@ -2063,44 +2043,118 @@ void font(Art& a) {
   a.c.paste(layer, 0, 0);
 }
 
-const std::map<std::string, std::function<void(Art&)>>& recipes() {
-  static const std::map<std::string, std::function<void(Art&)>> table = {
-      {"bird_body", bird_body}, {"bird_face", bird_face}, {"bird_wing", bird_wing},
-      {"bird_spin", bird_spin}, {"bird_pose", bird_pose}, {"fire", fire},
-      {"shield", shield}, {"feather", feather}, {"shard", shard}, {"smoke", smoke},
-      {"splat", splat}, {"face_splat", face_splat}, {"stars", stars}, {"abird", abird_recipe}, {"stat_birds", stat_birds},
-      {"pipe_body", pipe_body}, {"pipe_head", pipe_head}, {"pipe_crack", pipe_crack},
-      {"debris", debris}, {"ruin", ruin}, {"gate", gate}, {"bar_fill", bar_fill},
-      {"bar_fill_end", bar_fill_end}, {"bar_frame_end", bar_frame_end},
-      {"bar_frame_body", bar_frame_body}, {"shine", shine}, {"solid", solid},
-      {"shade", shade}, {"glow", glow}, {"ray", ray}, {"burst", burst}, {"colon", colon},
-      {"sandglass", sandglass}, {"label", label}, {"banner", banner}, {"icon", icon}, {"fly", fly},
-      {"fly_particle", fly_particle}, {"slot_box", slot_box}, {"slot_lid", slot_lid},
-      {"slot_wall", slot_wall}, {"gameover_lid", gameover_lid},
-      {"gameover_box", gameover_box}, {"shine_sweep", shine_sweep}, {"bomb", bomb}, {"ring", ring},
-      {"blast", blast}, {"puff", puff}, {"rock", rock}, {"smack", smack}, {"tomato", tomato},
-      {"drop", drop}, {"tnt", tnt}, {"slingshot", slingshot}, {"fruit", fruit},
-      {"slash", slash}, {"fruit_bg", fruit_bg}, {"plant", plant}, {"arrow", arrow},
-      {"pea", pea}, {"crosshair", crosshair}, {"vase", vase}, {"water_splash", water_splash},
-      {"block", block}, {"block_particle", block_particle}, {"snowball", snowball},
-      {"egg", egg}, {"block_hand", block_hand}, {"creature", creature}, {"tree", tree},
-      {"dungeon", dungeon}, {"ground", ground}, {"sand_drift", sand_drift}, {"sky", sky},
-      {"cloud_band", cloud_band}, {"cloud", cloud}, {"balloon", balloon},
-      {"pyramid", pyramid}, {"crate", crate}, {"rope", rope}, {"house", house},
-      {"logo", logo}, {"start_button", start_button}, {"start_flash", start_flash},
-      {"level_plate", level_plate}, {"panel", panel_recipe},
-      {"button", button}, {"title_plate", title_plate}, {"badge", badge}, {"star", star},
-      {"bigstar", bigstar}, {"shine_line", shine_line}, {"lock", lock},
-      {"lock_piece", lock_piece}, {"arrow_button", arrow_button}, {"star_badge", star_badge},
-      {"star_fall", star_fall}, {"map_piece", map_piece}, {"letters", letters},
-      {"machine", machine}, {"machine_frame", machine_frame}, {"hand", hand}, {"reel", reel},
-      {"option", option}, {"achievement", achievement}, {"logo_mask", logo_mask},
-      {"card", card}, {"target", target}, {"hand_demo", hand_demo}, {"font", font},
-  };
-  return table;
-}
-
-}  // namespace
+const RecipeList kGeneralRecipes{
+    {"bird_body", bird_body},
+    {"bird_face", bird_face},
+    {"bird_wing", bird_wing},
+    {"bird_spin", bird_spin},
+    {"bird_pose", bird_pose},
+    {"fire", fire},
+    {"shield", shield},
+    {"feather", feather},
+    {"shard", shard},
+    {"smoke", smoke},
+    {"splat", splat},
+    {"face_splat", face_splat},
+    {"stars", stars},
+    {"abird", abird_recipe},
+    {"stat_birds", stat_birds},
+    {"pipe_body", pipe_body},
+    {"pipe_head", pipe_head},
+    {"pipe_crack", pipe_crack},
+    {"debris", debris},
+    {"ruin", ruin},
+    {"gate", gate},
+    {"bar_fill", bar_fill},
+    {"bar_fill_end", bar_fill_end},
+    {"bar_frame_end", bar_frame_end},
+    {"bar_frame_body", bar_frame_body},
+    {"shine", shine},
+    {"solid", solid},
+    {"shade", shade},
+    {"glow", glow},
+    {"ray", ray},
+    {"burst", burst},
+    {"colon", colon},
+    {"sandglass", sandglass},
+    {"label", label},
+    {"banner", banner},
+    {"icon", icon},
+    {"fly", fly},
+    {"fly_particle", fly_particle},
+    {"slot_box", slot_box},
+    {"slot_lid", slot_lid},
+    {"slot_wall", slot_wall},
+    {"gameover_lid", gameover_lid},
+    {"gameover_box", gameover_box},
+    {"shine_sweep", shine_sweep},
+    {"bomb", bomb},
+    {"ring", ring},
+    {"blast", blast},
+    {"puff", puff},
+    {"rock", rock},
+    {"smack", smack},
+    {"tomato", tomato},
+    {"drop", drop},
+    {"tnt", tnt},
+    {"slingshot", slingshot},
+    {"fruit", fruit},
+    {"slash", slash},
+    {"fruit_bg", fruit_bg},
+    {"plant", plant},
+    {"arrow", arrow},
+    {"pea", pea},
+    {"crosshair", crosshair},
+    {"vase", vase},
+    {"water_splash", water_splash},
+    {"block", block},
+    {"block_particle", block_particle},
+    {"snowball", snowball},
+    {"egg", egg},
+    {"block_hand", block_hand},
+    {"creature", creature},
+    {"tree", tree},
+    {"dungeon", dungeon},
+    {"ground", ground},
+    {"sand_drift", sand_drift},
+    {"sky", sky},
+    {"cloud_band", cloud_band},
+    {"cloud", cloud},
+    {"balloon", balloon},
+    {"pyramid", pyramid},
+    {"crate", crate},
+    {"rope", rope},
+    {"house", house},
+    {"logo", logo},
+    {"start_button", start_button},
+    {"start_flash", start_flash},
+    {"level_plate", level_plate},
+    {"panel", panel_recipe},
+    {"button", button},
+    {"title_plate", title_plate},
+    {"badge", badge},
+    {"star", star},
+    {"bigstar", bigstar},
+    {"shine_line", shine_line},
+    {"lock", lock},
+    {"lock_piece", lock_piece},
+    {"arrow_button", arrow_button},
+    {"star_badge", star_badge},
+    {"star_fall", star_fall},
+    {"map_piece", map_piece},
+    {"letters", letters},
+    {"machine", machine},
+    {"machine_frame", machine_frame},
+    {"hand", hand},
+    {"reel", reel},
+    {"option", option},
+    {"achievement", achievement},
+    {"logo_mask", logo_mask},
+    {"card", card},
+    {"target", target},
+    {"hand_demo", hand_demo},
+    {"font", font},
+};
 
 bool draw_strip(const Entry& e, Image& strip, std::string& error) {
   const bool is_font = e.type == "font";
@@ -2115,8 +2169,8 @@ bool draw_strip(const Entry& e, Image& strip, std::string& error) {
     error = "w and h must be multiples of px=" + std::to_string(px);
     return false;
   }
-  auto it = recipes().find(e.str("gen"));
-  if (it == recipes().end()) {
+  auto it = recipe_table().find(e.str("gen"));
+  if (it == recipe_table().end()) {
     error = "unknown gen '" + e.str("gen") + "'";
     return false;
   }
