@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/assets.h"
 #include "platform/engine/context.h"
+#include "platform/engine/draw.h"
 #include "platform/engine/input.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/sounds.h"
 #include "weapons/belt_speed.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_rock.h"
@@ -17,6 +20,9 @@
 namespace pp {
 
 namespace {
+
+constexpr SpriteName s_bomb_minecraft_shadow{"s_bomb_minecraft_shadow"};
+constexpr SoundName snd_weaponselect{"snd_weaponselect"};
 
 using MakeItem = void (*)(World&, double, double);
 
@@ -95,6 +101,25 @@ bool a_hud::tapped(bool weapon) const {
 
 void a_hud::flash_slot() {
   if (o_slot* slot = world().nearest<o_slot>(x - tuning::kItemFlashSearch, y)) slot->alp = 1;
+}
+
+void a_hud::picked() {
+  play_sound(ctx(), assets().get(snd_weaponselect), tuning::kWeaponSelectPriority);
+  flash_slot();
+  destroy();
+}
+
+double a_hud::draw_block_item(SpriteId sprite, double frame, double time_sin) {
+  const double sc = tuning::kSlotScale;
+  const double tilt = g().doles;
+  const Color tint = dungeon_tint();
+  draw().sprite(assets().get(s_bomb_minecraft_shadow), 0, x,
+                y + tuning::kBlockItemShadowBelow + tuning::kBlockItemShadowTilt * tilt, sc,
+                sc * (2 + tilt) / 2, 0, tint);
+  const double bob_y = y - tuning::kBlockItemBobAbove -
+                       tuning::kBlockItemBob * std::cos(time_sin / tuning::kBlockItemBobPeriod);
+  draw().sprite(sprite, frame, x, bob_y, sc, sc, 0, tint);
+  return bob_y;
 }
 
 Color a_hud::dungeon_tint() const {

@@ -29,6 +29,11 @@ struct a_hud : kind<a_hud> {
   bool tapped(bool weapon) const;
   // The pick: the slot under the item flashes.
   void flash_slot();
+  // A weapon taken: the select sound, the slot's flash, and the item leaves the belt.
+  void picked();
+  // Block world: the item bobs over its shadow by its clock time_sin, both tinted by the
+  // dungeon. Returns the y it was drawn at.
+  double draw_block_item(SpriteId sprite, double frame, double time_sin);
   // Block world: an item is darker on the dungeon's entry and exit pieces and darker still
   // inside, by the slot under it; white elsewhere.
   Color dungeon_tint() const;

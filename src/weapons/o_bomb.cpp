@@ -53,7 +53,7 @@ double wrap(double v, double n) {
 // ---- o_bomb_hud ----
 
 void o_bomb_hud::on_create() {
-  time_sin = rng().random(tuning::kBombItemClockStart);
+  time_sin = rng().random(tuning::kItemClockStart);
   im = rng().irandom(tuning::kBombFuseStartFrames);
 }
 
@@ -69,9 +69,7 @@ void o_bomb_hud::on_pointer_pressed() {
   if (!tapped(true)) return;
   world().create<o_bomb>(x, y);
   set_aiming(world(), true);
-  play_sound(ctx(), assets().get(snd_weaponselect), tuning::kWeaponSelectPriority);
-  flash_slot();
-  Entity::destroy();
+  picked();
 }
 
 void o_bomb_hud::on_draw() {
@@ -82,15 +80,9 @@ void o_bomb_hud::on_draw() {
     draw().sprite(assets().get(s_bomb3), im, x, y, sc, sc);
     return;
   }
-  const Color tint = dungeon_tint();
-  draw().sprite(assets().get(s_bomb_minecraft_shadow), 0, x,
-                y + tuning::kBombItemShadowBelow + tuning::kBombItemShadowTilt * s.doles, sc,
-                sc * (2 + s.doles) / 2, 0, tint);
-  const double bob_y = y - tuning::kBombItemBobAbove -
-                       tuning::kBombItemBob * std::cos(time_sin / tuning::kBombItemBobPeriod);
-  draw().sprite(assets().get(s_bomb_minecraft), im, x, bob_y, sc, sc, 0, tint);
+  const double bob_y = draw_block_item(assets().get(s_bomb_minecraft), im, time_sin);
   if (!s.no_shade)
-    draw().sprite(assets().get(s_bomb_minecraft_s), 0, x, bob_y, sc, sc, 0, tint,
+    draw().sprite(assets().get(s_bomb_minecraft_s), 0, x, bob_y, sc, sc, 0, dungeon_tint(),
                   tuning::kBombItemShadeAlpha);
 }
 

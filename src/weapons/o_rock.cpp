@@ -27,8 +27,6 @@ namespace {
 constexpr SpriteName s_rock{"s_rock"};
 constexpr SpriteName s_rock_exp{"s_rock_exp"};
 constexpr SpriteName s_minecraft_snowball{"s_minecraft_snowball"};
-constexpr SpriteName s_bomb_minecraft_shadow{"s_bomb_minecraft_shadow"};
-constexpr SoundName snd_weaponselect{"snd_weaponselect"};
 constexpr SoundName snd_rockwish[] = {SoundName{"snd_rockwish1"}, SoundName{"snd_rockwish2"},
                                       SoundName{"snd_rockwish3"}};
 constexpr SoundName snd_rocksmack[] = {SoundName{"snd_rocksmack"}, SoundName{"snd_rocksmack2"}};
@@ -39,10 +37,6 @@ constexpr SoundName snd_snowcave[] = {SoundName{"snd_snowcave1"}, SoundName{"snd
 
 constexpr double kDeg = std::numbers::pi / 180;
 
-Vec2 finger(const Entity& e) {
-  return e.view().window_to_world(e.input().window_x, e.input().window_y);
-}
-
 template <std::size_t N>
 void play_one_of(Entity& e, const SoundName (&names)[N], int priority) {
   play_sound(e.ctx(), e.assets().get(names[e.rng().irandom(static_cast<int>(N))]), priority);
@@ -50,27 +44,10 @@ void play_one_of(Entity& e, const SoundName (&names)[N], int priority) {
 
 }  // namespace
 
-double point_direction(double x1, double y1, double x2, double y2) {
-  const double d = std::atan2(y1 - y2, x2 - x1) / kDeg;
-  return d < 0 ? d + 360 : d;
-}
-
-RockAim assist_aim(double swipe_dir, double bird_dir) {
-  RockAim aim{swipe_dir, false};
-  if (std::abs(bird_dir - aim.dir) < tuning::kRockAssist) {
-    aim.dir = (aim.dir + bird_dir) / 2;
-    if (std::abs(bird_dir - aim.dir) < tuning::kRockHoming) {
-      aim.precise = true;
-      aim.dir = (aim.dir + bird_dir) / 2;
-    }
-  }
-  return aim;
-}
-
 // ---- o_rock_hud ----
 
 void o_rock_hud::on_create() {
-  time_sin = rng().random(tuning::kRockItemClockStart);
+  time_sin = rng().random(tuning::kItemClockStart);
 }
 
 void o_rock_hud::on_step() {
@@ -79,166 +56,52 @@ void o_rock_hud::on_step() {
 
 void o_rock_hud::on_pointer_pressed() {
   if (!tapped(true)) return;
-  const Vec2 f = finger(*this);
+  const Vec2 f = view().window_to_world(input().window_x, input().window_y);
   if (auto rock = world().create<o_rock>(f.x, f.y))
-    rock->s_y = drawn_y() + tuning::kRockLaunchHeight;
-  play_sound(ctx(), assets().get(snd_weaponselect), tuning::kWeaponSelectPriority);
-  flash_slot();
-  Entity::destroy();
+    rock->s_y = drawn_y() + tuning::kThrownLaunchHeight;
+  picked();
 }
 
 void o_rock_hud::on_draw() {
   if (!plant_latszik) return;
-  const GameState& s = g();
-  const double sc = tuning::kSlotScale;
-  if (!s.minecraft) {
-    draw().sprite(assets().get(s_rock), 0, x, y, sc, sc);
+  if (g().minecraft) {
+    draw_block_item(assets().get(s_minecraft_snowball), 0, time_sin);
     return;
   }
-  // The same shadow and bob as the bomb's block-world item.
-  draw().sprite(assets().get(s_bomb_minecraft_shadow), 0, x,
-                y + tuning::kBombItemShadowBelow + tuning::kBombItemShadowTilt * s.doles, sc,
-                sc * (2 + s.doles) / 2);
-  const double bob_y = y - tuning::kBombItemBobAbove -
-                       tuning::kBombItemBob * std::cos(time_sin / tuning::kBombItemBobPeriod);
-  draw().sprite(assets().get(s_minecraft_snowball), 0, x, bob_y, sc, sc);
+  draw().sprite(assets().get(s_rock), 0, x, y, tuning::kSlotScale, tuning::kSlotScale);
 }
 
 // ---- o_rock ----
 
 void o_rock::on_create() {
-  depth = tuning::kRockHeldDepth;
-  spd = tuning::kRockSpeed;
-  angle_speed = rng().random(tuning::kRockSpin) - tuning::kRockSpin / 2;
-  screen_x = x - view().x;
-  screen_y = y - view().y;
-  start_x = x;
-  start_y = y;
-  s_y = y;  // the item sets it; a rock made elsewhere leaves from where it is
-  mouse_prev_x = finger(*this).x;
   g().rock_number += 1;
   g().stat_rock += 1;
 }
 
-void o_rock::refresh_radius() {
-  if (const o_ruvo* bird = g().RUVO.get())
-    radius = std::hypot(bird->x - start_x, bird->y - start_y);
-}
-
-void o_rock::on_step() {
-  if (waiting()) launch_or_drop();
-  if (loves) {
-    fly();
-  } else if (zuhan) {
-    x += x_speed;
-    y += y_speed;
-    y_speed += tuning::kRockDropGravity;
-    depth = ease(depth, depth_cel, tuning::kRockDropDepthEase);
-  } else {
-    refresh_radius();
-    x = view().x + screen_x;
-    y = view().y + screen_y;
-  }
-  mouse_prev_x = finger(*this).x;
-  if (y > view().y + view().h + tuning::kRockGone) Entity::destroy();
-}
-
-void o_rock::launch_or_drop() {
-  const Vec2 f = finger(*this);
-  const double sx = f.x - view().x, sy = f.y - view().y;
-  const double need =
-      std::max(tuning::kRockSwipeMin, inch_to_pixel(ctx(), tuning::kRockSwipeInches));
-  if (std::hypot(sx - screen_x, sy - screen_y) <= need) return;
-  if (sy < screen_y - tuning::kRockSwipeUp)
-    launch(point_direction(screen_x, screen_y, sx, sy));
-  else
-    drop();
-}
-
-void o_rock::launch(double swipe_dir) {
+void o_rock::launched() {
+  play_one_of(*this, snd_rockwish, tuning::kThrownWhooshPriority);
   GameState& s = g();
-  loves = true;
-  y = s_y;
-  start_x = x;
-  if (const o_ruvo* bird = s.RUVO.get()) {
-    const double bird_dir = point_direction(
-        screen_x, screen_y, bird->x + tuning::kRockBirdLead * bird->x_speed - view().x,
-        bird->y - view().y);
-    const RockAim aim = assist_aim(swipe_dir, bird_dir);
-    dir = aim.dir;
-    pontos = aim.precise;
-  } else {
-    dir = swipe_dir;
-  }
-  refresh_radius();
-  x_speed = spd * std::cos(dir * kDeg);
-  y_speed = -spd * std::sin(dir * kDeg) - radius / tuning::kRockLiftDivisor;
-  depth_speed = -depth / tuning::kRockDepthSteps;
-  play_one_of(*this, snd_rockwish, tuning::kRockWhooshPriority);
   if (s.first_stone) {
     s.first_stone = false;
     ctx().analytics->event("first stone");
   }
 }
 
-void o_rock::drop() {
-  zuhan = true;
-  y = s_y;
-  if (const o_slot* slot = world().nearest<o_slot>(x, y))
-    depth_cel = slot->depth + tuning::kRockBehindSlot;
-  else
-    depth_cel = depth;
-  depth = depth_cel;
-  y_speed = -tuning::kRockDropUp - rng().random(tuning::kRockDropUpRange);
-  x_speed = (finger(*this).x - mouse_prev_x) / tuning::kRockDropSwipe;
-}
-
-void o_rock::fly() {
-  const o_ruvo* bird = g().RUVO.get();
-  if (pontos && bird != nullptr) {
-    dir = point_direction(x, y, bird->x + bird->x_speed, bird->y);
-    x_speed = spd * std::cos(dir * kDeg);
-    y_speed = -spd * std::sin(dir * kDeg);
-    x += x_speed;
-    y += y_speed;
-  } else {
-    x += x_speed;
-    y += y_speed;
-    y_speed += tuning::kRockGravity;
-  }
-  rot += angle_speed;
-  scale = (tuning::kRockDepthFar - depth) / tuning::kRockScaleDepth * tuning::kRockScaleShare +
-          tuning::kRockScaleMin;
-  refresh_radius();
-  depth = std::min(depth + depth_speed, tuning::kRockDepthFar);
-  if (!tulment) {
-    if (std::hypot(x - start_x, y - start_y) > radius - tuning::kRockTestEarly) {
-      tulment = true;
-      if (auto test = world().create<o_rock_exp>(x, y)) test->owner = handle();
-    }
-  } else {
-    x_speed = ease(x_speed, 0, tuning::kRockSlowAfterTest);
-  }
-}
-
-void o_rock::on_pointer_released() {
-  if (waiting()) drop();
+void o_rock::reached() {
+  if (auto test = world().create<o_rock_exp>(x, y)) test->owner = handle();
 }
 
 void o_rock::on_draw() {
   const double sc = tuning::kSlotScale * scale;
   const double angle = std::floor(rot / 90) * 90;
-  const double alpha =
-      (tuning::kRockDepthFar - depth) / tuning::kRockScaleDepth * tuning::kRockAlphaShare +
-      tuning::kRockAlphaMin;
   if (g().minecraft) {
-    draw().sprite(assets().get(s_minecraft_snowball), 0, x, y, sc, sc, angle, kWhite, alpha);
+    draw().sprite(assets().get(s_minecraft_snowball), 0, x, y, sc, sc, angle, kWhite, alpha());
     return;
   }
   if (waiting())
-    draw().sprite(assets().get(s_rock), 1, x, s_y, sc, sc, angle, kWhite, alpha);
+    draw().sprite(assets().get(s_rock), 1, x, s_y, sc, sc, angle, kWhite, alpha());
   else
-    draw().sprite(assets().get(s_rock), 2, x, y, sc, sc, angle, kWhite, alpha);
+    draw().sprite(assets().get(s_rock), 2, x, y, sc, sc, angle, kWhite, alpha());
 }
 
 // ---- o_rock_exp ----

@@ -79,7 +79,7 @@ TEST_F(RockTest, AimAssistanceAveragesCloseSwipesAndHomesOnVeryCloseOnes) {
                                          {105, 90, 105, false},    // 15 off: left alone
                                          {359, 1, 359, false}}) {  // no wrapping at 360
     SCOPED_TRACE(::testing::Message() << c.swipe << " toward " << c.bird);
-    const RockAim aim = assist_aim(c.swipe, c.bird);
+    const ThrowAim aim = assist_aim(c.swipe, c.bird);
     EXPECT_DOUBLE_EQ(aim.dir, c.dir);
     EXPECT_EQ(aim.precise, c.precise);
   }
