@@ -6,9 +6,7 @@
 #include <string>
 
 #include "menus/o_menu_loose.h"
-#include "platform/engine/draw.h"
-#include "platform/headless/gfx_null.h"
-#include "support/fakes.h"
+#include "support/drawn_fixture.h"
 
 namespace pp::testing {
 
@@ -19,17 +17,11 @@ struct o_level_stand_in final : kind<o_level_stand_in> {
   void on_step() { ++steps; }
 };
 
-class LoseMenuFixture : public ::testing::Test {
+class LoseMenuFixture : public DrawnFixture {
  protected:
   static constexpr double kViewW = 640, kViewH = 1136;
 
-  LoseMenuFixture() {
-    EXPECT_TRUE(t.assets.load(POBBIN_TEST_ASSET_DIR)) << t.assets.error();
-    std::string error;
-    gfx.load(t.assets, error);
-    t.ctx.draw = &draw;
-    t.view.w = t.view.window_w = kViewW;
-    t.view.h = t.view.window_h = kViewH;
+  LoseMenuFixture() : DrawnFixture(static_cast<int>(kViewW), static_cast<int>(kViewH)) {
     t.world.set_rooms({{"rm_play", [](World& w) { w.create<o_level_stand_in>(); }}});
     t.world.on_room_entered = [this](const std::string&) { ++rooms_entered; };
   }
@@ -45,14 +37,6 @@ class LoseMenuFixture : public ::testing::Test {
   }
   o_menu_loose* menu() const { return t.world.first<o_menu_loose>(); }
 
-  void frame(const FrameInput& in = {}) {
-    gfx.begin_frame(static_cast<int>(kViewW), static_cast<int>(kViewH));
-    t.world.frame(in);
-    gfx.end_frame();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
   void press(double x, double y) {
     t.input.window_x = x;
     t.input.window_y = y;
@@ -71,9 +55,6 @@ class LoseMenuFixture : public ::testing::Test {
   // The buttons' reference lines in this view.
   static constexpr double kRetryY = kViewH - 200, kBackY = kViewH - 50;
 
-  TestGame t;
-  NullGraphics gfx;
-  Draw draw{gfx, t.assets, t.view};
   int rooms_entered = 0;
 };
 

@@ -8,10 +8,7 @@
 #include "level/o_gate.h"
 #include "level/o_ruvo.h"
 #include "menus/o_menu.h"
-#include "platform/engine/draw.h"
-#include "platform/headless/gfx_null.h"
-#include "shell/save_file.h"
-#include "support/fakes.h"
+#include "support/drawn_fixture.h"
 
 namespace pp::testing {
 
@@ -23,17 +20,9 @@ struct a_tutorial final : kind<a_tutorial> {
   static constexpr std::string_view kName = "a_tutorial";
 };
 
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public DrawnFixture {
  protected:
-  static constexpr int64_t kThirtieth = 33333;  // microseconds
-
   MenuFixture() {
-    EXPECT_TRUE(t.assets.load(POBBIN_TEST_ASSET_DIR)) << t.assets.error();
-    std::string error;
-    gfx.load(t.assets, error);
-    t.ctx.draw = &draw;
-    t.view.w = t.view.window_w = 640;
-    t.view.h = t.view.window_h = 1136;
     t.world.set_rooms({{"rm_play", [this](World& w) {
                           t.g.RUVO = w.create<o_ruvo>(308, 450);
                           w.create<o_menu>();
@@ -48,15 +37,6 @@ class MenuFixture : public ::testing::Test {
   }
   o_menu* menu() const { return t.world.first<o_menu>(); }
 
-  void frame(const FrameInput& in = {}, int64_t micros = kThirtieth) {
-    t.clock.micros_ += micros;
-    gfx.begin_frame(640, 1136);
-    t.world.frame(in);
-    gfx.end_frame();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
   void key(Key k) {
     FrameInput in;
     in.keys_pressed = {k};
@@ -87,16 +67,9 @@ class MenuFixture : public ::testing::Test {
   double start_y() const { return t.g.GROUND_Y + 49; }
 
   // A won level in the save file: the player has stars.
-  void save_won_level() {
-    t.save_real(kLevelSection, "star1", 2);
-    t.save_real(kLevelSection, "time1", 40);
-    t.save_string(kLevelSection, "check1", level_digest(t.g.HASH_PASSWORD, 1, 2, 40));
-  }
+  void save_won_level() { t.save_level_record(1, 2, 40); }
   int plays_of(const std::string& sound) const { return t.audio.plays_of(t.assets.sound(sound)); }
 
-  TestGame t;
-  NullGraphics gfx;
-  Draw draw{gfx, t.assets, t.view};
   int rooms_entered = 0;
 };
 

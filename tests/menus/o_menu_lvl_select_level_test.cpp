@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/engine/draw.h"
-#include "platform/headless/gfx_null.h"
 #include "shell/level_tables.h"
 #include "shell/save_file.h"
+#include "support/drawn_fixture.h"
 #include "support/fakes.h"
 #include "support/recording_backend.h"
 
@@ -20,15 +20,9 @@ using testing::TestGame;
 
 // The map's pages as the map lays them out, over a map that does nothing itself: the test
 // sets the map's fields as its creator and its opening step would.
-class PanelTest : public ::testing::Test {
+class PanelTest : public testing::DrawnFixture {
  protected:
   PanelTest() {
-    EXPECT_TRUE(t.assets.load(POBBIN_TEST_ASSET_DIR)) << t.assets.error();
-    std::string error;
-    gfx.load(t.assets, error);
-    t.ctx.draw = &draw;
-    t.view.w = t.view.window_w = 640;
-    t.view.h = t.view.window_h = 1136;
     t.world.set_rooms({{"rm_play", [](World&) {}}});
     t.world.on_room_entered = [this](const std::string&) { ++rooms_entered; };
     t.world.start();
@@ -36,13 +30,7 @@ class PanelTest : public ::testing::Test {
   }
   // Level records of these stars; every other level empty.
   void store(const std::map<int64_t, int64_t>& stars) {
-    for (const auto& [level, n] : stars) {
-      const std::string l = std::to_string(level);
-      t.save_real(kLevelSection, "star" + l, static_cast<double>(n));
-      t.save_real(kLevelSection, "time" + l, 30);
-      t.save_string(kLevelSection, "check" + l,
-                    level_digest(t.g.HASH_PASSWORD, level, static_cast<double>(n), 30));
-    }
+    for (const auto& [level, n] : stars) t.save_level_record(level, static_cast<double>(n), 30);
   }
   // The map opens: total now, total before the win, and the level won (-1: no win). The
   // test sets the map's fields as its creator does; where the map lays out no pages itself,
@@ -81,14 +69,6 @@ class PanelTest : public ::testing::Test {
     map->lvl_select_view_cel = level;
     map->lvl_select_locked_view = static_cast<double>(level);
   }
-  void frame(FrameInput in = {}) {
-    gfx.begin_frame(640, 1136);
-    t.world.frame(in);
-    gfx.end_frame();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
   // A tap on the page's button of the centred page, on the play line (view pixels).
   void tap(double x, double y = 750) {
     t.input.window_x = x;
@@ -102,9 +82,6 @@ class PanelTest : public ::testing::Test {
   }
   int plays_of(const std::string& sound) const { return t.audio.plays_of(t.assets.sound(sound)); }
 
-  TestGame t;
-  NullGraphics gfx;
-  Draw draw{gfx, t.assets, t.view};
   Handle<o_menu_lvl_select> map;
   int rooms_entered = 0;
 };

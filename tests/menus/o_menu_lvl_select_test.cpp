@@ -8,9 +8,8 @@
 
 #include "menus/lvl_select_companions.h"
 #include "menus/o_menu_lvl_select_level.h"
-#include "platform/engine/draw.h"
-#include "platform/headless/gfx_null.h"
 #include "shell/save_file.h"
+#include "support/drawn_fixture.h"
 #include "support/fakes.h"
 
 namespace pp {
@@ -80,17 +79,9 @@ TEST(LevelSelectRules, SwipeTargetThrowsSevenFramesAndStaysWithinTheEnds) {
 
 // ---- The map in a world ----
 
-class LevelSelectTest : public ::testing::Test {
+class LevelSelectTest : public testing::DrawnFixture {
  protected:
   LevelSelectTest() {
-    EXPECT_TRUE(t.assets.load(POBBIN_TEST_ASSET_DIR)) << t.assets.error();
-    std::string error;
-    gfx.load(t.assets, error);
-    t.ctx.draw = &draw;
-    t.view.w = t.view.window_w = 640;
-    t.view.h = t.view.window_h = 1136;
-    t.device.window_w_ = 640;
-    t.device.window_h_ = 1136;
     t.world.set_rooms({{"rm_play", [](World&) {}}});
     t.world.on_room_entered = [this](const std::string&) { ++rooms_entered; };
   }
@@ -99,28 +90,14 @@ class LevelSelectTest : public ::testing::Test {
 
   // Levels 1 to 3 won with these stars.
   void save_stars(const std::vector<int>& stars) {
-    for (size_t i = 0; i < stars.size(); ++i) {
-      const auto level = static_cast<int64_t>(i + 1);
-      const std::string n = std::to_string(level);
-      t.save_real(kLevelSection, "star" + n, stars[i]);
-      t.save_real(kLevelSection, "time" + n, 30);
-      t.save_string(kLevelSection, "check" + n,
-                    level_digest(t.g.HASH_PASSWORD, level, stars[i], 30));
-    }
+    for (size_t i = 0; i < stars.size(); ++i)
+      t.save_level_record(static_cast<int64_t>(i + 1), stars[i], 30);
   }
   o_menu_lvl_select& open() {
     t.world.start();
     map_ = t.world.create<o_menu_lvl_select>();
     frames(3);  // past the opening step
     return *map_;
-  }
-  void frame(const FrameInput& in = {}) {
-    gfx.begin_frame(640, 1136);
-    t.world.frame(in);
-    gfx.end_frame();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
   }
   void press(double x) {
     t.input.window_x = x;
@@ -153,9 +130,6 @@ class LevelSelectTest : public ::testing::Test {
   double position() const { return t.g.lvl_select_view; }
   int plays_of(const std::string& sound) const { return t.audio.plays_of(t.assets.sound(sound)); }
 
-  TestGame t;
-  NullGraphics gfx;
-  Draw draw{gfx, t.assets, t.view};
   Handle<o_menu_lvl_select> map_;
   int rooms_entered = 0;
 };

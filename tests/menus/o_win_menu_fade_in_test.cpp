@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "menus/o_menu_lvl_select.h"
-#include "platform/engine/draw.h"
-#include "platform/headless/gfx_null.h"
 #include "shell/level_tables.h"
 #include "shell/save_file.h"
+#include "support/drawn_fixture.h"
 #include "support/fakes.h"
 
 namespace pp {
@@ -16,23 +15,11 @@ namespace {
 
 using testing::TestGame;
 
-class WinTest : public ::testing::Test {
+class WinTest : public testing::DrawnFixture {
  protected:
   WinTest() {
-    EXPECT_TRUE(t.assets.load(POBBIN_TEST_ASSET_DIR)) << t.assets.error();
-    std::string error;
-    gfx.load(t.assets, error);
-    t.ctx.draw = &draw;
-    t.view.w = 640;
-    t.view.h = 1136;
     t.world.set_rooms({{"rm_play", [](World&) {}}});
     t.world.start();
-  }
-  void store_record(int64_t level, double stars, double time) {
-    t.save_real(kLevelSection, "star" + std::to_string(level), stars);
-    t.save_real(kLevelSection, "time" + std::to_string(level), time);
-    t.save_string(kLevelSection, "check" + std::to_string(level),
-                  level_digest(t.g.HASH_PASSWORD, level, stars, time));
   }
   void win(int64_t level, double time_used) {
     t.g.level = level;
@@ -40,18 +27,7 @@ class WinTest : public ::testing::Test {
     t.world.create<o_win_menu_fade_in>();
     frames(16);
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      gfx.begin_frame(640, 1136);
-      t.world.frame({});
-      gfx.end_frame();
-    }
-  }
   const o_menu_lvl_select* map() const { return t.world.first<o_menu_lvl_select>(); }
-
-  TestGame t;
-  NullGraphics gfx;
-  Draw draw{gfx, t.assets, t.view};
 };
 
 TEST_F(WinTest, StarsFromTheTimeUsedAndTheRecordKeptAtItsBest) {
@@ -76,9 +52,9 @@ TEST_F(WinTest, StarsFromTheTimeUsedAndTheRecordKeptAtItsBest) {
     t.analytics.events.clear();
     t.world.destroy_all<o_menu_lvl_select>();
     if (c.stored_time != -1)
-      store_record(1, c.stored_stars, c.stored_time);
+      t.save_level_record(1, c.stored_stars, c.stored_time);
     else
-      store_record(1, 0, -1);
+      t.save_level_record(1, 0, -1);
     win(1, c.used);
     EXPECT_EQ(t.saved_real(kLevelSection, "star1"), static_cast<double>(c.stars));
     EXPECT_EQ(t.saved_real(kLevelSection, "time1"), std::round(c.written_time));

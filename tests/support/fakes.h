@@ -23,6 +23,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/save_file.h"
 #include "support/temp_dir.h"
 
 namespace pp::testing {
@@ -277,6 +278,13 @@ struct TestGame {
     store.open();
     store.write_string(section, key, value);
     store.close();
+  }
+  // A level's record as a win writes it: stars, time and their digest.
+  void save_level_record(int64_t level, double stars, double time) {
+    const std::string n = std::to_string(level);
+    save_real(kLevelSection, "star" + n, stars);
+    save_real(kLevelSection, "time" + n, time);
+    save_string(kLevelSection, "check" + n, level_digest(g.HASH_PASSWORD, level, stars, time));
   }
   void run_frame() { world.frame(FrameInput{}); }
 
