@@ -9,6 +9,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "weapons/belt_speed.h"
+#include "weapons/o_abird.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_rock.h"
 #include "weapons/o_tomato.h"
@@ -35,7 +36,7 @@ constexpr ItemKind kItemKinds[] = {
     {'b', make<o_bomb_hud>},         // the bomb
     {'0', make<o_slot_speed_down>},  // the belt slows down
     {'2', make<o_slot_speed_up>},    // the belt speeds up
-    {'a', nullptr},                  // o_abird_hud: the slingshot bird
+    {'a', make<o_abird_hud>},        // the slingshot bird
     {'r', make<o_rock_hud>},         // the rock
     {'t', nullptr},                  // o_tnt_hud
     {'p', make<o_tomato_hud>},       // the tomato
