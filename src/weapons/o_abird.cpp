@@ -98,7 +98,7 @@ void o_abird::on_create() {
   mouse_prev_x = finger(*this).x;
   tut_alp = tuning::kAbirdHintHidden;
   plusztav = 1;
-  update_hint();
+  aim_target();
 }
 
 void o_abird::on_begin_step() {
@@ -167,10 +167,14 @@ void o_abird::on_end_step() {
 }
 
 // The hint opens out and fades while the bird is held near its target, or when it is not due.
-void o_abird::update_hint() {
+void o_abird::aim_target() {
   const View& v = view();
   cel_x = v.x + v.w / 2 - tuning::kAbirdHintLeftOfCentre;
   cel_y = v.y + tuning::kAbirdHintBelowTop;
+}
+
+void o_abird::update_hint() {
+  aim_target();
   const bool near = std::hypot(x - cel_x, y - cel_y) < tuning::kAbirdHintNear;
   const bool open = !abird_hint_shown(g(), world().exists<o_menu>()) || near;
   tut_alp = ease(tut_alp, open ? tuning::kAbirdHintHidden : 1, tuning::kAbirdHintEase);
@@ -216,7 +220,6 @@ void o_abird_ruvo::on_create() {
   play_sound(ctx(), this_sound, tuning::kAbirdCryPriority);
 
   const View& v = view();
-  d_dir = -180;
   start_x = x - v.x;
   max_x = x;
   im = rng().irandom(static_cast<int>(tuning::kAbirdWingFrames));

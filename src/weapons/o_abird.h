@@ -53,6 +53,8 @@ struct o_abird final : kind<o_abird> {
 
  private:
   void launch();
+  // The hint's target, at the top centre of the view.
+  void aim_target();
   void update_hint();
   void draw_hint();
 };
@@ -64,7 +66,7 @@ struct o_abird_ruvo final : kind<o_abird_ruvo> {
             (Number, x_speed, tuning::kAbirdSpeed),
             (Number, y_speed),
             (Number, start_x),       // its x from the view's left edge at launch, held while alive
-            (Number, d_dir),         // flight direction, degrees
+            (Number, d_dir, -180),   // flight direction, degrees
             (Flag, rotate_falling),  // bounced off steel: spins as it falls
             (Number, rot_fall),      // the spin, degrees
             (Number, max_x),         // largest x reached
@@ -74,12 +76,13 @@ struct o_abird_ruvo final : kind<o_abird_ruvo> {
             (Count, hossz),       // trail sections in the ring ("hossz": length)
             (Count, aktual),      // newest section, counted up; the index is aktual mod hossz
             (Count, meret, 1),    // sections in use, up to hossz ("meret": size)
-            (Numbers<tuning::kAbirdTrailCapacity>,
-             s_x),  // each section's edge points, 30 pixels either side of the
-            (Numbers<tuning::kAbirdTrailCapacity>, s_y),  // flight,
+            // The trail ring: each section's two edge points, 30 pixels either side of the
+            // flight, and its opacity.
+            (Numbers<tuning::kAbirdTrailCapacity>, s_x),
+            (Numbers<tuning::kAbirdTrailCapacity>, s_y),
             (Numbers<tuning::kAbirdTrailCapacity>, s_x2),
             (Numbers<tuning::kAbirdTrailCapacity>, s_y2),
-            (Numbers<tuning::kAbirdTrailCapacity>, alp))  // and its opacity
+            (Numbers<tuning::kAbirdTrailCapacity>, alp))
 
   void on_create();
   void on_timer(int n);
