@@ -166,13 +166,13 @@ void o_abird::on_end_step() {
   update_hint();
 }
 
-// The hint opens out and fades while the bird is held near its target, or when it is not due.
 void o_abird::aim_target() {
   const View& v = view();
   cel_x = v.x + v.w / 2 - tuning::kAbirdHintLeftOfCentre;
   cel_y = v.y + tuning::kAbirdHintBelowTop;
 }
 
+// The hint opens out and fades while the bird is held near its target, or when it is not due.
 void o_abird::update_hint() {
   aim_target();
   const bool near = std::hypot(x - cel_x, y - cel_y) < tuning::kAbirdHintNear;
