@@ -21,6 +21,7 @@
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "shell/sounds.h"
+#include "weapons/o_abird.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_explosion.h"
 #include "weapons/o_tomato.h"
@@ -134,6 +135,15 @@ template <class F>
 void for_each_exploding_bomb(World& world, F&& f) {
   world.each<o_bomb>([&](const o_bomb& b) {
     if (b.robbanhat) f(b.x, b.y);
+  });
+}
+
+// Each slingshot bird (o_abird_ruvo) whose test point lies on the pipe, in turn; the bird
+// decides what the touch does. A pipe cut away to nothing is touched no more.
+void test_slingshot_birds(o_pipe& pipe) {
+  pipe.world().each<o_abird_ruvo>([&pipe](o_abird_ruvo& bird) {
+    const Vec2 p = bird.pipe_test_point();
+    if (pipe.h > 0 && pipe.touched_by_slingshot_bird(p.x, p.y)) bird.strike(pipe, p.x, p.y);
   });
 }
 
@@ -444,9 +454,7 @@ void o_pipe_down::on_create() {
 
 void o_pipe_down::on_begin_step() {
   test_bird();
-  // Slingshot birds (o_abird_ruvo) are tested here too, each in turn, at (its x + 50, its y)
-  // with touched_by_slingshot_bird: a steel pipe bounces a bird with elet > 0 and ido > 0.2,
-  // another takes elet - 1 and hit_by_slingshot_bird. They come with the slingshot bird.
+  test_slingshot_birds(*this);
 }
 
 void o_pipe_down::on_step() {
@@ -550,7 +558,7 @@ void o_pipe_up::on_begin_step() {
     y = create_y + tuning::kBobY * std::sin(sin_y_time / tuning::kBobFramesPerRadian);
   }
   test_bird();
-  // Slingshot birds are tested here as on the upper pipe.
+  test_slingshot_birds(*this);
 }
 
 void o_pipe_up::on_draw() {

@@ -12,6 +12,7 @@
 #include "shell/game_state.h"
 #include "shell/sounds.h"
 #include "weapons/belt_speed.h"
+#include "weapons/o_abird.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_rock.h"
 #include "weapons/o_tomato.h"
@@ -41,7 +42,7 @@ constexpr ItemKind kItemKinds[] = {
     {'b', make<o_bomb_hud>},         // the bomb
     {'0', make<o_slot_speed_down>},  // the belt slows down
     {'2', make<o_slot_speed_up>},    // the belt speeds up
-    {'a', nullptr},                  // o_abird_hud: the slingshot bird
+    {'a', make<o_abird_hud>},        // the slingshot bird
     {'r', make<o_rock_hud>},         // the rock
     {'t', nullptr},                  // o_tnt_hud
     {'p', make<o_tomato_hud>},       // the tomato

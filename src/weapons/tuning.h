@@ -207,4 +207,62 @@ inline constexpr int kTomatoHapticFrames = 15;
 inline constexpr double kTomatoDarkCave = 0.5;   // dungeon_percent above: the cave sounds
 inline constexpr double kTomatoSplatDepth = -1;  // just in front of the bird
 
+// ---- Slingshot bird ----
+inline constexpr double kAbirdHeldScale = 1.25;     // held bird: scale eases to this,
+inline constexpr double kAbirdFallScale = 0.95;     // to this when thrown away
+inline constexpr double kAbirdScaleEase = 3;
+inline constexpr double kAbirdHeldDepth = -150;     // in front of the belt and the hit numbers
+inline constexpr double kAbirdFadeStep = 0.1;       // destroy_alp per frame after the launch
+inline constexpr double kAbirdHintLeftOfCentre = 20;  // cel_x: view centre - 20
+inline constexpr double kAbirdHintBelowTop = 180;     // cel_y: view top + 180
+inline constexpr double kAbirdMissBelowTarget = 120;  // lower releases are misses
+inline constexpr int kAbirdMissesBeforeHint = 3;      // misses in a row
+inline constexpr int kAbirdFirstGoodReleases = 3;     // "FRIRST3": hint until this many
+inline constexpr double kAbirdHintNear = 95;          // pixels: the hint opens out
+inline constexpr double kAbirdHintHidden = -0.3;      // tut_alp eases here to hide
+inline constexpr double kAbirdHintShown = 0.05;       // drawn above this opacity
+inline constexpr double kAbirdHintEase = 4;
+inline constexpr double kAbirdHintDistance = 75;      // tav = (75 + 6 sin(time / 5)) (1 - s)
+inline constexpr double kAbirdHintPulse = 6;          //       + 150 s
+inline constexpr double kAbirdHintPulseFrames = 5;
+inline constexpr double kAbirdHintSpread = 150;
+inline constexpr double kAbirdLife = 100;        // elet at launch; a cut costs 1
+inline constexpr double kAbirdSpeed = 12.1;      // x_speed at launch; the view scrolls 12
+inline constexpr double kAbirdLaunchScale = 1.25;  // eases to 1
+inline constexpr double kAbirdScaleSettle = 10;
+inline constexpr double kAbirdFlightTime = 5.5;    // seconds until it falls
+inline constexpr double kAbirdSecondsPerFrame = 1.0 / 30;
+inline constexpr double kAbirdTopMargin = 90;      // pixels below the view's top: pushed down
+inline constexpr double kAbirdTopPush = 2;         // by this per frame
+inline constexpr double kAbirdBob = 4;             // y_speed = 4 sin(3.5 ido), ido in seconds
+inline constexpr double kAbirdBobRate = 3.5;
+inline constexpr double kAbirdHoldEase = 5;        // x eases to its screen place
+inline constexpr double kAbirdFallGravity = 0.5;   // y_speed per frame once falling,
+inline constexpr double kAbirdFallDrift = 0.05;    // and x_speed
+inline constexpr double kAbirdSpin = 17;           // degrees per frame after a bounce
+inline constexpr double kAbirdBouncedDepth = 16;   // behind the pipes
+inline constexpr double kAbirdFrontDepth = -16;    // in front of the pipes
+inline constexpr double kAbirdWingStep = 0.5;      // wing frames per frame,
+inline constexpr double kAbirdWingFrames = 7;      // wrapping here
+inline constexpr double kAbirdGoneLeft = 100;      // max_x this far left of the view: gone
+inline constexpr double kAbirdGoneBelow = 50000;   // or this far below the view
+inline constexpr double kAbirdPipeTestAhead = 50;  // pixels ahead: the pipes' test point
+inline constexpr double kAbirdSteelMinAge = 0.2;   // seconds: younger birds pass steel
+inline constexpr int kAbirdSteelPriority = 50;
+inline constexpr int kAbirdCryPriority = 40;
+inline constexpr int kAbirdCryFadeMs = 500;        // the cry fades out after a bounce
+inline constexpr double kAbirdPlantReach = 75;     // pixels: a plant blast takes
+inline constexpr double kAbirdPlantDamage = 100;   // this much life
+// Trail: a section every 4 frames, 30 pixels either side of the flight, fading in by 1/15
+// (1/30 for the section a bounce adds); hossz = ceil(start_x x (view w / 640) / 12.1 / 4 + 5)
+// sections, at most kAbirdTrailCapacity.
+inline constexpr int kAbirdTrailCapacity = 128;
+inline constexpr int kAbirdTrailFrames = 4;
+inline constexpr double kAbirdTrailHalfWidth = 30;
+inline constexpr double kAbirdTrailFade = 1.0 / 15;
+inline constexpr double kAbirdBounceTrailFade = 1.0 / 30;
+inline constexpr double kAbirdTrailFirstAlpha = -0.1;
+inline constexpr double kAbirdTrailViewUnit = 640;
+inline constexpr double kAbirdTrailSpare = 5;
+
 }  // namespace pp::tuning

@@ -466,8 +466,6 @@ void stars(Art& a) {
   a.c.outline(kInk);
 }
 
-void abird_recipe(Art& a) { draw_abird(a.c, a.cx(), a.cy(), 1, a.e.num("sleep") != 0, a.f); a.c.outline(kInk); }
-
 void draw_abird(Image& c, double cx, double cy, double s, bool sleep, int wing) {
   const Ramp r = ramp("red");
   c.shaded_ellipse(cx, cy + 0.5 * s, 6.5 * s, 5.5 * s, r);
@@ -1142,16 +1140,6 @@ void tnt(Art& a) {
     a.c.line(a.W() / 2, y0 - 1, a.W() / 2 + 2, 1, colour(Pal::tan));
     a.c.set(a.W() / 2 + 2 + (a.f % 2), 0, colour(a.f % 2 ? Pal::yellow : Pal::orange));
   }
-  a.c.outline(kInk);
-}
-
-void slingshot(Art& a) {
-  const Ramp w = ramp("wood");
-  a.c.rect(10, 18, 13, a.H() - 1, w[1]);
-  a.c.thick_line(11.5, 19, 4, 3, 3, w[2]);
-  a.c.thick_line(11.5, 19, 19, 3, 3, w[2]);
-  a.c.line(4, 4, 19, 4, colour(Pal::brown_dark));
-  a.c.rect(9, 4, 14, 6, colour(Pal::brown_dark));
   a.c.outline(kInk);
 }
 
@@ -2057,7 +2045,6 @@ const RecipeList kGeneralRecipes{
     {"splat", splat},
     {"face_splat", face_splat},
     {"stars", stars},
-    {"abird", abird_recipe},
     {"stat_birds", stat_birds},
     {"pipe_body", pipe_body},
     {"pipe_head", pipe_head},
@@ -2097,7 +2084,6 @@ const RecipeList kGeneralRecipes{
     {"tomato", tomato},
     {"drop", drop},
     {"tnt", tnt},
-    {"slingshot", slingshot},
     {"fruit", fruit},
     {"slash", slash},
     {"fruit_bg", fruit_bg},
