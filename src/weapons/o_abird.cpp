@@ -29,7 +29,6 @@ constexpr SpriteName s_abird_sleep{"s_abird_sleep"};
 constexpr SpriteName s_abird_ruvo{"s_abird_ruvo"};
 constexpr SpriteName s_tutorial_abird_b{"s_tutorial_abird_b"};
 constexpr SpriteName s_tutorial_arrow{"s_tutorial_arrow"};
-constexpr SoundName snd_weaponselect{"snd_weaponselect"};
 constexpr SoundName snd_abird_steel_pipe{"snd_abird_steel_pipe"};
 // The three launch cries, taken in turn.
 constexpr SoundName kCries[] = {SoundName{"snd_jetbird1"}, SoundName{"snd_jetbird2"},
@@ -81,9 +80,7 @@ void o_abird_hud::on_pointer_pressed() {
   if (!tapped(true)) return;
   world().create<o_abird>(x, y);
   set_aiming(world(), true);
-  play_sound(ctx(), assets().get(snd_weaponselect), tuning::kWeaponSelectPriority);
-  flash_slot();
-  Entity::destroy();
+  picked();
 }
 
 void o_abird_hud::on_draw() {
