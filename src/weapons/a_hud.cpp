@@ -12,6 +12,7 @@
 #include "weapons/o_bomb.h"
 #include "weapons/o_rock.h"
 #include "weapons/o_tomato.h"
+#include "weapons/o_vase.h"
 #include "weapons/tuning.h"
 
 namespace pp {
@@ -41,7 +42,7 @@ constexpr ItemKind kItemKinds[] = {
     {'p', make<o_tomato_hud>},       // the tomato
     {'f', nullptr},                  // o_ninja_hud: fruit slicing
     {'z', nullptr},                  // o_plant_hud: the plant shooter
-    {'v', nullptr},                  // o_vase: a random item in a vase
+    {'v', make<o_vase>},             // a random item in a vase
     {'+', nullptr},                  // o_time_plus_hud: extra time
 };
 
