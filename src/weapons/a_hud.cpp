@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/o_time_plus.h"
 #include "platform/engine/context.h"
 #include "platform/engine/input.h"
 #include "platform/engine/view.h"
@@ -43,7 +44,7 @@ constexpr ItemKind kItemKinds[] = {
     {'f', nullptr},                  // o_ninja_hud: fruit slicing
     {'z', nullptr},                  // o_plant_hud: the plant shooter
     {'v', make<o_vase>},             // a random item in a vase
-    {'+', nullptr},                  // o_time_plus_hud: extra time
+    {'+', make<o_time_plus_hud>},    // extra time
 };
 
 }  // namespace
