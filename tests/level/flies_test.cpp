@@ -134,9 +134,9 @@ TEST_F(FliesTest, TheBladeHitsAFlyNearOneOfItsSamples) {
     double x, y;
     bool hit;
   };
-  for (const Case& c : std::vector<Case>{{40, 41.9, true},     // a sample at 40
-                                         {20, 38, false},      // between samples
-                                         {100, 80, true},      // the second segment's 80
+  for (const Case& c : std::vector<Case>{{40, 41.9, true},  // a sample at 40
+                                         {20, 38, false},   // between samples
+                                         {100, 80, true},   // the second segment's 80
                                          {141.9, 40, true},
                                          {142, 100, false}}) {  // its end is not sampled
     SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
@@ -159,8 +159,8 @@ TEST_F(TimeBonusTest, OfferedOnlyWhenTimeIsShortAndAtMostThreeTimes) {
     int used;
     bool offered;
   };
-  for (const Case& c : std::vector<Case>{
-           {30, 0, true}, {30.1, 0, false}, {5, 2, true}, {5, 3, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{30, 0, true}, {30.1, 0, false}, {5, 2, true}, {5, 3, false}}) {
     SCOPED_TRACE(::testing::Message() << c.timeleft << " s, used " << c.used);
     t.world.destroy_all<a_hud>();
     t.g.timeleft = c.timeleft;
