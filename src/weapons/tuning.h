@@ -254,7 +254,7 @@ inline constexpr double kVaseShardGravity = 1;   // pixels per frame per frame
 inline constexpr double kVaseBitsGone = 200;     // pixels beyond the view's left or bottom edge
 inline constexpr double kVasePuffXSpeed = -2.5;  // x_speed random(1) - 2.5
 inline constexpr double kVasePuffYRange = 2;     // y_speed random(2) - 1
-inline constexpr double kVasePuffDepth = -72;    // with the belt items
+inline constexpr double kVasePuffDepth = -73;    // in front of the item it leaves
 inline constexpr double kPuffFrames = 16;        // s_explosion: every puff ends at this frame
 inline constexpr double kPuffStep = 0.5;         // frames per frame of dust and impact puffs
 
