@@ -51,6 +51,7 @@ void o_bigstar::on_step() {
       plusz_y = ease(plusz_y, tuning::kPrizeStarHidden, tuning::kPrizeStarSink);
     }
   }
+  if (!hbar) hbar = s.HEALTHBAR;  // the level start may make the bar after the star
   if (const o_health_bar* bar = hbar.get()) alp = bar->hit_alp;
   if (s.max_heart > 0) arany = ease(arany, 1 - s.heart / s.max_heart, tuning::kPrizeStarFillEase);
 }
