@@ -45,7 +45,8 @@ void vase_shard(Art& a) {
   }
   a.c.polygon(p, r[2]);
   a.c.set(static_cast<int>(p[0][0]), static_cast<int>(p[0][1]), r[3]);
-  if (a.f % 3 == 0) a.c.set(static_cast<int>(a.cx()), static_cast<int>(a.cy()), colour(Pal::brown_dark));
+  if (a.f % 3 == 0)
+    a.c.set(static_cast<int>(a.cx()), static_cast<int>(a.cy()), colour(Pal::brown_dark));
   a.c.outline(kInk);
 }
 
