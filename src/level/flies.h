@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "level/tuning.h"
 #include "platform/engine/context.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
@@ -23,7 +24,7 @@ void create_bigstar(Ctx& ctx);
 
 struct o_fly final : kind<o_fly> {
   static constexpr std::string_view kName = "o_fly";
-  PP_FIELDS((Number, x_speed, 4),
+  PP_FIELDS((Number, x_speed, tuning::kFlySpeed),
             (Number, y_speed),
             (Number, im, 1),  // wing frame, 1 to 6
             (Number, ido),    // frames alive ("ido": time)
@@ -47,9 +48,9 @@ struct o_fly final : kind<o_fly> {
 struct o_fly_red : kind<o_fly_red> {
   static constexpr std::string_view kName = "o_fly_red";
   PP_FIELDS((Number, alp, 1),
-            (Number, rot_speed, 2),  // degrees per frame
-            (Number, rot_1),         // turning one way: o_fly_red's rays
-            (Number, rot_2))         // turning the other: o_fly_red2's
+            (Number, rot_speed, tuning::kFlyGlowTurn),  // degrees per frame
+            (Number, rot_1),                            // turning one way: o_fly_red's rays
+            (Number, rot_2))                            // turning the other: o_fly_red2's
 
   void on_create();
   void on_step();

@@ -4,6 +4,7 @@
 // which adds its 15 seconds one every two frames on the way.
 #include <string_view>
 
+#include "level/tuning.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
 #include "weapons/a_hud.h"
@@ -24,16 +25,16 @@ struct o_time_plus_hud final : kind<o_time_plus_hud, a_hud> {
 
 struct o_time_plus_effect final : kind<o_time_plus_effect> {
   static constexpr std::string_view kName = "o_time_plus_effect";
-  PP_FIELDS((Number, plus_time, 15),  // seconds still to add
+  PP_FIELDS((Number, plus_time, tuning::kTimeBonusSeconds),  // seconds still to add
             (Number, x_speed),
-            (Number, y_speed, -20),
+            (Number, y_speed, tuning::kTimeFlightUp),
             (Number, sp_s, 1),  // homing looseness: 0 homes straight in
             (Number, scale, 1),
-            (Number, alpha, 4.5),
+            (Number, alpha, tuning::kTimeFlightAlpha),
             (Number, rot),
             (Number, rot_speed),
-            (Number, d_depth, -72),  // tilt-parallax depth, easing to 0
-            (Flag, eff_max))         // the flight has turned downward
+            (Number, d_depth, tuning::kTimeFlightDepth),  // tilt-parallax depth, easing to 0
+            (Flag, eff_max))                              // the flight has turned downward
 
   void on_create();
   void on_timer(int n);
