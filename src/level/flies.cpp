@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "level/defeat.h"
 #include "level/o_bigstar.h"

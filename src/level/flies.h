@@ -7,7 +7,6 @@
 // bird it heals half a heart (o_fly_red and o_fly_red2 glow on the bird); a bomb's blast or
 // the fruit blade shoots it down into o_fly_particle pieces.
 #include <array>
-#include <optional>
 #include <string_view>
 
 #include "level/tuning.h"

@@ -293,7 +293,8 @@ void o_rock_exp::hit() {
     bird->kileng_ido = tuning::kRockKnockFrames;
   }
   if (auto number = world().create<o_szam_sebzes>(d_x, d_y)) number->number = s.damage_rock;
-  // In the block world the dungeon's o_minecraft_block_particle pieces stand in for it.
+  // A fragment of the rock flies on; in the block world the dungeon's block pieces
+  // (o_minecraft_block_particle) do instead.
   if (o_rock* rock = owner.get()) {
     if (!s.minecraft)
       if (auto bit = world().create<o_particle2>(rock->x, rock->y))

@@ -245,6 +245,26 @@ TEST_F(VaseTest, TheLastHapticStopToEndStopsTheEffects) {
   EXPECT_EQ(haptics.stops, 2);
 }
 
+TEST_F(VaseTest, ARockHitLeavesOneFragmentOfItsSizeExceptInTheBlockWorld) {
+  for (const bool block_world : {false, true}) {
+    SCOPED_TRACE(block_world ? "block world" : "elsewhere");
+    t.world.destroy_all<Entity>();
+    t.g.minecraft = block_world;
+    bird(400, 300);
+    auto rock = t.world.create<o_rock>(380, 300);
+    rock->scale = 0.5;
+    rock->zuhan = true;  // falling, so that its step keeps the scale
+    auto test = t.world.create<o_rock_exp>(380, 300);
+    test->owner = rock;
+    step();
+    EXPECT_FALSE(rock) << "the rock is gone into the bird";
+    const o_particle2* bit = t.world.first<o_particle2>();
+    ASSERT_EQ(bit != nullptr, !block_world);
+    if (bit != nullptr) EXPECT_DOUBLE_EQ(bit->scale, 0.8 * 0.5);
+    EXPECT_EQ(t.world.count<o_haptic_off>(), 1) << "the rock's pulse ends at once";
+  }
+}
+
 TEST_F(VaseTest, ASplashPlaysOneOfItsSoundsAtTheWaterLine) {
   auto splash = t.world.create<o_csobban>(300, 100);
   EXPECT_EQ(splash->y, kGroundY + 30);
