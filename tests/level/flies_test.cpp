@@ -9,7 +9,6 @@
 #include "level/defeat.h"
 #include "level/o_bigstar.h"
 #include "level/o_foreground.h"
-#include "level/o_gate.h"
 #include "level/o_health_bar.h"
 #include "level/o_time_plus.h"
 #include "shell/game_state.h"
