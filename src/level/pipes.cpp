@@ -21,6 +21,7 @@
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "shell/sounds.h"
+#include "weapons/effects.h"
 #include "weapons/o_abird.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_explosion.h"
@@ -96,14 +97,24 @@ double body_columns(const Assets& assets, SpriteId body) {
 // of that kind, or a creation of it.
 
 // The haptic stop countdown (o_haptic_off) that ends the pulse after `frames`.
-void start_haptic_stop(World&, int /*frames*/) {}
+void start_haptic_stop(World& world, int frames) {
+  haptic_stop_after(world, frames);
+}
 // The impact puff o_smoke_explosion where the bird struck.
-void smoke_explosion_at(World&, double, double) {}
+void smoke_explosion_at(World& world, double x, double y) {
+  world.create<o_smoke_explosion>(x, y);
+}
 // The ground dust o_smoke_1 and, on the ocean level, the splash o_csobban of a falling piece.
-void ground_dust_at(World&, double, double) {}
-void water_splash_at(World&, double, double) {}
+void ground_dust_at(World& world, double x, double y) {
+  world.create<o_smoke_1>(x, y);
+}
+void water_splash_at(World& world, double x, double y) {
+  world.create<o_csobban>(x, y);
+}
 // The smack o_slap_anim between the bird and the piece that struck it.
-void slap_at(World&, double, double) {}
+void slap_at(World& world, double x, double y) {
+  world.create<o_slap_anim>(x, y);
+}
 // The slash mark o_fruit_slash of a fruit cut, turned by dir.
 void fruit_slash_at(World&, double, double, double /*dir*/) {}
 // The fruit-slicing backdrop o_fruit_background, which lifts the upper shade to the top.

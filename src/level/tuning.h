@@ -467,3 +467,93 @@ constexpr double kComboBehindView = 100;   // px left of the view where it goes
 constexpr double kComboDepth = -20;        // in front of the pipes
 
 }  // namespace pp::tuning
+
+namespace pp::tuning {
+
+// ---- Flies, time bonus and prize star ----
+inline constexpr double kFlySpeed = 4;  // x_speed: 8 pixels per frame left on screen
+inline constexpr int kFlyComingPriority = 90;
+inline constexpr int kFlyEatPriority = 50;
+inline constexpr int kFlySilentLevel = 11;      // its flies come every 61 frames, unheard
+inline constexpr double kFlyDepth = -5;         // in front of the bird,
+inline constexpr double kFlyNearDepth = 13;     // behind it once close: it goes into the beak
+inline constexpr double kFlyHungryReach = 180;  // pixels: the bird looks hungry
+inline constexpr int kFlyHungryFace = 3;        // o_ruvo im_face
+inline constexpr double kFlyEatReach = 50;      // pixels
+inline constexpr double kFlyHeal = 0.5;         // hearts
+inline constexpr double kFlyHealGlow = 2.5;     // the health bar's heal_alp
+inline constexpr double kFlyBombReach = 110;    // pixels from a bomb in its blast frame
+inline constexpr double kFlyBladeReach = 42;    // pixels from a sample of the fruit blade
+inline constexpr double kFlyBladeFast = 80;     // the blade's szum above this cuts
+inline constexpr double kFlyBladeStep = 40;     // pixels between the blade's samples
+inline constexpr double kFlyWings = 6;          // im 1 to 6
+inline constexpr double kFlyHoming = 30;        // y_speed (gate y - y) / 30 ...
+inline constexpr double kFlyWobble = 6;         // ... + 6 sin(ido / 6)
+inline constexpr double kFlyWobblePeriod = 6;
+inline constexpr double kFlyWarningAhead = 50;  // pixels beyond the view's right edge
+inline constexpr double kFlyWarningEase = 6;
+inline constexpr int kFlyWarningBlink = 14;  // frames: on for the first 7 of each 14
+inline constexpr int kFlyWarningOn = 7;
+inline constexpr double kFlyWarningAlpha = 0.8;
+inline constexpr double kFlyEscaped = 100;  // pixels left of the view
+inline constexpr double kFlyScale = 4;
+inline constexpr int kFlyDebrisPieces = 3;        // pieces 0, 1, 1
+inline constexpr double kFlyGlowFade = 1.0 / 60;  // opacity per frame
+inline constexpr double kFlyGlowTurn = 2;         // degrees per frame
+inline constexpr double kFlyGlowScale = 0.6;
+inline constexpr double kFlyGlowDepth = -2;     // just in front of the bird
+inline constexpr double kFlyDebrisXSpeed = 10;  // random(10) - 3
+inline constexpr double kFlyDebrisXBack = 3;
+inline constexpr double kFlyDebrisYSpeed = 5;  // random(10) - 5
+inline constexpr double kFlyDebrisSpin = 30;   // random(60) - 30 degrees per frame
+inline constexpr double kFlyDebrisDepthSpread = 5;
+inline constexpr double kFlyDebrisDepthEase = 10;
+inline constexpr double kFlyDebrisGravity = 0.3;
+inline constexpr double kFlyDebrisBelow = 100;   // pixels below the view height
+inline constexpr double kFlyDebrisBehind = 500;  // pixels left of the view
+
+// The time bonus: the clock item and its flight to the clock.
+inline constexpr int kTimeBonusMostPerLevel = 3;
+inline constexpr double kTimeBonusOfferedBelow = 30;  // seconds left: more and it is not offered
+inline constexpr double kTimeBonusSeconds = 15;
+inline constexpr int kTimeGivePriority = 90;
+inline constexpr double kTimeBonusGlowFade = 1.0 / 15;  // effect_alp per frame once taken
+inline constexpr double kTimeBonusGlowTurn = 2;         // degrees per frame
+inline constexpr double kTimeBonusGlowAbove = 20;       // pixels
+inline constexpr double kTimeBonusIconScale = 4;
+inline constexpr double kTimeFlightSpread = 20;  // x_speed random(40) - 20
+inline constexpr double kTimeFlightUp = -20;     // y_speed at the start
+inline constexpr double kTimeFlightAlpha = 4.5;
+inline constexpr double kTimeFlightDepth = -72;  // d_depth: with the belt items, easing to 0
+inline constexpr double kTimeFlightDepthEase = 10;
+inline constexpr double kTimeFlightSpin = -20;  // rot_speed eases to this
+inline constexpr double kTimeFlightSpinEase = 3;
+inline constexpr double kTimeFlightClockRight = 102;  // the clock: view centre + 102,
+inline constexpr double kTimeFlightClockAbove = 66;   // view bottom - 66
+inline constexpr double kTimeFlightSpeedEase = 15;    // x 15 sp_s
+inline constexpr double kTimeFlightReach = 7;         // (target - x) / (7 sp_s)
+inline constexpr double kTimeFlightTighten = 6;       // sp_s eases to 0 once falling
+inline constexpr double kTimeFlightShrink = 0.5;      // scale eases to this,
+inline constexpr double kTimeFlightShrinkEase = 10;
+inline constexpr double kTimeFlightFadeEase = 7;  // alpha to 0
+inline constexpr double kTimeFlightNear = 60;     // pixels from the clock: alpha x 0.8
+inline constexpr double kTimeFlightBelow = 15;    // pixels above the clock: alpha x 0.8
+inline constexpr double kTimeFlightDim = 0.8;
+inline constexpr double kTimeFlightGone = 0.05;          // alpha
+inline constexpr int kTimeFlightTick = 2;                // frames between the seconds
+inline constexpr int kTimeFlightMusicMs = 1500;          // the level music comes back
+inline constexpr int kTimeFlightWarningMs = 1000;        // the low-time sound goes
+inline constexpr double kTimeFlightScreenDepth = -1100;  // in front of the foreground's clock
+inline constexpr int kClockGlowFrames = 30;              // the foreground's time_effect_mehet
+
+// The bonus level's prize star.
+inline constexpr double kPrizeStarHidden = 1000;  // plusz_y: pixels below, off screen
+inline constexpr double kPrizeStarRise = 9;
+inline constexpr double kPrizeStarSink = 18;
+inline constexpr double kPrizeStarDrain = 1.0 / 30;  // loose_szam per frame
+inline constexpr double kPrizeStarFillEase = 10;
+inline constexpr double kPrizeStarHeight = 0.66;  // of GROUND_Y
+inline constexpr double kPrizeStarScale = 4;
+inline constexpr double kPrizeStarDepth = 50;  // behind the course, in front of the sky
+
+}  // namespace pp::tuning

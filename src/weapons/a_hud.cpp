@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/o_time_plus.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -16,6 +17,7 @@
 #include "weapons/o_bomb.h"
 #include "weapons/o_rock.h"
 #include "weapons/o_tomato.h"
+#include "weapons/o_vase.h"
 #include "weapons/tuning.h"
 
 namespace pp {
@@ -48,8 +50,8 @@ constexpr ItemKind kItemKinds[] = {
     {'p', make<o_tomato_hud>},       // the tomato
     {'f', nullptr},                  // o_ninja_hud: fruit slicing
     {'z', nullptr},                  // o_plant_hud: the plant shooter
-    {'v', nullptr},                  // o_vase: a random item in a vase
-    {'+', nullptr},                  // o_time_plus_hud: extra time
+    {'v', make<o_vase>},             // a random item in a vase
+    {'+', make<o_time_plus_hud>},    // extra time
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "shell/math_helpers.h"
 #include "shell/sounds.h"
 #include "weapons/o_explosion.h"
+#include "weapons/effects.h"
 #include "weapons/tuning.h"
 
 namespace pp {
@@ -146,7 +147,7 @@ void o_bomb::explode() {
   // The block world's bomb throws block particles (o_minecraft_bomb_particle) here; they come
   // with the block-world dungeon.
   if (s.haptic && ctx().haptics != nullptr) ctx().haptics->play(tuning::kBombHaptic);
-  // The haptic stop countdown (o_haptic_off, kBombHapticFrames) comes with the options panel.
+  haptic_stop_after(world(), tuning::kBombHapticFrames);
   if (const o_ruvo* bird = s.RUVO.get();
       bird != nullptr && std::hypot(bird->x - x, bird->y - y) < tuning::kBombReachBird) {
     if (auto number = world().create<o_szam_sebzes>(x, y)) number->number = s.damage_explosion;

@@ -18,6 +18,7 @@
 #include "shell/math_helpers.h"
 #include "shell/screen.h"
 #include "shell/sounds.h"
+#include "weapons/effects.h"
 #include "weapons/tuning.h"
 
 namespace pp {
@@ -142,7 +143,7 @@ void o_rock_exp::on_step() {
 void o_rock_exp::hit() {
   GameState& s = g();
   if (s.haptic && ctx().haptics != nullptr) ctx().haptics->play(tuning::kRockHaptic);
-  // The haptic stop (o_haptic_off with a zero count) comes with the options panel.
+  haptic_stop_after(world(), 0);
   if (s.minecraft && s.dungeon_percent > tuning::kRockSnowCave)
     play_one_of(*this, snd_snowcave, tuning::kRockSmackPriority);
   else if (s.minecraft)
@@ -155,9 +156,14 @@ void o_rock_exp::hit() {
     bird->kileng_ido = tuning::kRockKnockFrames;
   }
   if (auto number = world().create<o_szam_sebzes>(d_x, d_y)) number->number = s.damage_rock;
-  // Debris comes with the small effects: o_particle2 at 0.8 x the rock's scale, and in the
-  // block world o_minecraft_block_particle pieces.
-  if (o_rock* rock = owner.get()) rock->destroy();
+  // A fragment of the rock flies on; in the block world the dungeon's block pieces
+  // (o_minecraft_block_particle) do instead.
+  if (o_rock* rock = owner.get()) {
+    if (!s.minecraft)
+      if (auto bit = world().create<o_particle2>(rock->x, rock->y))
+        bit->scale = tuning::kFragmentShare * rock->scale;
+    rock->destroy();
+  }
   s.rock_talalt += 1;
   im = 0;
 }

@@ -19,6 +19,7 @@
 #include "shell/math_helpers.h"
 #include "shell/screen.h"
 #include "shell/sounds.h"
+#include "weapons/effects.h"
 #include "weapons/tuning.h"
 
 namespace pp {
@@ -55,8 +56,9 @@ bool inside_dungeon_wall(const World&, double, double) {  // minecraft_dunegon_w
 }
 void throw_egg_pieces(Entity&, int /*count*/, bool /*forward*/) {}  // o_minecraft_block_particle
 
-// The drip of the splat comes with the small effects (o_particle3).
-void drip(Entity&, double, double) {}
+void drip(Entity& e, double x, double y) {
+  e.world().create<o_particle3>(x, y);
+}
 
 }  // namespace
 
@@ -136,7 +138,7 @@ void o_tomato_exp::on_create() {
   depth = tuning::kTomatoSplatDepth;
   s.TOMATO_EXP_ttl = tuning::kTomatoSplatFrames;
   if (s.haptic && ctx().haptics != nullptr) ctx().haptics->play(tuning::kTomatoHaptic);
-  // The haptic stop countdown (o_haptic_off, kTomatoHapticFrames) comes with the options panel.
+  haptic_stop_after(world(), tuning::kTomatoHapticFrames);
   if (s.minecraft)
     play_one_of(*this, s.dungeon_percent > tuning::kTomatoDarkCave ? snd_eggcave : snd_eggsmack,
                 tuning::kTomatoSplatPriority);

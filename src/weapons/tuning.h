@@ -266,3 +266,64 @@ inline constexpr double kAbirdTrailViewUnit = 640;
 inline constexpr double kAbirdTrailSpare = 5;
 
 }  // namespace pp::tuning
+
+namespace pp::tuning {
+
+// ---- Vase, particles and small effects ----
+inline constexpr double kVaseDrawnBelow = 4;  // pixels below the item: glow and vase
+inline constexpr int kVaseBreakPriority = 50;
+inline constexpr int kVaseShards = 5;
+inline constexpr int kVaseOutcomes = 9;         // weapons 0 to 6, then two empty ones
+inline constexpr int kVaseShardFrames = 8;      // im 0 to 7
+inline constexpr double kVaseShardXSpeed = 16;  // x_speed random(16) - 10
+inline constexpr double kVaseShardXBack = 10;
+inline constexpr double kVaseShardUp = 10;      // y_speed random(10) - 10
+inline constexpr double kVaseShardSpin = 10;    // rot_speed random(10) - 5
+inline constexpr double kVaseShardDepth = -71;  // + random(10) - 5
+inline constexpr double kVaseShardDepthRange = 10;
+inline constexpr double kVaseShardGravity = 1;   // pixels per frame per frame
+inline constexpr double kVaseBitsGone = 200;     // pixels beyond the view's left or bottom edge
+inline constexpr double kVasePuffXSpeed = -2.5;  // x_speed random(1) - 2.5
+inline constexpr double kVasePuffYRange = 2;     // y_speed random(2) - 1
+inline constexpr double kVasePuffDepth = -73;    // in front of the item it leaves
+inline constexpr double kPuffFrames = 16;        // s_explosion: every puff ends at this frame
+inline constexpr double kPuffStep = 0.5;         // frames per frame of dust and impact puffs
+
+// Falling bits: rock fragments and tomato drips.
+inline constexpr double kBitDepthSpread = 5;  // depth_cel round(random(10) - 5)
+inline constexpr double kBitDepthEase = 10;
+inline constexpr double kBitGravity = 1;
+inline constexpr double kBitAlpha = 0.88;
+inline constexpr double kBitGoneBelow = 100;   // pixels below the view height
+inline constexpr double kBitGoneBehind = 500;  // pixels left of the view
+inline constexpr double kFragmentXSpeed = 12;  // 12 + random(20) - 10: ahead with the bird
+inline constexpr double kFragmentSpread = 10;
+inline constexpr double kFragmentSpin = 30;    // random(60) - 30 degrees per frame
+inline constexpr double kFragmentShare = 0.8;  // of the rock's scale
+inline constexpr double kDripXRange = 7;       // x_speed random(7) - 2
+inline constexpr double kDripXBack = 2;
+inline constexpr double kDripYRange = 5;      // y_speed random(5)
+inline constexpr double kDripBlockScale = 4;  // the egg drop is drawn at 4 x scale
+
+// Dust, impact puffs, splashes and smacks.
+inline constexpr double kDustXSpeed = 4;  // random(8) - 4
+inline constexpr double kDustYSpeed = 2;  // random(6) - 2
+inline constexpr double kDustYRange = 6;
+inline constexpr double kDustScaleRange = 0.3;  // 1 + random(0.3)
+inline constexpr double kDustDepthSpread = 5;   // round(random(10) - 5)
+inline constexpr double kImpactXSpeed = 4;      // random(8) - 4
+inline constexpr double kImpactYSpeed = 2;      // random(4) - 2
+inline constexpr double kImpactDepth = -6;      // -6 - random(8)
+inline constexpr double kImpactDepthRange = 8;
+inline constexpr double kSplashBelowGround = 30;  // pixels below GROUND_Y
+inline constexpr double kSplashScaleRange = 0.3;  // 1 + random(0.3)
+inline constexpr double kSplashDepthSpread = 15;  // round(random(30) - 15)
+inline constexpr double kSplashStep = 0.5;        // frames per frame while below 11
+inline constexpr double kSplashFrames = 11;
+inline constexpr double kSplashScale = 4;  // x scale
+inline constexpr int kSplashPriority = 50;
+inline constexpr double kSlapStep = 0.5;  // frames per frame while below 4
+inline constexpr double kSlapFrames = 4;
+inline constexpr double kSlapDepth = -5;  // in front of the bird and the pieces
+
+}  // namespace pp::tuning
