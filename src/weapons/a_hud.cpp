@@ -11,6 +11,7 @@
 #include "weapons/belt_speed.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_rock.h"
+#include "weapons/o_tnt.h"
 #include "weapons/o_tomato.h"
 #include "weapons/tuning.h"
 
@@ -37,7 +38,7 @@ constexpr ItemKind kItemKinds[] = {
     {'2', make<o_slot_speed_up>},    // the belt speeds up
     {'a', nullptr},                  // o_abird_hud: the slingshot bird
     {'r', make<o_rock_hud>},         // the rock
-    {'t', nullptr},                  // o_tnt_hud
+    {'t', make<o_tnt_hud>},          // TNT
     {'p', make<o_tomato_hud>},       // the tomato
     {'f', nullptr},                  // o_ninja_hud: fruit slicing
     {'z', nullptr},                  // o_plant_hud: the plant shooter

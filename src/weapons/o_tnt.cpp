@@ -1,0 +1,216 @@
+#include "weapons/o_tnt.h"
+
+#include <cmath>
+
+#include "level/o_gate.h"
+#include "level/op.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/context.h"
+#include "platform/engine/draw.h"
+#include "platform/engine/input.h"
+#include "platform/engine/random.h"
+#include "platform/engine/services.h"
+#include "platform/engine/view.h"
+#include "platform/engine/world.h"
+#include "shell/game_state.h"
+#include "shell/math_helpers.h"
+#include "shell/sounds.h"
+#include "weapons/o_slot.h"
+#include "weapons/o_tnt_explosion2.h"
+
+namespace pp {
+
+namespace {
+
+constexpr SpriteName s_tnt{"s_tnt"};
+constexpr SpriteName s_tnt_hud{"s_tnt_hud"};
+constexpr SoundName snd_weaponselect{"snd_weaponselect"};
+constexpr SoundName snd_dynatick{"snd_dynatick"};
+constexpr SoundName snd_dynaexplode{"snd_dynaexplode"};
+
+Vec2 finger(const Entity& e) {
+  return e.view().window_to_world(e.input().window_x, e.input().window_y);
+}
+
+void set_aiming(World& world, bool aiming) {
+  if (OP* op = world.first<OP>()) op->celzas = !aiming;
+}
+
+// ---- Kinds that later parts bring ----
+// Planting on an upper pipe sets tut_end of the TNT tutorial (o_tutorial_tnt) when one runs;
+// it comes with the tutorials.
+void end_tnt_tutorial(World&) {}
+
+}  // namespace
+
+// ---- o_tnt_hud ----
+
+void o_tnt_hud::on_pointer_pressed() {
+  if (!tapped(true)) return;
+  world().create<o_tnt>(x, y);
+  set_aiming(world(), true);
+  play_sound(ctx(), assets().get(snd_weaponselect), tuning::kWeaponSelectPriority);
+  flash_slot();
+  Entity::destroy();
+}
+
+void o_tnt_hud::on_draw() {
+  if (!plant_latszik) return;
+  draw().sprite(assets().get(s_tnt_hud), 0, x, y, tuning::kSlotScale, tuning::kSlotScale);
+}
+
+// ---- o_tnt ----
+
+void o_tnt::on_create() {
+  depth = tuning::kTntHeldDepth;
+  im = rng().irandom(static_cast<int>(tuning::kTntFrames));
+  mouse_prev_x = finger(*this).x;
+  g().stat_tnt += 1;
+  play_sound(ctx(), assets().get(snd_dynatick), tuning::kTntTickPriority, true);
+}
+
+void o_tnt::on_destroy() {
+  stop_tick();
+}
+
+void o_tnt::stop_tick() {
+  if (ctx().audio != nullptr) audio().stop(assets().get(snd_dynatick));
+}
+
+void o_tnt::on_step() {
+  const Vec2 f = finger(*this);
+  if (robbanhat) {
+    ++timer;
+    depth = tuning::kTntPlantedDepth;
+    const bool chain_done = irany ? blast_lower(lower_.get()) : blast_upper(upper_.get());
+    const SoundId boom = assets().get(snd_dynaexplode);
+    if (ctx().audio != nullptr && !audio().is_playing(boom))
+      play_sound(ctx(), boom, tuning::kTntBlastPriority);
+    if (chain_done) {
+      Entity::destroy();
+      return;
+    }
+  } else if (esik) {
+    y_speed += tuning::kTntFallGravity;
+    scale = ease(scale, tuning::kTntFallScale, tuning::kTntScaleEase);
+    depth = ease(depth, depth_cel, tuning::kTntDepthEase);
+    x += x_speed;
+    y += y_speed;
+  } else {
+    x = f.x;
+    y = f.y;
+    // A finger still on screen moves with the view, 12 pixels a frame: no swing.
+    rot = ease(rot, (mouse_prev_x - (f.x - tuning::kViewScroll)) / tuning::kTntTiltDivisor,
+               tuning::kTntTiltEase);
+    scale = ease(scale, tuning::kTntHeldScale, tuning::kTntScaleEase);
+  }
+  im = std::fmod(im + tuning::kTntFrameStep, tuning::kTntFrames);
+  mouse_prev_x = f.x;
+  if (y > view().y + view().h + tuning::kTntGoneBelow || x < view().x - tuning::kTntGoneLeft)
+    Entity::destroy();
+}
+
+// The chain runs down the lower pipe from 30 pixels inside its top until 50 pixels below the
+// ground line.
+bool o_tnt::blast_lower(const o_pipe_up* pipe) {
+  if (pipe != nullptr) {
+    x = ease(x, pipe->x + pipe->w / 2, tuning::kTntSlideEase);
+    const double end = pipe->y + tuning::kTntInsideEnd;
+    if (y < end) y = ease(y, end, tuning::kTntSlideEase);
+  }
+  if (timer > tuning::kTntFirstBlast) {
+    world().create<o_explosion2>(
+        x - tuning::kTntBlastLeft + rng().random(tuning::kTntBlastSpread), y + yy);
+    timer = tuning::kTntBlastRearm;
+    yy += tuning::kTntBlastStep;
+    latszik = false;
+  }
+  return y + yy > g().GROUND_Y + tuning::kTntChainBelowGround;
+}
+
+// The chain runs up the upper pipe from 30 pixels inside its mouth to the top of the view.
+bool o_tnt::blast_upper(const o_pipe_down* pipe) {
+  end_tnt_tutorial(world());
+  if (pipe != nullptr) {
+    x = ease(x, pipe->x + pipe->w / 2, tuning::kTntSlideEase);
+    const double end = pipe->y - tuning::kTntInsideEnd;
+    if (y > end) y = ease(y, end, tuning::kTntSlideEase);
+  }
+  if (timer > tuning::kTntFirstBlast) {
+    world().create<o_explosion2>(
+        x - tuning::kTntBlastLeft + rng().random(tuning::kTntBlastSpread), y - yy);
+    timer = tuning::kTntBlastRearm;
+    yy += tuning::kTntBlastStep;
+    latszik = false;
+  }
+  return y - yy < view().y;
+}
+
+void o_tnt::on_pointer_released() {
+  if (!held()) return;
+  const Vec2 f = finger(*this);
+  x = f.x;
+  y = f.y;
+  if (f.y >= g().GROUND_Y) {
+    // Thrown away, like a bomb: neither a hit nor a miss.
+    y_speed = -tuning::kTntThrowUp - rng().random(tuning::kTntThrowUpRange);
+    x_speed = (f.x - mouse_prev_x) / tuning::kTntThrowSwipe;
+    esik = true;
+    depth_cel = depth;
+    if (const o_slot* slot = world().nearest<o_slot>(x, y))
+      depth_cel = slot->depth + (f.y > slot->y ? -1 : 1) * tuning::kBombBeltDepthStep;
+  } else {
+    plant_or_drop();
+  }
+  set_aiming(world(), false);
+  stop_tick();
+}
+
+void o_tnt::plant_or_drop() {
+  GameState& s = g();
+  // The gap's centre, not the nearer pipe, says which pipe is attacked.
+  const o_gate* gate = world().nearest<o_gate>(x, y);
+  irany = gate != nullptr && y > gate->y;
+  o_pipe* pipe = nullptr;
+  if (irany) {
+    o_pipe_up* lower = world().nearest<o_pipe_up>(x, y);
+    if (lower != nullptr) lower_ = lower->handle();
+    pipe = lower;
+  } else {
+    o_pipe_down* upper = world().nearest<o_pipe_down>(x, y);
+    if (upper != nullptr) upper_ = upper->handle();
+    pipe = upper;
+  }
+  const bool inside = pipe != nullptr && pipe->holds(x, y, tuning::kTntPipeReach);
+  if (inside && pipe->steel()) {
+    depth = tuning::kTntFallDepth;
+    esik = true;
+    ctx().analytics->event("tnt vasoszlop");
+    ++s.tnt_miss;
+  } else if (inside) {
+    robbanhat = true;
+    s.flash_alpha = 1;
+    ctx().analytics->event("tnt hit");
+    s.tnt_miss = 0;
+  } else {
+    esik = true;
+    ctx().analytics->event("tnt miss");
+    ++s.tnt_miss;
+  }
+  if (s.first_tnt) {
+    s.first_tnt = false;
+    ctx().analytics->event("first tnt");
+  }
+  // A failed planting drops straight down from where it was let go.
+  x_speed = y_speed = 0;
+  depth_cel = tuning::kTntFallDepth;
+}
+
+void o_tnt::on_draw() {
+  if (!latszik) return;
+  const double sc = tuning::kSlotScale * scale;
+  draw().sprite(assets().get(s_tnt), im, x, y, sc, sc, rot);
+}
+
+}  // namespace pp
