@@ -37,6 +37,44 @@ void set_aiming(World& world, bool aiming) {
   if (OP* op = world.first<OP>()) op->celzas = !aiming;
 }
 
+// The pipe of kind T whose centre line is nearest to x (the oldest among equals): the column
+// a TNT is over, wherever along the pipe it is. The nearest by distance could be the next
+// gate's pipe when the TNT is beside its own pipe's far end.
+template <class T>
+T* pipe_at(World& world, double x) {
+  T* best = nullptr;
+  double best_d = 0;
+  world.each<T>([&](T& p) {
+    const double d = std::abs(p.x + p.w / 2 - x);
+    if (best == nullptr || d < best_d) {
+      best = &p;
+      best_d = d;
+    }
+  });
+  return best;
+}
+
+// Whether (x, y) lies below the centre of the gap it is at: the gap of the gate whose pipes
+// stand there, or, once the bird has passed that gate and it has gone, the middle between the
+// ends of the pipes standing there.
+bool below_gap_centre(World& world, double x, double y) {
+  const o_pipe* column = pipe_at<o_pipe>(world, x);
+  if (column == nullptr) return false;
+  const auto in_column = [column](const Entity* e) {
+    return e != nullptr && std::abs(e->x - column->x) < column->w;
+  };
+  const o_gate* gate = nullptr;
+  world.each<o_gate>([&](const o_gate& e) {
+    if (gate == nullptr && in_column(&e)) gate = &e;
+  });
+  if (gate != nullptr) return y > gate->y;
+  const o_pipe_down* upper = pipe_at<o_pipe_down>(world, x);
+  const o_pipe_up* lower = pipe_at<o_pipe_up>(world, x);
+  if (!in_column(upper)) return in_column(lower);
+  if (!in_column(lower)) return false;
+  return y > (upper->y + lower->y) / 2;
+}
+
 // ---- Kinds that later parts bring ----
 // Planting on an upper pipe sets tut_end of the TNT tutorial (o_tutorial_tnt) when one runs;
 // it comes with the tutorials.
@@ -170,15 +208,14 @@ void o_tnt::on_pointer_released() {
 void o_tnt::plant_or_drop() {
   GameState& s = g();
   // The gap's centre, not the nearer pipe, says which pipe is attacked.
-  const o_gate* gate = world().nearest<o_gate>(x, y);
-  irany = gate != nullptr && y > gate->y;
+  irany = below_gap_centre(world(), x, y);
   o_pipe* pipe = nullptr;
   if (irany) {
-    o_pipe_up* lower = world().nearest<o_pipe_up>(x, y);
+    o_pipe_up* lower = pipe_at<o_pipe_up>(world(), x);
     if (lower != nullptr) lower_ = lower->handle();
     pipe = lower;
   } else {
-    o_pipe_down* upper = world().nearest<o_pipe_down>(x, y);
+    o_pipe_down* upper = pipe_at<o_pipe_down>(world(), x);
     if (upper != nullptr) upper_ = upper->handle();
     pipe = upper;
   }

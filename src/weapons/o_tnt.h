@@ -46,7 +46,7 @@ struct o_tnt final : kind<o_tnt> {
   bool held() const { return !robbanhat && !esik; }
 
  private:
-  // Planting, a miss or steel, decided at the gate nearest to where the finger left.
+  // Planting, a miss or steel, decided by the pipes over whose column the finger left.
   void plant_or_drop();
   // One step of the chain along the pipe it was planted on (gone: where it stands); true
   // once the chain has run its length.

@@ -73,6 +73,8 @@ TEST_F(TntTest, ReleasePlantsOnlyWithinFortyPixelsOfThePipeChosenByTheGapCentre)
     bool lower = false;
     double gate_y = 0;  // the gate's centre moved here after its pipes were made (0: not)
     const char* upper_type = "normal";
+    bool passed = false;      // the bird has passed the gate, which has gone; its pipes stay
+    double next_gate_y = 0;   // the next gate, 325 pixels on, has its centre here (0: none)
   };
   // The pipes span x 300 to 384; the upper mouth is at 275, the lower top at 525.
   const std::vector<Case> cases{
@@ -88,6 +90,11 @@ TEST_F(TntTest, ReleasePlantsOnlyWithinFortyPixelsOfThePipeChosenByTheGapCentre)
       // By the moved centre the TNT is below the gap: the lower pipe is tried, not the near one.
       {"near the upper pipe, below a moved centre", 342, 300, dropped, true, 250},
       {"on the ground line", 342, kGroundY, thrown_away},
+      // A passed gate's pipes are told apart by the middle of their gap, not by the next gate.
+      {"below a passed gate's upper mouth", 342, 300, planted, false, 0, "normal", true, 250},
+      {"on a passed gate's lower pipe", 342, 600, planted, true, 0, "normal", true, 650},
+      // 39 pixels beside the far end and deep down the pipe, the next gate is nearer than its own.
+      {"beside the lower pipe's far end", 423, 680, planted, true, 0, "normal", false, 660},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -100,6 +107,8 @@ TEST_F(TntTest, ReleasePlantsOnlyWithinFortyPixelsOfThePipeChosenByTheGapCentre)
     g.upper->type = c.upper_type;
     pipe_type(*g.upper);
     if (c.gate_y != 0) g.gate->y = c.gate_y;
+    if (c.next_gate_y != 0) gate_at(625).gate->y = c.next_gate_y;
+    if (c.passed) g.gate->destroy();
     o_tnt& tnt = held_tnt(c.x, c.y);
     release(c.x, c.y);
     EXPECT_EQ(stops("snd_dynatick"), 1);
