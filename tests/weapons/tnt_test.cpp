@@ -22,11 +22,11 @@ class TntTest : public testing::BeltTest {
     Handle<o_pipe_up> lower;
   };
 
-  // A gate of level 1 at (x, 400) with its normal pipes, x to x + 84: the upper one's mouth
-  // at 275, the lower one's top at 525.
-  Gate gate_at(double x) {
-    Gate made{t.world.create<o_gate>(x, 400), {}, {}};
-    EXPECT_EQ(made.gate->y, 400);
+  // A gate of level 1 at (x, y) with its normal pipes, x to x + 84: the upper one's mouth
+  // 125 pixels above y (at 275 for the usual 400), the lower one's top 125 below.
+  Gate gate_at(double x, double y = 400) {
+    Gate made{t.world.create<o_gate>(x, y), {}, {}};
+    EXPECT_EQ(made.gate->y, y);
     t.world.each<o_pipe_down>([&](o_pipe_down& p) {
       if (p.x == x) made.upper = p.handle();
     });
@@ -74,7 +74,7 @@ TEST_F(TntTest, ReleasePlantsOnlyWithinFortyPixelsOfThePipeChosenByTheGapCentre)
     double gate_y = 0;  // the gate's centre moved here after its pipes were made (0: not)
     const char* upper_type = "normal";
     bool passed = false;      // the bird has passed the gate, which has gone; its pipes stay
-    double next_gate_y = 0;   // the next gate, 325 pixels on, has its centre here (0: none)
+    double next_gate_y = 0;   // the next gate, 325 pixels on, is made here (0: none)
   };
   // The pipes span x 300 to 384; the upper mouth is at 275, the lower top at 525.
   const std::vector<Case> cases{
@@ -93,8 +93,8 @@ TEST_F(TntTest, ReleasePlantsOnlyWithinFortyPixelsOfThePipeChosenByTheGapCentre)
       // A passed gate's pipes are told apart by the middle of their gap, not by the next gate.
       {"below a passed gate's upper mouth", 342, 300, planted, false, 0, "normal", true, 250},
       {"on a passed gate's lower pipe", 342, 600, planted, true, 0, "normal", true, 650},
-      // 39 pixels beside the far end and deep down the pipe, the next gate is nearer than its own.
-      {"beside the lower pipe's far end", 423, 680, planted, true, 0, "normal", false, 660},
+      // 39 pixels beside it and high up, the next upper pipe's mouth is nearer than its own.
+      {"beside the upper pipe high up", 423, 100, planted, false, 0, "normal", false, 275},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -107,7 +107,7 @@ TEST_F(TntTest, ReleasePlantsOnlyWithinFortyPixelsOfThePipeChosenByTheGapCentre)
     g.upper->type = c.upper_type;
     pipe_type(*g.upper);
     if (c.gate_y != 0) g.gate->y = c.gate_y;
-    if (c.next_gate_y != 0) gate_at(625).gate->y = c.next_gate_y;
+    if (c.next_gate_y != 0) gate_at(625, c.next_gate_y);
     if (c.passed) g.gate->destroy();
     o_tnt& tnt = held_tnt(c.x, c.y);
     release(c.x, c.y);
