@@ -158,8 +158,8 @@ bool o_tnt::blast_lower(const o_pipe_up* pipe) {
     if (y < end) y = ease(y, end, tuning::kTntSlideEase);
   }
   if (timer > tuning::kTntFirstBlast) {
-    world().create<o_explosion2>(
-        x - tuning::kTntBlastLeft + rng().random(tuning::kTntBlastSpread), y + yy);
+    world().create<o_explosion2>(x - tuning::kTntBlastLeft + rng().random(tuning::kTntBlastSpread),
+                                 y + yy);
     timer = tuning::kTntBlastRearm;
     yy += tuning::kTntBlastStep;
     latszik = false;
@@ -176,8 +176,8 @@ bool o_tnt::blast_upper(const o_pipe_down* pipe) {
     if (y > end) y = ease(y, end, tuning::kTntSlideEase);
   }
   if (timer > tuning::kTntFirstBlast) {
-    world().create<o_explosion2>(
-        x - tuning::kTntBlastLeft + rng().random(tuning::kTntBlastSpread), y - yy);
+    world().create<o_explosion2>(x - tuning::kTntBlastLeft + rng().random(tuning::kTntBlastSpread),
+                                 y - yy);
     timer = tuning::kTntBlastRearm;
     yy += tuning::kTntBlastStep;
     latszik = false;

@@ -24,18 +24,18 @@ struct o_tnt_hud final : kind<o_tnt_hud, a_hud> {
 struct o_tnt final : kind<o_tnt> {
   static constexpr std::string_view kName = "o_tnt";
   PP_FIELDS((Number, scale, 1),
-            (Flag, robbanhat),  // planted, blasting ("may explode")
-            (Flag, esik),       // dropped or thrown away, falling ("falls")
-            (Flag, irany),      // 1: the lower pipe is attacked, 0: the upper ("direction")
-            (Count, timer),     // blast pacing
-            (Number, yy),       // the next blast's distance from the TNT along the pipe
+            (Flag, robbanhat),      // planted, blasting ("may explode")
+            (Flag, esik),           // dropped or thrown away, falling ("falls")
+            (Flag, irany),          // 1: the lower pipe is attacked, 0: the upper ("direction")
+            (Count, timer),         // blast pacing
+            (Number, yy),           // the next blast's distance from the TNT along the pipe
             (Flag, latszik, true),  // drawn; the first blast hides it ("shows")
             (Number, x_speed),
             (Number, y_speed),
-            (Number, depth_cel, tuning::kTntFallDepth),  // depth the falling TNT eases to ("cel": target)
-            (Number, rot),             // tilt while held, degrees
-            (Number, im),              // animation frame
-            (Number, mouse_prev_x))    // the finger's world x a frame ago
+            (Number, depth_cel, tuning::kTntFallDepth),  // falling, eases to it ("cel": target)
+            (Number, rot),                               // tilt while held, degrees
+            (Number, im),                                // animation frame
+            (Number, mouse_prev_x))                      // the finger's world x a frame ago
 
   void on_create();
   void on_destroy();

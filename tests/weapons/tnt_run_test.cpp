@@ -59,8 +59,9 @@ TEST(TntRun, ATntFromTheBeltPlantedOnAPipeEatsIt) {
   EXPECT_EQ(first_object(d2, "OP")->at("fields").at("celzas"), 1);
 
   const std::string t = read_file(trace);
-  EXPECT_NE(t.find(R"({"frame": 151, "kind": "sound", "name": "snd_dynatick", "priority": 50, "loop": true})"),
-            std::string::npos);
+  const std::string tick =
+      R"({"frame": 151, "kind": "sound", "name": "snd_dynatick", "priority": 50, "loop": true})";
+  EXPECT_NE(t.find(tick), std::string::npos);
   EXPECT_NE(t.find(R"({"frame": 190, "kind": "sound_stop", "name": "snd_dynatick"})"),
             std::string::npos);
   EXPECT_NE(t.find(R"({"frame": 190, "kind": "sound", "name": "snd_dynaexplode")"),

@@ -48,9 +48,7 @@ class TntTest : public testing::BeltTest {
     return *t.world.first<o_tnt>();
   }
 
-  int plays(const std::string& sound) const {
-    return t.audio.plays_of(t.assets.sound(sound));
-  }
+  int plays(const std::string& sound) const { return t.audio.plays_of(t.assets.sound(sound)); }
   int stops(const std::string& sound) const {
     return static_cast<int>(
         std::count(t.audio.stops.begin(), t.audio.stops.end(), t.assets.sound(sound)));
@@ -73,8 +71,8 @@ TEST_F(TntTest, ReleasePlantsOnlyWithinFortyPixelsOfThePipeChosenByTheGapCentre)
     bool lower = false;
     double gate_y = 0;  // the gate's centre moved here after its pipes were made (0: not)
     const char* upper_type = "normal";
-    bool passed = false;      // the bird has passed the gate, which has gone; its pipes stay
-    double next_gate_y = 0;   // the next gate, 325 pixels on, is made here (0: none)
+    bool passed = false;     // the bird has passed the gate, which has gone; its pipes stay
+    double next_gate_y = 0;  // the next gate, 325 pixels on, is made here (0: none)
   };
   // The pipes span x 300 to 384; the upper mouth is at 275, the lower top at 525.
   const std::vector<Case> cases{
@@ -159,7 +157,8 @@ TEST_F(TntTest, OnALowerPipeTheChainEatsDownToFiftyPixelsBelowTheGround) {
   // one every second frame.
   ASSERT_GE(blast_frames.size(), 3u);
   EXPECT_EQ(blast_frames[0], 5);
-  for (size_t i = 1; i < blast_frames.size(); ++i) EXPECT_EQ(blast_frames[i] - blast_frames[i - 1], 2);
+  for (size_t i = 1; i < blast_frames.size(); ++i)
+    EXPECT_EQ(blast_frames[i] - blast_frames[i - 1], 2);
   for (const Vec2& b : blasts()) {
     EXPECT_GT(b.x, 300);  // on the pipe's body, near its centre line
     EXPECT_LT(b.x, 384);
