@@ -108,8 +108,10 @@ void o_tnt::on_create() {
   play_sound(ctx(), assets().get(snd_dynatick), tuning::kTntTickPriority, true);
 }
 
+// Only a TNT still in the hand ticks: stopping the shared sound for a planted or dropped one
+// would silence the next TNT already held.
 void o_tnt::on_destroy() {
-  stop_tick();
+  if (held()) stop_tick();
 }
 
 void o_tnt::stop_tick() {

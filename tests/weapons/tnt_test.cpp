@@ -45,7 +45,12 @@ class TntTest : public testing::BeltTest {
     press(item.drawn_x(), item.drawn_y());
     EXPECT_EQ(t.world.count<o_tnt_hud>(), 0);
     hold(x, y);
-    return *t.world.first<o_tnt>();
+    o_tnt* held = nullptr;
+    t.world.each<o_tnt>([&](o_tnt& e) {
+      if (e.held()) held = &e;
+    });
+    EXPECT_NE(held, nullptr);
+    return *held;
   }
 
   int plays(const std::string& sound) const { return t.audio.plays_of(t.assets.sound(sound)); }
@@ -223,6 +228,19 @@ TEST_F(TntTest, EachTntTakenIsCountedAndTicksUntilLetGoOrGone) {
   EXPECT_FALSE(tnt.robbanhat);
   for (int i = 0; i < 60 && t.world.count<o_tnt>() > 0; ++i) step();
   EXPECT_EQ(t.world.count<o_tnt>(), 0);  // 100 pixels below the view
+  EXPECT_EQ(stops("snd_dynatick"), 2);
+}
+
+TEST_F(TntTest, AChainEndingWhileTheNextTntIsHeldLeavesItsTickOn) {
+  gate_at(300);
+  held_tnt(342, 515);
+  release(342, 515);
+  const int stopped = stops("snd_dynatick");
+  o_tnt& next = held_tnt(600, 300);
+  for (int i = 0; i < 100 && t.world.count<o_tnt>() > 1; ++i) hold(600, 300);
+  ASSERT_EQ(t.world.count<o_tnt>(), 1);
+  EXPECT_TRUE(next.held());
+  EXPECT_EQ(stops("snd_dynatick"), stopped);
 }
 
 TEST_F(TntTest, TheHintShowsAfterThreeMissesOrAlwaysInOneGroupWhileTheTntIsHeldAway) {
