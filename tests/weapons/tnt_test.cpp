@@ -143,21 +143,21 @@ TEST_F(TntTest, ReleasePlantsOnlyWithinFortyPixelsOfThePipeChosenByTheGapCentre)
 
 TEST_F(TntTest, OnALowerPipeTheChainEatsDownToFiftyPixelsBelowTheGround) {
   Gate g = gate_at(300);
-  o_tnt& tnt = held_tnt(330, 515);
+  const Handle<o_tnt> tnt = held_tnt(330, 515).handle();
   release(330, 515);
   int frames = 0;
   std::vector<int> blast_frames;
   size_t seen = 0;
-  while (t.world.count<o_tnt>() > 0 && frames < 200) {
+  while (tnt && frames < 200) {
     step();
     ++frames;
     if (blasts().size() > seen) {
       seen = blasts().size();
       blast_frames.push_back(frames);
+      EXPECT_FALSE(tnt && tnt->latszik);  // hidden from the first blast on
     }
   }
   ASSERT_LT(frames, 200);
-  EXPECT_FALSE(tnt.latszik);
   // The first blast on the sixth planted frame (the release's own step is the first), then
   // one every second frame.
   ASSERT_GE(blast_frames.size(), 3u);
