@@ -123,7 +123,7 @@ void o_tnt::on_step() {
   if (robbanhat) {
     ++timer;
     depth = tuning::kTntPlantedDepth;
-    const bool chain_done = irany ? blast_lower(lower_.get()) : blast_upper(upper_.get());
+    const bool chain_done = chain_step();
     const SoundId boom = assets().get(snd_dynaexplode);
     if (ctx().audio != nullptr && !audio().is_playing(boom))
       play_sound(ctx(), boom, tuning::kTntBlastPriority);
@@ -151,40 +151,24 @@ void o_tnt::on_step() {
     Entity::destroy();
 }
 
-// The chain runs down the lower pipe from 30 pixels inside its top until 50 pixels below the
-// ground line.
-bool o_tnt::blast_lower(const o_pipe_up* pipe) {
-  if (pipe != nullptr) {
+// The chain runs from 30 pixels inside the pipe's end along it, down a lower pipe until 50
+// pixels below the ground line, up an upper pipe to the top of the view.
+bool o_tnt::chain_step() {
+  const double along = irany ? 1 : -1;  // the way the chain runs, in y
+  if (!irany) end_tnt_tutorial(world());
+  if (const o_pipe* pipe = pipe_.get()) {
     x = ease(x, pipe->x + pipe->w / 2, tuning::kTntSlideEase);
-    const double end = pipe->y + tuning::kTntInsideEnd;
-    if (y < end) y = ease(y, end, tuning::kTntSlideEase);
+    const double start = pipe->y + along * tuning::kTntInsideEnd;
+    if ((start - y) * along > 0) y = ease(y, start, tuning::kTntSlideEase);
   }
   if (timer > tuning::kTntFirstBlast) {
     world().create<o_explosion2>(x - tuning::kTntBlastLeft + rng().random(tuning::kTntBlastSpread),
-                                 y + yy);
+                                 y + along * yy);
     timer = tuning::kTntBlastRearm;
     yy += tuning::kTntBlastStep;
     latszik = false;
   }
-  return y + yy > g().GROUND_Y + tuning::kTntChainBelowGround;
-}
-
-// The chain runs up the upper pipe from 30 pixels inside its mouth to the top of the view.
-bool o_tnt::blast_upper(const o_pipe_down* pipe) {
-  end_tnt_tutorial(world());
-  if (pipe != nullptr) {
-    x = ease(x, pipe->x + pipe->w / 2, tuning::kTntSlideEase);
-    const double end = pipe->y - tuning::kTntInsideEnd;
-    if (y > end) y = ease(y, end, tuning::kTntSlideEase);
-  }
-  if (timer > tuning::kTntFirstBlast) {
-    world().create<o_explosion2>(x - tuning::kTntBlastLeft + rng().random(tuning::kTntBlastSpread),
-                                 y - yy);
-    timer = tuning::kTntBlastRearm;
-    yy += tuning::kTntBlastStep;
-    latszik = false;
-  }
-  return y - yy < view().y;
+  return irany ? y + yy > g().GROUND_Y + tuning::kTntChainBelowGround : y - yy < view().y;
 }
 
 void o_tnt::on_pointer_released() {
@@ -211,16 +195,8 @@ void o_tnt::plant_or_drop() {
   GameState& s = g();
   // The gap's centre, not the nearer pipe, says which pipe is attacked.
   irany = below_gap_centre(world(), x, y);
-  o_pipe* pipe = nullptr;
-  if (irany) {
-    o_pipe_up* lower = pipe_at<o_pipe_up>(world(), x);
-    if (lower != nullptr) lower_ = lower->handle();
-    pipe = lower;
-  } else {
-    o_pipe_down* upper = pipe_at<o_pipe_down>(world(), x);
-    if (upper != nullptr) upper_ = upper->handle();
-    pipe = upper;
-  }
+  o_pipe* pipe = irany ? static_cast<o_pipe*>(pipe_at<o_pipe_up>(world(), x))
+                       : pipe_at<o_pipe_down>(world(), x);
   const bool inside = pipe != nullptr && pipe->holds(x, y, tuning::kTntPipeReach);
   if (inside && pipe->steel()) {
     depth = tuning::kTntFallDepth;
@@ -229,6 +205,7 @@ void o_tnt::plant_or_drop() {
     ++s.tnt_miss;
   } else if (inside) {
     robbanhat = true;
+    pipe_ = pipe->handle();
     s.flash_alpha = 1;
     ctx().analytics->event("tnt hit");
     s.tnt_miss = 0;

@@ -50,14 +50,12 @@ struct o_tnt final : kind<o_tnt> {
   void plant_or_drop();
   // One step of the chain along the pipe it was planted on (gone: where it stands); true
   // once the chain has run its length.
-  bool blast_lower(const o_pipe_up* pipe);
-  bool blast_upper(const o_pipe_down* pipe);
+  bool chain_step();
   void stop_tick();
 
   // The pipe it was planted on. Held by handle: once that pipe is eaten up, the nearest pipe
   // is another gate's, which the chain must leave alone.
-  Handle<o_pipe_up> lower_;
-  Handle<o_pipe_down> upper_;
+  Handle<o_pipe> pipe_;
 };
 
 }  // namespace pp
