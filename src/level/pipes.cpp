@@ -25,6 +25,7 @@
 #include "weapons/o_abird.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_explosion.h"
+#include "weapons/o_tnt.h"
 #include "weapons/o_tomato.h"
 #include "weapons/tuning.h"
 
@@ -132,13 +133,16 @@ std::optional<std::array<Vec2, 3>> fruit_blade(const GameState&) {
   return std::nullopt;
 }
 
-// The nearest TNT (o_tnt) to a point: its position and its esik (falling) flag.
+// The nearest TNT (o_tnt) to a point: its position and whether it is out of the hand (falling,
+// or planted: a chain under way is no time for the hint).
 struct SeenTnt {
   double x, y;
   bool falling;
 };
-std::optional<SeenTnt> nearest_tnt(const World&, double, double) {
-  return std::nullopt;
+std::optional<SeenTnt> nearest_tnt(const World& world, double x, double y) {
+  const o_tnt* tnt = world.nearest<o_tnt>(x, y);
+  if (tnt == nullptr) return std::nullopt;
+  return SeenTnt{tnt->x, tnt->y, !tnt->held()};
 }
 
 // Each bomb (o_bomb) whose robbanhat is 1, by its position.

@@ -16,6 +16,7 @@
 #include "weapons/o_abird.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_rock.h"
+#include "weapons/o_tnt.h"
 #include "weapons/o_tomato.h"
 #include "weapons/o_vase.h"
 #include "weapons/tuning.h"
@@ -46,7 +47,7 @@ constexpr ItemKind kItemKinds[] = {
     {'2', make<o_slot_speed_up>},    // the belt speeds up
     {'a', make<o_abird_hud>},        // the slingshot bird
     {'r', make<o_rock_hud>},         // the rock
-    {'t', nullptr},                  // o_tnt_hud
+    {'t', make<o_tnt_hud>},          // TNT
     {'p', make<o_tomato_hud>},       // the tomato
     {'f', nullptr},                  // o_ninja_hud: fruit slicing
     {'z', nullptr},                  // o_plant_hud: the plant shooter

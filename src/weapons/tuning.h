@@ -327,3 +327,40 @@ inline constexpr double kSlapFrames = 4;
 inline constexpr double kSlapDepth = -5;  // in front of the bird and the pieces
 
 }  // namespace pp::tuning
+
+namespace pp::tuning {
+
+// ---- TNT ----
+inline constexpr int kTntTickPriority = 50;    // snd_dynatick, looping while held
+inline constexpr int kTntBlastPriority = 50;   // snd_dynaexplode
+inline constexpr double kTntHeldDepth = -150;  // in front of the belt while held
+inline constexpr double kTntFallDepth = -16;   // depth_cel at start; a failed planting drops here
+inline constexpr double kTntPlantedDepth = -13;
+inline constexpr double kTntHeldScale = 1.25;
+inline constexpr double kTntFallScale = 0.95;
+inline constexpr double kTntScaleEase = 3;  // easing divisors
+inline constexpr double kTntTiltEase = 5;
+inline constexpr double kTntTiltDivisor = 2;  // finger swipe pixels per degree of tilt
+inline constexpr double kTntDepthEase = 3;
+inline constexpr double kTntSlideEase = 3;     // a planted TNT slides to the pipe's end
+inline constexpr double kTntFrames = 8;        // im wraps here
+inline constexpr double kTntFrameStep = 0.25;  // im per frame
+inline constexpr double kTntThrowUp = 4;       // thrown away: y_speed -4 - random(10)
+inline constexpr double kTntThrowUpRange = 10;
+inline constexpr double kTntThrowSwipe = 3;  // divisor of the finger's last move
+inline constexpr double kTntFallGravity = 1;
+inline constexpr double kTntPipeReach = 40;  // pixels around a pipe that still plant
+inline constexpr double kTntInsideEnd = 30;  // the chain starts this far inside the end
+inline constexpr int kTntFirstBlast = 5;     // timer above this blasts; blasts set it back to
+inline constexpr int kTntBlastRearm = 4;     // this, so one blast every second frame
+inline constexpr double kTntBlastStep = 10;  // yy per blast, pixels along the pipe
+inline constexpr double kTntBlastLeft = 35;  // blast x: x - 35 + random(20)
+inline constexpr double kTntBlastSpread = 20;
+inline constexpr double kTntChainBelowGround = 50;  // a lower chain ends this far below GROUND_Y
+inline constexpr double kTntGoneBelow = 100;        // pixels below the view
+inline constexpr double kTntGoneLeft = 300;         // pixels left of the view
+// The chain blast o_explosion2.
+inline constexpr double kTntBlastStrength = 1;   // erosseg
+inline constexpr int kTntBlastKnockFrames = 18;  // kileng_ido of a thrown bird
+
+}  // namespace pp::tuning

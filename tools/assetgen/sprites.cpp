@@ -1127,22 +1127,6 @@ void drop(Art& a) {
   }
 }
 
-void tnt(Art& a) {
-  const Ramp r = ramp("red");
-  const bool hud = a.e.num("hud") != 0;
-  const int x0 = 1, x1 = a.W() - 2, y0 = hud ? 2 : 4, y1 = a.H() - 2;
-  for (int x = x0; x <= x1; ++x)
-    for (int y = y0; y <= y1; ++y) a.c.set(x, y, r[(x - x0) % 3 == 0 ? 1 : 2]);
-  a.c.rect(x0, (y0 + y1) / 2 - 2, x1, (y0 + y1) / 2 + 2, colour(Pal::white));
-  a.c.text(a.W() / 2 - 5, (y0 + y1) / 2 - 3, "T", kInk);
-  a.c.text(a.W() / 2 + 1, (y0 + y1) / 2 - 3, "T", kInk);
-  if (!hud) {
-    a.c.line(a.W() / 2, y0 - 1, a.W() / 2 + 2, 1, colour(Pal::tan));
-    a.c.set(a.W() / 2 + 2 + (a.f % 2), 0, colour(a.f % 2 ? Pal::yellow : Pal::orange));
-  }
-  a.c.outline(kInk);
-}
-
 void fruit(Art& a) {
   const Ramp r = a.pal("red");
   const bool melon = a.style() == "melon";
@@ -1966,14 +1950,12 @@ void card(Art& a) {
 }
 
 void target(Art& a) {
-  const bool tnt_mark = a.style() == "tnt";
-  const Rgba c = tnt_mark ? ramp("red")[2] : colour(Pal::pure_white);
+  const Rgba c = colour(Pal::pure_white);
   for (int y = 0; y < a.H(); ++y)
     for (int x = 0; x < a.W(); ++x) {
       const double d = std::hypot(x + 0.5 - a.cx(), y + 0.5 - a.cy());
       if ((d > 9 && d < 11) || d < 3) a.c.set(x, y, c);
     }
-  if (tnt_mark) draw_icon(a.c, "tnt", a.cx(), a.cy(), 8);
   a.c.outline(kInk);
 }
 
@@ -2083,7 +2065,6 @@ const RecipeList kGeneralRecipes{
     {"smack", smack},
     {"tomato", tomato},
     {"drop", drop},
-    {"tnt", tnt},
     {"fruit", fruit},
     {"slash", slash},
     {"fruit_bg", fruit_bg},
