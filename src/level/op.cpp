@@ -113,6 +113,10 @@ void appsurface_draw(Ctx& ctx) {
   ctx.loop->auto_present = true;
 }
 
+void set_aiming(World& world, bool aiming) {
+  if (OP* op = world.first<OP>()) op->celzas = !aiming;
+}
+
 // ---- Level start ----
 
 void OP::on_create() {
@@ -161,7 +165,7 @@ void OP::on_create() {
   for (int i = 0; i < tuning::kSlots; ++i)
     create_slot(ctx(), tuning::kSlotSpacing * i + tuning::kSlotFirstX, slot_y);
 
-  s.last_mouse_x = view().window_to_world(input().window_x, input().window_y).x;
+  s.last_mouse_x = pointer().x;
   s.FONT_21 = assets().get(FONT_21);
   s.FONT_21_bg = assets().get(FONT_21_bg);
   s.FONT_large = assets().get(FONT_large);

@@ -97,4 +97,7 @@ struct OP final : kind<OP> {
 // while Loop::auto_present is on; the screen passes that need the frame keep it on.
 void appsurface_draw(Ctx& ctx);
 
+// A weapon held for aiming clears OP.celzas while it is in the hand, and sets it back when let go.
+void set_aiming(World& world, bool aiming);
+
 }  // namespace pp

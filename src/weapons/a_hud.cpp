@@ -96,7 +96,7 @@ double a_hud::drawn_y() const {
 bool a_hud::tapped(bool weapon) const {
   const GameState& s = g();
   if (s.plant_active) return false;
-  const Vec2 p = view().window_to_world(input().window_x, input().window_y);
+  const Vec2 p = pointer();
   const double xx = drawn_x();
   const double yy = drawn_y();
   const double offs = weapon ? std::max(0.0, yy - (s.GROUND_Y + s.item_offset)) : 0.0;

@@ -22,10 +22,6 @@ namespace {
 
 constexpr double kDeg = std::numbers::pi / 180;
 
-Vec2 finger(const Entity& e) {
-  return e.view().window_to_world(e.input().window_x, e.input().window_y);
-}
-
 }  // namespace
 
 double point_direction(double x1, double y1, double x2, double y2) {
@@ -54,7 +50,7 @@ void a_thrown::on_create() {
   start_x = x;
   start_y = y;
   s_y = y;  // the item sets it; one made elsewhere leaves from where it is
-  mouse_prev_x = finger(*this).x;
+  mouse_prev_x = pointer().x;
 }
 
 void a_thrown::refresh_radius() {
@@ -76,12 +72,12 @@ void a_thrown::on_step() {
     x = view().x + screen_x;
     y = view().y + screen_y;
   }
-  mouse_prev_x = finger(*this).x;
+  mouse_prev_x = pointer().x;
   if (y > view().y + view().h + tuning::kThrownGone) destroy();
 }
 
 void a_thrown::launch_or_drop() {
-  const Vec2 f = finger(*this);
+  const Vec2 f = pointer();
   const double sx = f.x - view().x, sy = f.y - view().y;
   const double need =
       std::max(tuning::kThrownSwipeMin, inch_to_pixel(ctx(), tuning::kThrownSwipeInches));
@@ -122,7 +118,7 @@ void a_thrown::drop() {
     depth_cel = depth;
   depth = depth_cel;
   y_speed = -tuning::kThrownDropUp - rng().random(tuning::kThrownDropUpRange);
-  x_speed = (finger(*this).x - mouse_prev_x) / tuning::kThrownDropSwipe;
+  x_speed = (pointer().x - mouse_prev_x) / tuning::kThrownDropSwipe;
 }
 
 void a_thrown::fly() {

@@ -36,14 +36,6 @@ constexpr SoundName kCries[] = {SoundName{"snd_jetbird1"}, SoundName{"snd_jetbir
 
 constexpr int kTrailTimer = 0;
 
-Vec2 finger(const Entity& e) {
-  return e.view().window_to_world(e.input().window_x, e.input().window_y);
-}
-
-void set_aiming(World& world, bool aiming) {
-  if (OP* op = world.first<OP>()) op->celzas = !aiming;
-}
-
 double dcos(double deg) {
   return std::cos(deg * std::numbers::pi / 180);
 }
@@ -92,14 +84,14 @@ void o_abird_hud::on_draw() {
 
 void o_abird::on_create() {
   depth = tuning::kAbirdHeldDepth;
-  mouse_prev_x = finger(*this).x;
+  mouse_prev_x = pointer().x;
   tut_alp = tuning::kAbirdHintHidden;
   plusztav = 1;
   aim_target();
 }
 
 void o_abird::on_begin_step() {
-  const Vec2 f = finger(*this);
+  const Vec2 f = pointer();
   if (robbanhat) {
     launch();
     return;
@@ -130,7 +122,7 @@ void o_abird::launch() {
 void o_abird::on_pointer_released() {
   if (!held()) return;
   GameState& s = g();
-  const Vec2 f = finger(*this);
+  const Vec2 f = pointer();
   if (f.y < s.GROUND_Y) {
     x = f.x;
     y = f.y;

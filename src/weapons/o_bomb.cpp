@@ -17,8 +17,8 @@
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "shell/sounds.h"
-#include "weapons/o_explosion.h"
 #include "weapons/effects.h"
+#include "weapons/o_explosion.h"
 #include "weapons/tuning.h"
 
 namespace pp {
@@ -36,14 +36,6 @@ constexpr SpriteName s_bomb_minecraft_hand{"s_bomb_minecraft_hand"};
 constexpr SoundName snd_weaponselect{"snd_weaponselect"};
 constexpr SoundName snd_bombfuse{"snd_bombfuse"};
 constexpr SoundName snd_bombexplosion{"snd_bombexplosion"};
-
-Vec2 finger(const Entity& e) {
-  return e.view().window_to_world(e.input().window_x, e.input().window_y);
-}
-
-void set_aiming(World& world, bool aiming) {
-  if (OP* op = world.first<OP>()) op->celzas = !aiming;
-}
 
 double wrap(double v, double n) {
   return v >= n ? v - n : v;
@@ -93,7 +85,7 @@ void o_bomb::on_create() {
   depth = tuning::kBombHeldDepth;
   im = rng().irandom(tuning::kBombFuseStartFrames);
   minecraft_im = rng().irandom(static_cast<int>(tuning::kBombHandFrames));
-  mouse_prev_x = finger(*this).x;
+  mouse_prev_x = pointer().x;
   g().stat_bomb += 1;
   play_sound(ctx(), assets().get(snd_bombfuse), tuning::kBombFusePriority, true);
 }
@@ -111,7 +103,7 @@ void o_bomb::on_step() {
     Entity::destroy();
     return;
   }
-  const Vec2 f = finger(*this);
+  const Vec2 f = pointer();
   if (robbanhat) {
     explode();
   } else if (!esik) {
@@ -158,7 +150,7 @@ void o_bomb::explode() {
 void o_bomb::on_pointer_released() {
   if (!held()) return;
   GameState& s = g();
-  const Vec2 f = finger(*this);
+  const Vec2 f = pointer();
   if (f.y < s.GROUND_Y) {
     x = f.x;
     y = f.y;

@@ -57,7 +57,7 @@ void o_rock_hud::on_step() {
 
 void o_rock_hud::on_pointer_pressed() {
   if (!tapped(true)) return;
-  const Vec2 f = view().window_to_world(input().window_x, input().window_y);
+  const Vec2 f = pointer();
   if (auto rock = world().create<o_rock>(f.x, f.y))
     rock->s_y = drawn_y() + tuning::kThrownLaunchHeight;
   picked();

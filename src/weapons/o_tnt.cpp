@@ -25,17 +25,8 @@ namespace {
 
 constexpr SpriteName s_tnt{"s_tnt"};
 constexpr SpriteName s_tnt_hud{"s_tnt_hud"};
-constexpr SoundName snd_weaponselect{"snd_weaponselect"};
 constexpr SoundName snd_dynatick{"snd_dynatick"};
 constexpr SoundName snd_dynaexplode{"snd_dynaexplode"};
-
-Vec2 finger(const Entity& e) {
-  return e.view().window_to_world(e.input().window_x, e.input().window_y);
-}
-
-void set_aiming(World& world, bool aiming) {
-  if (OP* op = world.first<OP>()) op->celzas = !aiming;
-}
 
 // The pipe of kind T whose centre line is nearest to x (the oldest among equals): the column
 // a TNT is over, wherever along the pipe it is. The nearest by distance could be the next
@@ -88,9 +79,7 @@ void o_tnt_hud::on_pointer_pressed() {
   if (!tapped(true)) return;
   world().create<o_tnt>(x, y);
   set_aiming(world(), true);
-  play_sound(ctx(), assets().get(snd_weaponselect), tuning::kWeaponSelectPriority);
-  flash_slot();
-  Entity::destroy();
+  picked();
 }
 
 void o_tnt_hud::on_draw() {
@@ -103,7 +92,7 @@ void o_tnt_hud::on_draw() {
 void o_tnt::on_create() {
   depth = tuning::kTntHeldDepth;
   im = rng().irandom(static_cast<int>(tuning::kTntFrames));
-  mouse_prev_x = finger(*this).x;
+  mouse_prev_x = pointer().x;
   g().stat_tnt += 1;
   play_sound(ctx(), assets().get(snd_dynatick), tuning::kTntTickPriority, true);
 }
@@ -119,7 +108,7 @@ void o_tnt::stop_tick() {
 }
 
 void o_tnt::on_step() {
-  const Vec2 f = finger(*this);
+  const Vec2 f = pointer();
   if (robbanhat) {
     ++timer;
     depth = tuning::kTntPlantedDepth;
@@ -173,7 +162,7 @@ bool o_tnt::chain_step() {
 
 void o_tnt::on_pointer_released() {
   if (!held()) return;
-  const Vec2 f = finger(*this);
+  const Vec2 f = pointer();
   x = f.x;
   y = f.y;
   if (f.y >= g().GROUND_Y) {

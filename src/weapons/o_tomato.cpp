@@ -74,7 +74,7 @@ void o_tomato_hud::on_step() {
 
 void o_tomato_hud::on_pointer_pressed() {
   if (!tapped(true)) return;
-  const Vec2 f = view().window_to_world(input().window_x, input().window_y);
+  const Vec2 f = pointer();
   if (auto tomato = world().create<o_tomato>(f.x, f.y))
     tomato->s_y = drawn_y() + tuning::kThrownLaunchHeight;
   picked();

@@ -8,9 +8,15 @@
 #include <deque>
 
 #include "platform/engine/context.h"
+#include "platform/engine/input.h"
+#include "platform/engine/view.h"
 #include "platform/engine/world.h"
 
 namespace pp {
+
+Vec2 Entity::pointer() const {
+  return view().window_to_world(input().window_x, input().window_y);
+}
 
 namespace {
 // A deque keeps references stable while kinds are added on first use.

@@ -195,6 +195,8 @@ class Entity {
   View& view() const;
   Random& rng() const;
   const InputState& input() const;
+  // Where the pointer is, in world coordinates.
+  Vec2 pointer() const;
 
   // Handlers: each does nothing until a kind declares its own (the table is in handlers.h).
 #define PP_HANDLER_DEFAULT(name, params, args) \
