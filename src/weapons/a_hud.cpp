@@ -10,6 +10,7 @@
 #include "shell/game_state.h"
 #include "weapons/belt_speed.h"
 #include "weapons/o_bomb.h"
+#include "weapons/o_plant_hud.h"
 #include "weapons/o_rock.h"
 #include "weapons/o_tomato.h"
 #include "weapons/tuning.h"
@@ -40,7 +41,7 @@ constexpr ItemKind kItemKinds[] = {
     {'t', nullptr},                  // o_tnt_hud
     {'p', make<o_tomato_hud>},       // the tomato
     {'f', nullptr},                  // o_ninja_hud: fruit slicing
-    {'z', nullptr},                  // o_plant_hud: the plant shooter
+    {'z', make<o_plant_hud>},        // the plant shooter
     {'v', nullptr},                  // o_vase: a random item in a vase
     {'+', nullptr},                  // o_time_plus_hud: extra time
 };
@@ -69,6 +70,7 @@ void a_hud::on_step() {
   plant_apl =
       std::clamp(plant_apl + (g().plant_active ? 1 : -1) * tuning::kPlantBlinkStep, 0.0, 1.0);
   plant_latszik = static_cast<long>(std::lround(tuning::kPlantBlinkPhases * plant_apl)) % 2 == 0;
+  if (rides_own_way) return;
   if (const o_slot* slot = my_slot.get()) {
     x = slot->x + tuning::kItemOnSlotX;
     y = slot->y - tuning::kItemRidesAbove;
