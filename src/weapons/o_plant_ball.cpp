@@ -184,7 +184,7 @@ void o_plant_smoke::on_draw() {
 
 void o_plant_ball_placs::on_create() {
   parallax = true;
-  depth = tuning::kBallSplatDepth;
+  depth = tuning::kSplatDepth;
   image = assets().get(s_plant_splats[rng().irandom(3)]);
   rot = rng().irandom(4) * 90;
   play_sound(ctx(), assets().get(snd_plant_fences), tuning::kSplatPriority);

@@ -356,5 +356,6 @@ inline constexpr double kSplatGone = 100;           // pixels left of the view
 inline constexpr double kSplatShadowAbove = 5;      // pixels
 inline constexpr double kSplatShadowAlpha = 0.15;
 inline constexpr int kSplatPriority = 90;
+inline constexpr double kSplatDepth = 29;  // on the garden's fence (the back ground layer, 30)
 
 }  // namespace pp::tuning
