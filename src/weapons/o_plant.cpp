@@ -258,8 +258,12 @@ void o_plant::on_draw() {
     stretch(s.img_plant_slot_portrait, y + dont_y / 2);
   }
   draw().sprite(assets().get(s_plant_foot), 0, x, y, sc, sc);
-  draw().sprite(assets().get(s_plant_mouth), 0, xx - mouth_factor * d_x, yy - mouth_factor * d_y,
-                sc, sc);
+  // The neck (the snout's second frame) joins the snout to the head, however far it turns.
+  const SpriteId snout = assets().get(s_plant_mouth);
+  const double mouth_x = xx - mouth_factor * d_x, mouth_y = yy - mouth_factor * d_y;
+  for (double t : {0.25, 0.5, 0.75})
+    draw().sprite(snout, 1, xx + (mouth_x - xx) * t, yy + (mouth_y - yy) * t, sc, sc);
+  draw().sprite(snout, 0, mouth_x, mouth_y, sc, sc);
   draw().sprite(assets().get(s_plant_head), 0, xx, yy, sc, sc);
   const double leaf_x = xx - d_x, leaf_y = yy - d_y;
   draw().sprite(assets().get(s_plant_leaf), 0, leaf_x, leaf_y, sc, sc);
