@@ -49,7 +49,10 @@ void raise_plant(Ctx& ctx, double ttl, double grab_no_time) {
     if (plant == nullptr) return;
     plant->grab_no_time = grab_no_time;
   }
+  // A plant still sinking from its last service rises again; while it serves, the belt hides.
   plant->ttl = ttl;
+  plant->sound_mehet = true;
+  ctx.g->plant_active = true;
 }
 
 // ---- o_plant_crosshair ----
@@ -71,7 +74,7 @@ void o_plant_crosshair::on_step() {
 void o_plant_crosshair::on_draw() {
   if (crosshair_alp <= 0) return;
   const SpriteId piece = assets().get(s_crosshair);
-  const double r = tuning::kCrosshairNear * (2 - crosshair_alp);
+  const double r = tuning::kCrosshairNear + tuning::kCrosshairOpen * (1 - crosshair_alp);
   for (int k = 0; k < 4; ++k) {
     const double a = forgat + 90 * k;
     draw().sprite(piece, 0, cr_xx + r * std::cos(a * kRad), cr_yy - r * std::sin(a * kRad),

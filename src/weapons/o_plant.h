@@ -76,8 +76,9 @@ struct o_plant final : kind<o_plant> {
   double last_view_x = 0;
 };
 
-// The plant of a tapped item, or of the garden: made unless one stands; serves `ttl` frames.
-// The plants tutorial's item makes one that never runs out and shows its hint late.
+// The plant of a tapped item, or of the garden: made unless one stands (a sinking one rises
+// again), it serves `ttl` frames and hides the belt meanwhile. The plants tutorial's item
+// makes one that never runs out and shows its hint sooner (grab_no_time 60).
 void raise_plant(Ctx& ctx, double ttl, double grab_no_time = 0);
 
 }  // namespace pp

@@ -306,7 +306,8 @@ inline constexpr int kPlantShootPriority = 40;
 // Crosshair.
 inline constexpr double kCrosshairStart = 45;  // degrees
 inline constexpr double kCrosshairTurn = 4;    // degrees per frame at full opacity
-inline constexpr double kCrosshairNear = 80;   // pixels from the centre, plus 80 while faded
+inline constexpr double kCrosshairNear = 80;   // pixels from the centre when shown,
+inline constexpr double kCrosshairOpen = 80;   // plus this while faded out
 inline constexpr double kCrosshairDepth = -160;
 
 // Ball.

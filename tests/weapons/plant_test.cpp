@@ -177,6 +177,27 @@ TEST_F(PlantTest, AfterSevenSecondsThePlantSinksAndTheBeltShowsAgain) {
   EXPECT_EQ(t.g.stat_zombies, 1);
 }
 
+TEST_F(PlantTest, AnItemTakenWhileTheLastPlantSinksRaisesItAgainAndKeepsTheBeltHidden) {
+  o_plant& plant = risen_plant();
+  plant.ttl = 0;
+  while (t.g.plant_active) step();
+  ASSERT_TRUE(t.world.exists<o_plant>());  // below the view, not gone yet
+  o_plant_hud& item = item_on_slot<o_plant_hud>(100);
+  step();
+  press(item.drawn_x(), item.drawn_y());
+  step(10);
+  ASSERT_EQ(t.world.first<o_plant>(), &plant);
+  EXPECT_GT(plant.ttl, 190);
+  step(30);
+  EXPECT_TRUE(t.g.plant_active);
+  EXPECT_LT(plant.bejon_y, 100);
+  plant.ttl = 0;
+  step(60);
+  EXPECT_FALSE(t.world.exists<o_plant>());
+  EXPECT_EQ(plays_of("snd_plantdown"), 2);
+  EXPECT_FALSE(t.g.plant_active);
+}
+
 TEST_F(PlantTest, ASinkingPlantShootsUntilItIsTwoHundredPixelsBelowTheView) {
   o_plant& plant = risen_plant();
   grab(plant);
