@@ -81,7 +81,7 @@ TEST_F(PlantTest, TheAimMovesThreeTimesAsFarAsTheFingerTheOtherWayWithinItsBound
     EXPECT_TRUE(plant.grabbed());
     // The aim follows a quarter of the way each frame, the crosshair on it.
     for (int i = 0; i < 40; ++i) pull(plant, c.dx, c.dy);
-    EXPECT_NEAR(plant.cel_x, c.aim_x + 48, 1);  // plus the view's scroll of 12 x 4
+    EXPECT_NEAR(plant.cel_x, c.aim_x + 48, 1);  // it leads by 12 a frame: 48 at rest
     EXPECT_NEAR(plant.cel_y, c.aim_y, 1);
     EXPECT_EQ(plant.o_crosshair->cr_xx, plant.cel_x);
   }
@@ -103,7 +103,6 @@ TEST_F(PlantTest, HoldingStillNearThePlantShootsThreeBallsASecondAtTheAim) {
 
 TEST_F(PlantTest, ATouchFarFromThePlantNeitherAimsNorShootsButBringsTheHintSooner) {
   o_plant& plant = risen_plant();
-  const double aim_x = plant.cel_x;
   press(grab_x(plant), grab_y(plant) - 250);
   EXPECT_FALSE(plant.grabbed());
   EXPECT_EQ(plant.grab_no_time, 76);
@@ -112,7 +111,7 @@ TEST_F(PlantTest, ATouchFarFromThePlantNeitherAimsNorShootsButBringsTheHintSoone
   step(2);
   EXPECT_GT(plant.grab_alp, 0);  // 15 frames after the touch instead of 90
   EXPECT_EQ(t.world.count<o_plant_ball>(), 0);
-  EXPECT_NE(plant.cel_x, aim_x + 3 * 0);  // it idles on along its path
+  EXPECT_LT(plant.cel_y, plant.crosshair_y - 100);  // it idles on, not where the finger asks
   EXPECT_EQ(plant.o_crosshair->crosshair_alp, 0);
 }
 
