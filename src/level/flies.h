@@ -34,12 +34,13 @@ struct o_fly final : kind<o_fly> {
   void on_step();
   void on_draw();
 
+  // Three pieces, analytics "fly" with "heal" 0, and gone.
+  void shot_down();
+
  private:
   bool eaten();
   bool shot_by_bomb();
   void update_warning();
-  // Three pieces, analytics "fly" with "heal" 0, and gone.
-  void shot_down();
 };
 
 // The heal glow on the bird: four rays turning, fading over two seconds. o_fly_red2 turns the

@@ -15,6 +15,7 @@
 #include "weapons/belt_speed.h"
 #include "weapons/o_abird.h"
 #include "weapons/o_bomb.h"
+#include "weapons/o_plant_hud.h"
 #include "weapons/o_rock.h"
 #include "weapons/o_tnt.h"
 #include "weapons/o_tomato.h"
@@ -50,7 +51,7 @@ constexpr ItemKind kItemKinds[] = {
     {'t', make<o_tnt_hud>},          // TNT
     {'p', make<o_tomato_hud>},       // the tomato
     {'f', nullptr},                  // o_ninja_hud: fruit slicing
-    {'z', nullptr},                  // o_plant_hud: the plant shooter
+    {'z', make<o_plant_hud>},        // the plant shooter
     {'v', make<o_vase>},             // a random item in a vase
     {'+', make<o_time_plus_hud>},    // extra time
 };
@@ -79,6 +80,7 @@ void a_hud::on_step() {
   plant_apl =
       std::clamp(plant_apl + (g().plant_active ? 1 : -1) * tuning::kPlantBlinkStep, 0.0, 1.0);
   plant_latszik = static_cast<long>(std::lround(tuning::kPlantBlinkPhases * plant_apl)) % 2 == 0;
+  if (rides_own_way) return;
   if (const o_slot* slot = my_slot.get()) {
     x = slot->x + tuning::kItemOnSlotX;
     y = slot->y - tuning::kItemRidesAbove;

@@ -37,6 +37,9 @@ struct a_hud : kind<a_hud> {
   // Block world: an item is darker on the dungeon's entry and exit pieces and darker still
   // inside, by the slot under it; white elsewhere.
   Color dungeon_tint() const;
+
+  // A taken plant item follows its slot by its own rules, so the base leaves it be.
+  bool rides_own_way = false;
 };
 
 struct o_hud_dummy final : kind<o_hud_dummy, a_hud> {

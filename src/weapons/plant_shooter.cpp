@@ -1,8 +1,22 @@
 #include "weapons/plant_shooter.h"
 
+#include "menus/o_menu.h"
+#include "platform/engine/world.h"
+#include "shell/game_state.h"
+#include "weapons/o_plant.h"
+#include "weapons/tuning.h"
+
 namespace pp {
 
-// Until the plant shooter comes, the garden has no map.
-void create_pvz_map(Ctx&) {}
+void o_pvz_map::on_step() {
+  if (started || world().exists<o_menu>()) return;
+  started = true;
+  g().plant_active = true;
+  after(tuning::kPlantRiseDelay, [this] { raise_plant(ctx(), tuning::kPlantForever); });
+}
+
+void create_pvz_map(Ctx& ctx) {
+  ctx.world->create<o_pvz_map>();
+}
 
 }  // namespace pp

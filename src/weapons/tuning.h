@@ -364,3 +364,126 @@ inline constexpr double kTntBlastStrength = 1;   // erosseg
 inline constexpr int kTntBlastKnockFrames = 18;  // kileng_ido of a thrown bird
 
 }  // namespace pp::tuning
+
+namespace pp::tuning {
+
+// ---- Plant shooter ----
+inline constexpr double kPlantItemFrames = 4;          // the item's picture: frames,
+inline constexpr double kPlantItemFrameStep = 1.0 / 3;  // per frame
+inline constexpr int kPlantSelectPriority = 75;
+inline constexpr int kPlantRiseDelay = 10;       // frames from the tap to the plant
+inline constexpr double kPlantItemGone = 500;    // pixels left of the view: a taken item goes,
+inline constexpr double kPlantItemSunk = 2500;   // or this far below it
+inline constexpr double kPlantServiceFrames = 210;  // 7 seconds
+inline constexpr double kPlantForever = 3e17;       // the garden's plant never runs out
+inline constexpr double kPlantStartBelow = 300;     // pixels below the view at creation
+inline constexpr double kPlantRiseFrom = 1000;      // bejon_y at creation
+inline constexpr double kPlantRiseEase = 5;
+inline constexpr double kPlantSinkTo = 1100;  // bejon_y eases here once the time is up,
+inline constexpr double kPlantSinkEase = 15;
+inline constexpr double kPlantGoneAt = 1000;       // and the plant goes beyond this
+inline constexpr double kPlantReleaseBelow = 300;  // pixels below the view: plant_active ends
+inline constexpr int kPlantDownPriority = 90;
+inline constexpr double kPlantDepth = -80;  // in front of the belt, behind the balls
+inline constexpr double kPlantStandTilt = 18;  // dont_y = (doles x 18 + 30) x 3
+inline constexpr double kPlantStand = 30;
+inline constexpr double kPlantStandScale = 3;
+inline constexpr double kPlantGroundRoom = 410;  // the plant stands lower on views shorter
+                                                 // than GROUND_Y + 410
+inline constexpr double kPlantFollowShare = 2.0 / 3;  // of the way to its place per frame
+inline constexpr double kPlantHeadAbove = 230;        // pixels from foot to head
+inline constexpr double kPlantRecoilEase = 7;         // bumm_x, bumm_y
+inline constexpr double kPlantRecoilTiltEase = 5;     // bumm_z
+inline constexpr double kPlantIdleStep = 1.0 / 120;  // path_ind per frame: 4 seconds a round
+inline constexpr double kPlantIdlePathX = 320;       // the path's centre in its 640-wide frame
+inline constexpr double kPlantIdlePathY = 400;       // subtracted from twice the path's y
+inline constexpr double kPlantIdleEase = 20;
+inline constexpr double kPlantAimEase = 4;          // grabbed: cel eases to the crosshair
+inline constexpr double kPlantGrabReach = 200;      // pixels from the grab circle's centre
+inline constexpr double kPlantGrabBelowHead = 70;   // the circle's centre below the head
+inline constexpr double kPlantGrabMissedTime = 75;  // grab_no_time after a far touch
+inline constexpr double kPlantAimLever = 3;         // the aim moves 3 x the finger's pull
+inline constexpr double kPlantAimReachY = 300;      // pixels either way of the aim's middle
+inline constexpr double kPlantAimAboveMiddle = 25;  // the aim's middle: GROUND_Y / 2 - 25
+inline constexpr double kPlantCrosshairIn = 4;      // opacity easing while grabbed,
+inline constexpr double kPlantCrosshairOut = 5;     // and while let go
+inline constexpr double kPlantReload = 10;           // frames between shots
+inline constexpr double kPlantShootBelow = 200;      // pixels below the view: still shoots
+inline constexpr double kPlantHeadTurn = 65;         // pixels: d_x, d_y at full turn
+inline constexpr double kPlantTurnScale = 12.5;      // atan(dy / 12.5 x 1.5 / 60) - 30 degrees
+inline constexpr double kPlantTurnLift = 1.5;
+inline constexpr double kPlantTurnSpan = 60;
+inline constexpr double kPlantTurnRest = 30;        // degrees
+inline constexpr double kPlantBallAhead = 2.565;    // x d_x: where the ball leaves the mouth
+inline constexpr double kPlantBallAbove = 5;        // pixels
+inline constexpr double kPlantRecoil = 20;          // pixels
+inline constexpr double kPlantRecoilTilt = 40;      // degrees
+inline constexpr double kPlantHintAfter = 90;       // frames without a grab: the hint shows
+inline constexpr double kPlantHintIn = 10;          // easing to 1.1,
+inline constexpr double kPlantHintOut = 6;          // and to -0.1
+inline constexpr double kPlantHintHigh = 1.1;
+inline constexpr double kPlantHintLow = -0.1;
+inline constexpr double kPlantArrowNear = 30;   // pixels: the grab arrows' distance,
+inline constexpr double kPlantArrowFar = 70;    // plus this while faded
+inline constexpr double kPlantArrowAbove = 8;   // pixels above the leaf
+inline constexpr double kPlantHelpScale = 5;
+inline constexpr double kPlantHelpY = 200;       // view pixels, plus 60 while faded
+inline constexpr double kPlantHelpDrop = 60;
+inline constexpr double kPlantHelpRiseShare = 500;  // opacity grab_alp - bejon_y / 500
+inline constexpr int kPlantShootPriority = 40;
+
+// Crosshair.
+inline constexpr double kCrosshairStart = 45;  // degrees
+inline constexpr double kCrosshairTurn = 4;    // degrees per frame at full opacity
+inline constexpr double kCrosshairNear = 80;   // pixels from the centre when shown,
+inline constexpr double kCrosshairOpen = 80;   // plus this while faded out
+inline constexpr double kCrosshairDepth = -160;
+
+// Ball.
+inline constexpr double kBallStartDepth = -150;
+inline constexpr double kBallDepthSpeed = 18;     // per frame
+inline constexpr double kBallLift = 1.85;         // thrown high: y_speed x 1.85, slowing
+inline constexpr double kBallDrag = 0.98;         // x_speed factor per frame
+inline constexpr double kBallGoneDepth = 250;
+inline constexpr double kBallPipeGrow = 20;        // pixels around a pipe that stop a ball
+inline constexpr double kBallGreyMin = 128;        // grey max(128, 256 - 128 x depth / 50)
+inline constexpr double kBallGreyStart = 256;
+inline constexpr double kBallGreyFade = 128.0 / 50;
+inline constexpr double kBallFrames = 11;          // frame min(10, (depth + 150) / 300 x 14)
+inline constexpr double kBallFrameSpan = 300;
+inline constexpr double kBallFrameScale = 14;
+inline constexpr double kBallSplatDepth = 75;      // garden: a ball crossing this depth
+inline constexpr double kBallSplatAboveGround = 367;  // lower than GROUND_Y - 367 splats
+
+// Burst.
+inline constexpr double kBurstMinDist = 50;     // dist is never below this
+inline constexpr double kBurstReach = 100;      // pixels: closer birds are hit
+inline constexpr double kBurstPushBase = 200;   // push (200 - dist) / 20
+inline constexpr double kBurstPushDivisor = 20;
+inline constexpr int kBurstKnockFrames = 15;
+inline constexpr double kBurstStrength = 0.5;   // erosseg
+inline constexpr double kBurstCutSide = 15;     // pixels either side: the two pipe cuts
+inline constexpr double kBurstFlyReach = 65;    // flies within die
+inline constexpr double kBurstFrameStep = 0.5;
+inline constexpr double kBurstFrames = 5;
+inline constexpr int kBurstPriority = 50;
+
+
+// Puff at the mouth.
+inline constexpr double kPuffSpeedX = 12;  // 12 + random(6) - 3
+inline constexpr double kPuffSpread = 6;
+inline constexpr double kPuffRise = 8;     // random(6) - 8
+inline constexpr double kPuffAlpha = 0.8;
+inline constexpr double kPuffDepth = -149;  // just behind a new ball
+
+// Garden splat.
+inline constexpr double kSplatDrift = 4;          // pixels right per frame,
+inline constexpr double kSplatTutorialDrift = -8;  // left while a tutorial runs
+inline constexpr double kSplatFrameStep = 0.5;
+inline constexpr double kSplatGone = 100;           // pixels left of the view
+inline constexpr double kSplatShadowAbove = 5;      // pixels
+inline constexpr double kSplatShadowAlpha = 0.15;
+inline constexpr int kSplatPriority = 90;
+inline constexpr double kSplatDepth = 29;  // on the garden's fence (the back ground layer, 30)
+
+}  // namespace pp::tuning

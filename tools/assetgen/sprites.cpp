@@ -1169,37 +1169,6 @@ void fruit_bg(Art& a) {
   a.c.rect(0, 20, a.W() - 1, 23, w[0]);
 }
 
-void plant(Art& a) {
-  const Ramp g = ramp("green");
-  const std::string part = a.e.str("part");
-  if (part == "foot") {
-    for (int k = -1; k <= 1; ++k)
-      a.c.ellipse(a.cx() + k * 5, a.H() - 4, 4, 2.5, g[k == 0 ? 2 : 1]);
-    a.c.rect(static_cast<int>(a.cx()) - 1, 0, static_cast<int>(a.cx()), a.H() - 4, g[1]);
-  } else if (part == "mouth") {
-    a.c.rect(1, 3, a.W() - 3, a.H() - 4, g[2]);
-    a.c.ellipse(a.W() - 3, a.cy(), 2, 4, g[1]);
-    a.c.ellipse(a.W() - 3, a.cy(), 1, 2, kInk);
-  } else if (part == "head") {
-    a.c.shaded_ellipse(a.cx(), a.cy(), 7.5, 7, g);
-    a.c.rect(static_cast<int>(a.cx()) + 1, static_cast<int>(a.cy()) - 4, static_cast<int>(a.cx()) + 3, static_cast<int>(a.cy()) - 2, kWhite);
-    a.c.set(static_cast<int>(a.cx()) + 3, static_cast<int>(a.cy()) - 3, kInk);
-    a.c.polygon({{a.cx() - 7, a.cy() - 2}, {a.cx() - 9, a.cy() - 5}, {a.cx() - 5, a.cy() - 5}}, g[1]);
-  } else if (part == "leaf") {
-    a.c.polygon({{1, a.cy()}, {a.W() / 2.0, 1}, {a.W() - 1.5, a.cy()}, {a.W() / 2.0, a.H() - 1.5}}, g[2]);
-    a.c.line(1, static_cast<int>(a.cy()), a.W() - 2, static_cast<int>(a.cy()), g[1]);
-  } else {  // the belt item bobs its head
-    const double bob = (a.f == 1 || a.f == 2) ? -1 : 0;
-    a.c.rect(7, 10, 8, a.H() - 3, g[1]);
-    a.c.ellipse(5, a.H() - 3, 3, 1.5, g[1]);
-    a.c.ellipse(11, a.H() - 3, 3, 1.5, g[1]);
-    a.c.shaded_ellipse(7, 6 + bob, 5, 4.5, g);
-    a.c.rect(11, 4 + static_cast<int>(bob), 14, 7 + static_cast<int>(bob), g[2]);
-    a.c.set(8, 4 + static_cast<int>(bob), kInk);
-  }
-  a.c.outline(kInk);
-}
-
 void arrow(Art& a) {
   const Ramp r = a.pal("gold");
   const double pulse = a.f % 2 ? 0.5 : 0;
@@ -1213,13 +1182,6 @@ void pea(Art& a) {
   const double rad = 7.0 * std::pow(0.84, a.f);
   a.c.shaded_ellipse(a.cx(), a.cy(), rad, rad, ramp("green"));
   if (rad > 1.5) a.c.outline(kInk);
-}
-
-void crosshair(Art& a) {
-  const Rgba c = colour(Pal::red);
-  a.c.rect(0, 2, a.W() - 3, 3, c);
-  a.c.polygon({{a.W() - 4.0, 0}, {static_cast<double>(a.W()), a.cy()}, {a.W() - 4.0, static_cast<double>(a.H())}}, c);
-  a.c.outline(kInk);
 }
 
 void vase(Art& a) {
@@ -1782,7 +1744,7 @@ void map_piece(Art& a) {
     Entry e = a.e;
     e.keys["part"] = "head";
     Art pa{p, 0, 1, e, Rng(1)};
-    plant(pa);
+    recipe_table().at("plant")(pa);  // the plant shooter's head (art/plant.cpp)
     // The head on a stem with two leaves, rooted at the bottom.
     big.thick_line(cx, cy, cx, big.h() - 1.0, 3, ramp("green")[1]);
     big.shaded_ellipse(cx - 8, cy + 12, 7, 3, ramp("green"));
@@ -2068,10 +2030,8 @@ const RecipeList kGeneralRecipes{
     {"fruit", fruit},
     {"slash", slash},
     {"fruit_bg", fruit_bg},
-    {"plant", plant},
     {"arrow", arrow},
     {"pea", pea},
-    {"crosshair", crosshair},
     {"vase", vase},
     {"water_splash", water_splash},
     {"block", block},
