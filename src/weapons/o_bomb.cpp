@@ -19,6 +19,7 @@
 #include "shell/sounds.h"
 #include "weapons/o_explosion.h"
 #include "weapons/tuning.h"
+#include "world/dungeon.h"
 
 namespace pp {
 
@@ -151,8 +152,7 @@ void o_bomb::explode() {
   GameState& s = g();
   if (auto blast = world().create<o_explosion>(x, y))
     blast->image = explosion_sprite(assets(), true);
-  // The block world's bomb throws block particles (o_minecraft_bomb_particle) here; they come
-  // with the block-world dungeon.
+  minecraft_bomb_blast(*this);
   if (s.haptic && ctx().haptics != nullptr) ctx().haptics->play(tuning::kBombHaptic);
   // The haptic stop countdown (o_haptic_off, kBombHapticFrames) comes with the options panel.
   if (const o_ruvo* bird = s.RUVO.get();

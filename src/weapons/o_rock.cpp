@@ -19,6 +19,7 @@
 #include "shell/screen.h"
 #include "shell/sounds.h"
 #include "weapons/tuning.h"
+#include "world/dungeon.h"
 
 namespace pp {
 
@@ -271,8 +272,11 @@ void o_rock_exp::on_step() {
     hit();
     return;
   }
-  // In the block world a miss inside the dungeon wall shatters the rock; that comes with the
-  // dungeon (minecraft_dunegon_wall).
+  // In the block world a miss inside the dungeon wall shatters the rock.
+  if (o_rock* rock = owner.get(); rock != nullptr && snowball_breaks_on_wall(*rock)) {
+    rock->destroy();
+    play_one_of(*this, snd_snowcave, tuning::kRockSmackPriority);
+  }
   Entity::destroy();
 }
 
@@ -292,8 +296,8 @@ void o_rock_exp::hit() {
     bird->kileng_ido = tuning::kRockKnockFrames;
   }
   if (auto number = world().create<o_szam_sebzes>(d_x, d_y)) number->number = s.damage_rock;
-  // Debris comes with the small effects: o_particle2 at 0.8 x the rock's scale, and in the
-  // block world o_minecraft_block_particle pieces.
+  // Debris: o_particle2 at 0.8 x the rock's scale comes with the small effects.
+  if (s.minecraft) throw_snowball_pieces(*this);
   if (o_rock* rock = owner.get()) rock->destroy();
   s.rock_talalt += 1;
   im = 0;

@@ -20,6 +20,7 @@
 #include "shell/screen.h"
 #include "shell/sounds.h"
 #include "weapons/tuning.h"
+#include "world/dungeon.h"
 
 namespace pp {
 
@@ -40,6 +41,7 @@ constexpr SoundName snd_eggcave[] = {SoundName{"snd_eggcave1"}, SoundName{"snd_e
 constexpr SoundName snd_tomatosmack{"snd_tomatosmack"};
 
 constexpr double kDegrees = M_PI / 180;
+constexpr int kEggPieceFrame = 8;
 
 double direction(double x1, double y1, double x2, double y2) {
   return std::atan2(-(y2 - y1), x2 - x1) / kDegrees;
@@ -54,12 +56,13 @@ void play_one_of(Entity& e, const SoundName (&sounds)[N], int priority) {
   play_sound(e.ctx(), e.assets().get(sounds[e.rng().irandom(static_cast<int>(N))]), priority);
 }
 
-// Kinds the block-world dungeon brings; until then an egg never meets the wall and throws no
-// shell pieces.
-bool inside_dungeon_wall(const World&, double, double) {  // minecraft_dunegon_wall
-  return false;
+// The block world's wall and its egg-shell pieces (frames 8 and 9).
+bool inside_dungeon_wall(World& world, double x, double y) {
+  return minecraft_dunegon_wall(world, x, y);
 }
-void throw_egg_pieces(Entity&, int /*count*/, bool /*forward*/) {}  // o_minecraft_block_particle
+void throw_egg_pieces(Entity& egg, int count, bool forward) {
+  throw_block_pieces(egg, count, kEggPieceFrame, forward);
+}
 
 // The drip of the splat comes with the small effects (o_particle3).
 void drip(Entity&, double, double) {}
