@@ -12,6 +12,7 @@ namespace assetgen {
 namespace {
 
 constexpr int kHalfBlock = 11;
+constexpr int kFrontSurface = 10;  // art rows
 
 // One speckled block-material pixel: the ramp's middle shades, now and then a dark or light
 // fleck.
@@ -22,14 +23,17 @@ Rgba speckle(Rng& rng, const Ramp& r, int base = 1) {
   return r[base + rng.below(2)];
 }
 
-// A patch of cave wall: dark stone with the faint seams of a half-block grid and a few ore
-// specks.
+// A patch of cave wall: dark stone in block-sized slabs with faint seams and a few ore specks,
+// calm enough that the blocks in front of it read.
 void cave_wall(Image& c, Rng& rng, int x, int y, bool deep) {
-  const Ramp stone = ramp("stone"), dark = ramp("dark");
-  const bool seam = (x % kHalfBlock == 0) || (y % kHalfBlock == 0);
-  Rgba px = deep ? speckle(rng, dark, 2) : speckle(rng, stone, 1);
-  if (seam) px = deep ? dark[1] : stone[0];
-  if (rng.below(97) == 0) px = (rng.below(3) == 0) ? colour(Pal::gold) : colour(Pal::cyan);
+  const Ramp dark = ramp("dark");
+  const int block = 2 * kHalfBlock;
+  const bool seam = (x % block == 0) || ((y + (x / block % 2) * kHalfBlock) % block == 0);
+  const int roll = rng.below(16);
+  Rgba px = roll == 0 ? dark[3] : dark[2];
+  if (deep && roll > 8) px = dark[1];
+  if (seam) px = dark[1];
+  if (rng.below(211) == 0) px = rng.below(3) == 0 ? colour(Pal::gold) : colour(Pal::cyan);
   c.set(x, y, px);
 }
 
@@ -86,7 +90,8 @@ void mine_tile(Art& a) {
       if (state == "in") inside = x >= w / 2;
       if (state == "out") inside = x < w / 2;
       Rng col(hash_text(a.e.name) + static_cast<uint64_t>(x / kHalfBlock) * 104729);
-      const int top = inside ? 0 : col.below(2);
+      // The surface lies 40 pixels below the layer's top, where blocks, pigs and debris stand.
+      const int top = kFrontSurface + (inside ? 0 : col.below(2));
       for (int y = top; y < h; ++y) {
         const int d = y - top;
         Rgba px;
