@@ -98,7 +98,16 @@ void wrap_middle(o_ground_hatso& m) {
   if (auto wall = world.create<o_minecraft_dungeon_wall_hitbox>(left, 0)) wall->state = *st[3];
 }
 
+// The tiles a layer starts with show their state's image too.
+template <size_t N>
+void fill_images(const Assets& assets, const SpriteName (&names)[4],
+                 const std::array<MineState*, N>& s, const std::array<int*, N>& img) {
+  for (size_t k = 0; k < N; ++k)
+    if (*img[k] == kNoAsset) *img[k] = tile_image(assets, names, *s[k]);
+}
+
 void step_middle(o_ground_hatso& m, int wraps) {
+  fill_images(m.assets(), s_minecraft_middle, states(m), images(m));
   for (int i = 0; i < wraps; ++i) wrap_middle(m);
   GameState& s = m.g();
   const bool wide = m.view().w > tuning::kMineWideView;
@@ -111,6 +120,7 @@ void step_middle(o_ground_hatso& m, int wraps) {
 void step_front(o_ground& f, int wraps) {
   const o_ground_hatso* middle = f.world().first<o_ground_hatso>();
   const MineState middle3 = middle != nullptr ? middle->mine_state3 : MineState::ground;
+  fill_images(f.assets(), s_minecraft_front, states(f), images(f));
   for (int i = 0; i < wraps; ++i) {
     const auto st = states(f);
     const auto img = images(f);

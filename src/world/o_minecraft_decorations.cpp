@@ -75,7 +75,7 @@ void o_minecraft_pig::on_create() {
   parallax = true;
   im = rng().irandom(tuning::kPigFrames);
   irany = rng().irandom(2) == 0 ? -1 : 1;
-  depth = tuning::kAnimalDepthMin + rng().irandom(tuning::kAnimalDepthRange);
+  depth = tuning::kAnimalDepthMin + rng().random(tuning::kAnimalDepthRange);
 }
 
 void o_minecraft_pig::on_step() {
@@ -94,7 +94,7 @@ void o_minecraft_pig::on_draw() {
 void o_minecraft_creeper::on_create() {
   parallax = true;
   im = rng().irandom(tuning::kCreeperFrames);
-  depth = tuning::kAnimalDepthMin + rng().irandom(tuning::kAnimalDepthRange);
+  depth = tuning::kAnimalDepthMin + rng().random(tuning::kAnimalDepthRange);
 }
 
 void o_minecraft_creeper::on_step() {

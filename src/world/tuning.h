@@ -104,7 +104,7 @@ inline constexpr int kCreeperFrames = 5;
 inline constexpr double kCreeperAnimStep = 0.5;
 inline constexpr double kCreeperWalk = 4;  // pixels per frame left
 inline constexpr double kAnimalDepthMin = -15;
-inline constexpr int kAnimalDepthRange = 14;
+inline constexpr double kAnimalDepthRange = 14;
 inline constexpr double kAnimalGone = 200;  // pixels left of the view
 // Blocks.
 // The square and its grid are the gates' (kBlockSize, kBlockGridTop in level/tuning.h).
