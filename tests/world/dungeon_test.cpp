@@ -9,6 +9,7 @@
 #include "level/course_fixture.h"
 #include "level/o_szam_sebzes.h"
 #include "level/tuning.h"
+#include "weapons/o_rock.h"
 #include "world/ground_layers.h"
 #include "world/o_minecraft_map.h"
 #include "world/o_minecraft_particles.h"
@@ -333,6 +334,40 @@ TEST_F(DungeonTest, BlocksCaptureTheirDarknessAsTheyComeNear) {
   frame();
   EXPECT_EQ(far.dungeon_percent, -1);
   EXPECT_NEAR(near.dungeon_percent, 0.5, 0.02);
+}
+
+TEST_F(DungeonTest, ARockThatMissesInsideTheWallShattersThere) {
+  struct Case {
+    M state;
+    double dx, y;
+    bool breaks;
+  };
+  const Case cases[] = {
+      {M::dungeon, 500, 200, true},
+      {M::dungeon_in, 100, 600, true},   // below the entry's ramp
+      {M::dungeon_in, 100, 400, false},  // above it: it flies on into the cave mouth
+      {M::ground, 500, 200, false},
+  };
+  for (const Case& c : cases) {
+    t.world.destroy_all<o_minecraft_dungeon_wall_hitbox>();
+    t.world.destroy_all<o_minecraft_block_particle>();
+    t.audio.plays.clear();
+    frame();
+    t.world.create<o_minecraft_dungeon_wall_hitbox>(20000, 0)->state = c.state;
+    auto rock = t.world.create<o_rock>(20000 + c.dx, c.y);
+    rock->x = 20000 + c.dx;
+    rock->y = c.y;
+    auto test = t.world.create<o_rock_exp>(rock->x, rock->y);  // no bird: a miss
+    test->owner = rock;
+    test->on_step();
+    const std::string what = std::string(mine_state_name(c.state)) + " " + std::to_string(c.y);
+    EXPECT_EQ(rock.get() == nullptr, c.breaks) << what;
+    EXPECT_EQ(all<o_minecraft_block_particle>().size(), c.breaks ? 10u : 0u) << what;
+    EXPECT_EQ(plays_of("snd_snowcave"), c.breaks ? 1 : 0) << what;
+    for (o_minecraft_block_particle* p : all<o_minecraft_block_particle>())
+      EXPECT_TRUE(p->im == 6 || p->im == 7) << what;
+    if (rock) rock->destroy();
+  }
 }
 
 }  // namespace
