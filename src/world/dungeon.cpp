@@ -94,14 +94,17 @@ void wrap_middle(o_ground_hatso& m) {
     for (size_t k = 0; k < now.size(); ++k) *later[k] = *now[k];
   });
   // The wall of the new tile, at its left edge.
-  const double left = s.view_x - tuning::kGroundMargin + 3 * tuning::kMineMiddleTile - std::round(m.x);
+  const double left =
+      s.view_x - tuning::kGroundMargin + 3 * tuning::kMineMiddleTile - std::round(m.x);
   if (auto wall = world.create<o_minecraft_dungeon_wall_hitbox>(left, 0)) wall->state = *st[3];
 }
 
 // The tiles a layer starts with show their state's image too.
 template <size_t N>
-void fill_images(const Assets& assets, const SpriteName (&names)[4],
-                 const std::array<MineState*, N>& s, const std::array<int*, N>& img) {
+void fill_images(const Assets& assets,
+                 const SpriteName (&names)[4],
+                 const std::array<MineState*, N>& s,
+                 const std::array<int*, N>& img) {
   for (size_t k = 0; k < N; ++k)
     if (*img[k] == kNoAsset) *img[k] = tile_image(assets, names, *s[k]);
 }
@@ -134,8 +137,8 @@ void step_front(o_ground& f, int wraps) {
 // A row of tiles from the layer's left edge, each at its own image; the front's last row runs
 // on down to the view's bottom edge.
 template <size_t N>
-void draw_tiles(a_ground& layer, const std::array<int*, N>& img, int count, double tile,
-                double top) {
+void draw_tiles(
+    a_ground& layer, const std::array<int*, N>& img, int count, double tile, double top) {
   const GameState& s = layer.g();
   const Color tint = darkened(s);
   const double left = s.view_x - tuning::kGroundMargin - layer.x;
@@ -151,8 +154,8 @@ void draw_tiles(a_ground& layer, const std::array<int*, N>& img, int count, doub
     const double below = layer.view().y + layer.view().h + tuning::kGroundMargin +
                          std::abs(layer.depth * s.doles) - bottom;
     if (below > 0)
-      layer.draw().sprite_part(image, 0, 0, info.h - 1, info.w, 1, tx, bottom,
-                               tuning::kGroundScale, below, 0, tint);
+      layer.draw().sprite_part(image, 0, 0, info.h - 1, info.w, 1, tx, bottom, tuning::kGroundScale,
+                               below, 0, tint);
   }
 }
 
@@ -166,7 +169,8 @@ void draw_back(a_ground& layer) {
   for (int k = 0; k < tiles; ++k)
     for (int frame = 0; frame < 2; ++frame)
       layer.draw().sprite(
-          image, frame, quarter_pixel(left + k * tuning::kMineBackTile + frame * tuning::kMineBackFrame),
+          image, frame,
+          quarter_pixel(left + k * tuning::kMineBackTile + frame * tuning::kMineBackFrame),
           layer.y + tuning::kMineBackDy, tuning::kGroundScale, tuning::kGroundScale, 0, tint);
 }
 

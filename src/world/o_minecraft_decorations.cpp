@@ -47,9 +47,9 @@ void o_minecraft_tree::on_step() {
     return;
   }
   // Nearer trees pass faster: on screen, left by the depth's pace against the view's scroll.
-  const double pace = tuning::kTreeSpeedBase +
-                      tuning::kTreeSpeedGain * (tuning::kTreeSpeedDepth - depth) /
-                          tuning::kTreeSpeedSpan;
+  const double pace = tuning::kTreeSpeedBase + tuning::kTreeSpeedGain *
+                                                   (tuning::kTreeSpeedDepth - depth) /
+                                                   tuning::kTreeSpeedSpan;
   x += (s.view_x - last_view_x) - pace;
   last_view_x = s.view_x;
   if (x < view().x - tuning::kTreeBehind) {
@@ -105,8 +105,7 @@ void o_minecraft_creeper::on_step() {
 
 void o_minecraft_creeper::on_draw() {
   const double sc = tuning::kGroundScale;
-  draw().sprite(assets().get(s_minecraft_creeper), std::floor(im), x, y, sc, sc, 0,
-                darkened(g()));
+  draw().sprite(assets().get(s_minecraft_creeper), std::floor(im), x, y, sc, sc, 0, darkened(g()));
 }
 
 }  // namespace pp

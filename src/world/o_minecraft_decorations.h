@@ -23,7 +23,7 @@ struct o_minecraft_tree final : kind<o_minecraft_tree> {
 
 struct o_minecraft_pig final : kind<o_minecraft_pig> {
   static constexpr std::string_view kName = "o_minecraft_pig";
-  PP_FIELDS((Number, im),       // animation frame 0 to 6
+  PP_FIELDS((Number, im),        // animation frame 0 to 6
             (Number, irany, 1))  // facing: 1 right, -1 left, mirrored ("irany": direction)
 
   void on_create();

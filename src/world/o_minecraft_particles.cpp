@@ -110,8 +110,7 @@ void o_minecraft_bomb_particle::on_step() {
 
 void o_minecraft_bomb_particle::on_draw() {
   const double sc = tuning::kGroundScale * scale;
-  draw().sprite(assets().get(s_minecraft_bomb_particle), std::floor(im), x, y, sc, sc, angle,
-                col);
+  draw().sprite(assets().get(s_minecraft_bomb_particle), std::floor(im), x, y, sc, sc, angle, col);
 }
 
 }  // namespace pp

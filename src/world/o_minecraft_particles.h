@@ -13,8 +13,8 @@ struct o_minecraft_block_particle final : kind<o_minecraft_block_particle> {
   static constexpr std::string_view kName = "o_minecraft_block_particle";
   PP_FIELDS((Number, x_speed),
             (Number, y_speed),
-            (Count, im),     // 0-1 field, 2-3 stone, 4-5 gravel, 6-7 snowball, 8-9 egg
-            (Colour, col))   // its tint: the darkness where it was thrown
+            (Count, im),    // 0-1 field, 2-3 stone, 4-5 gravel, 6-7 snowball, 8-9 egg
+            (Colour, col))  // its tint: the darkness where it was thrown
 
   void on_create();
   void on_timer(int n);

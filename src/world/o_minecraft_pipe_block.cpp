@@ -9,8 +9,8 @@
 #include "level/o_szam_sebzes.h"
 #include "level/tuning.h"
 #include "platform/engine/assets.h"
-#include "platform/engine/context.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/context.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/random.h"
 #include "platform/engine/services.h"
@@ -237,8 +237,7 @@ void o_minecraft_pipe_block::smash(bool by_bird) {
   const double cx = x + kHalf, cy = y + kHalf;
   o_ruvo* bird = s.RUVO.get();
   if (by_bird && bird != nullptr) {
-    burst_bomb_particles(*this, cx, cy, tuning::kBlockHitBombParticles,
-                         tuning::kBlockBurstRadius);
+    burst_bomb_particles(*this, cx, cy, tuning::kBlockHitBombParticles, tuning::kBlockBurstRadius);
     if (s.haptic && ctx().haptics != nullptr) ctx().haptics->play(tuning::kBlockHaptic);
     start_haptic_stop(world(), tuning::kBlockHapticFrames);
     s.kamera_shake_dist += tuning::kBlockShake;
@@ -251,11 +250,11 @@ void o_minecraft_pipe_block::smash(bool by_bird) {
       bird->y_speed += tuning::kBlockKnockY * (bird->y - cy) / dist;
     }
   }
-  const int pieces = s.no_shade
-                         ? tuning::kBlockPiecesMin + rng().irandom(tuning::kBlockPiecesRange)
-                         : tuning::kBlockPiecesShadedMin + rng().irandom(tuning::kBlockPiecesShadedRange);
-  const auto grey = static_cast<uint8_t>(
-      std::clamp(255 - std::max(0.0, dungeon_percent) * s.force, 0.0, 255.0));
+  const int pieces =
+      s.no_shade ? tuning::kBlockPiecesMin + rng().irandom(tuning::kBlockPiecesRange)
+                 : tuning::kBlockPiecesShadedMin + rng().irandom(tuning::kBlockPiecesShadedRange);
+  const auto grey =
+      static_cast<uint8_t>(std::clamp(255 - std::max(0.0, dungeon_percent) * s.force, 0.0, 255.0));
   const int frame = debris_frame(type);
   for (int i = 0; i < pieces; ++i) {
     // The bird's pieces fly from the block's middle half, a blast's from its centre.
@@ -285,8 +284,8 @@ void o_minecraft_pipe_block::on_draw() {
   if (type == "field_b") image = &s_minecraft_pipe_field_b;
   if (type == "gravel") image = &s_minecraft_pipe_gravel;
   const GameState& s = g();
-  const auto grey = static_cast<uint8_t>(std::clamp(
-      255 - dungeon_percent * (s.force + tuning::kMineBlockExtraForce), 0.0, 255.0));
+  const auto grey = static_cast<uint8_t>(
+      std::clamp(255 - dungeon_percent * (s.force + tuning::kMineBlockExtraForce), 0.0, 255.0));
   draw().sprite(assets().get(*image), static_cast<double>(im), x - 1, y - 1, tuning::kGroundScale,
                 tuning::kGroundScale, 0, {grey, grey, grey});
 }

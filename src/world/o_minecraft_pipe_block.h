@@ -13,10 +13,10 @@ namespace pp {
 
 struct o_minecraft_pipe_block final : kind<o_minecraft_pipe_block> {
   static constexpr std::string_view kName = "o_minecraft_pipe_block";
-  PP_FIELDS((Text, type, "?"),  // "stone", "field", "field_b" (a block on top), "gravel", "?"
+  PP_FIELDS((Text, type, "?"),      // "stone", "field", "field_b" (a block on top), "gravel", "?"
             (Flag, static_, true),  // "static": stays put; gravel falls
             (Number, y_speed),
-            (Number, x_speed),  // stays 0
+            (Number, x_speed),                       // stays 0
             (Ref<o_minecraft_pipe_block>, nearest),  // the support a gravel block falls onto
             (Number, dungeon_percent, -1),           // its own darkness, once captured
             (Count, im))                             // image frame 0 to 4

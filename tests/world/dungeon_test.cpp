@@ -78,8 +78,7 @@ TEST(DungeonTilesTest, FrontAndCeilingFollowTheMiddleGroundsThirdTile) {
     const std::string what = std::string(mine_state_name(c.old)) + " under middle " +
                              std::string(mine_state_name(c.middle3));
     if (c.old != M::dungeon_plus) {  // the front never has it
-      EXPECT_EQ(mine_state_name(next_front_tile(c.old, c.middle3, false)),
-                mine_state_name(c.front))
+      EXPECT_EQ(mine_state_name(next_front_tile(c.old, c.middle3, false)), mine_state_name(c.front))
           << what;
     }
     EXPECT_EQ(mine_state_name(next_ceiling_tile(c.old, c.middle3, false)),
@@ -154,7 +153,7 @@ TEST_F(DungeonTest, TheWallHoldsPointsByItsTilesShape) {
   const Case cases[] = {
       {M::dungeon, 10, 300, true},
       {M::dungeon, 1011, 100, true},
-      {M::dungeon, 1013, 300, false},  // the next tile's
+      {M::dungeon, 1013, 300, false},   // the next tile's
       {M::dungeon, 500, g + 1, false},  // below the ground line
       {M::ground, 500, 300, false},
       // Entry: the ramp rises from the ground at the left edge to y 300 at 450.
@@ -268,8 +267,11 @@ TEST_F(DungeonTest, ABombBlastRemovesEveryBlockWhoseGrownSquareHoldsIt) {
     bool removed;
   };
   // The bomb at (3000, 400); a block's square grown by 88 reaches 88 beyond each side.
-  const Spot spots[] = {{2913, 313, true}, {2999, 399, true}, {3089, 400, false},
-                        {2823, 400, false}, {2950, 480, true}};
+  const Spot spots[] = {{2913, 313, true},
+                        {2999, 399, true},
+                        {3089, 400, false},
+                        {2823, 400, false},
+                        {2950, 480, true}};
   for (const Spot& s : spots) block(s.x, s.y, "stone", true);
   auto bomb = t.world.create<test_blast>(3000, 400);
   minecraft_bomb_blast(*bomb);
@@ -287,7 +289,7 @@ TEST_F(DungeonTest, TheBirdSmashesABlockItFliesIntoAndIsHurtByIt) {
     double dx, dy;  // the bird's centre from the block's corner
     bool hit;
   };
-  const Case cases[] = {{44, 44, true},  {-31, -31, true}, {87, 87, true},
+  const Case cases[] = {{44, 44, true},   {-31, -31, true}, {87, 87, true},
                         {-33, 44, false}, {44, 89, false},  {89, 44, false}};
   for (const Case& c : cases) {
     t.world.destroy_all<o_minecraft_pipe_block>();

@@ -187,13 +187,15 @@ void mine_tree(Art& a) {
   const int mid = a.W() / 2;
   const int trunk_top = a.H() - 16 - a.f * 2;
   for (int y = trunk_top; y < a.H(); ++y)
-    for (int x = mid - 2; x < mid + 2; ++x) c.set(x, y, x == mid - 2 ? wood[2] : speckle(rng, wood, 0));
+    for (int x = mid - 2; x < mid + 2; ++x)
+      c.set(x, y, x == mid - 2 ? wood[2] : speckle(rng, wood, 0));
   const int half = 10 + a.f * 2 - (a.f == 2 ? 3 : 0);
   const int top = std::max(0, trunk_top - 2 * half + 4);
   for (int y = top; y < trunk_top + 4; ++y)
     for (int x = mid - half; x < mid + half; ++x) {
       // Cut corners by a few pixels so the crown is a rounded cube.
-      const bool corner = (y - top < 3 || trunk_top + 4 - y <= 3) && (x - (mid - half) < 3 || mid + half - x <= 3);
+      const bool corner =
+          (y - top < 3 || trunk_top + 4 - y <= 3) && (x - (mid - half) < 3 || mid + half - x <= 3);
       if (corner) continue;
       Rgba px = speckle(rng, leaf, 0);
       if (y - top < 2) px = leaf[2];
