@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "level/o_gate.h"
+#include "level/o_ruvo.h"
 #include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
@@ -73,11 +74,6 @@ double quarter_pixel(double v) {
   return std::round(v * tuning::kMineQuarterPixel) / tuning::kMineQuarterPixel;
 }
 
-Color darkened(const GameState& s) {
-  const auto c = static_cast<uint8_t>(std::clamp(255 - s.dungeon_percent * s.force, 0.0, 255.0));
-  return {c, c, c};
-}
-
 void wrap_middle(o_ground_hatso& m) {
   World& world = m.world();
   GameState& s = m.g();
@@ -140,7 +136,7 @@ template <size_t N>
 void draw_tiles(
     a_ground& layer, const std::array<int*, N>& img, int count, double tile, double top) {
   const GameState& s = layer.g();
-  const Color tint = darkened(s);
+  const Color tint = dungeon_darken(s, kWhite);
   const double left = s.view_x - tuning::kGroundMargin - layer.x;
   const bool front = layer.layer == GroundLayer::front;
   for (int k = 0; k < count && k < static_cast<int>(N); ++k) {
@@ -163,7 +159,7 @@ void draw_back(a_ground& layer) {
   const GameState& s = layer.g();
   const SpriteId image = layer.assets().get(s_minecraft_back);
   if (image == kNoAsset) return;
-  const Color tint = darkened(s);
+  const Color tint = dungeon_darken(s, kWhite);
   const double left = s.view_x - tuning::kGroundMargin - layer.x;
   const int tiles = s.landscape ? 3 : 2;
   for (int k = 0; k < tiles; ++k)

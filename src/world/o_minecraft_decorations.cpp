@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/o_ruvo.h"
 #include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr SpriteName s_minecraft_tree{"s_minecraft_tree"};
 constexpr SpriteName s_minecraft_pig{"s_minecraft_pig"};
 constexpr SpriteName s_minecraft_creeper{"s_minecraft_creeper"};
-
-Color darkened(const GameState& s) {
-  const auto c = static_cast<uint8_t>(std::clamp(255 - s.dungeon_percent * s.force, 0.0, 255.0));
-  return {c, c, c};
-}
 
 }  // namespace
 
@@ -86,7 +82,7 @@ void o_minecraft_pig::on_step() {
 void o_minecraft_pig::on_draw() {
   const double sc = tuning::kGroundScale;
   draw().sprite(assets().get(s_minecraft_pig), std::floor(im), x, y, sc * irany, sc, 0,
-                darkened(g()));
+                dungeon_darken(g(), kWhite));
 }
 
 // ---- o_minecraft_creeper ----
@@ -105,7 +101,8 @@ void o_minecraft_creeper::on_step() {
 
 void o_minecraft_creeper::on_draw() {
   const double sc = tuning::kGroundScale;
-  draw().sprite(assets().get(s_minecraft_creeper), std::floor(im), x, y, sc, sc, 0, darkened(g()));
+  draw().sprite(assets().get(s_minecraft_creeper), std::floor(im), x, y, sc, sc, 0,
+                dungeon_darken(g(), kWhite));
 }
 
 }  // namespace pp

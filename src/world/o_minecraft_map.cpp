@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "level/o_ruvo.h"
 #include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
@@ -48,11 +49,6 @@ std::array<int*, 7> images(o_minecraft_dungeoun_ceil& c) {
 }
 std::array<int64_t*, 7> frames(o_minecraft_dungeoun_ceil& c) {
   return {&c.im, &c.im2, &c.im3, &c.im4, &c.im5, &c.im6, &c.im7};
-}
-
-Color darkened(const GameState& s) {
-  const auto c = static_cast<uint8_t>(std::clamp(255 - s.dungeon_percent * s.force, 0.0, 255.0));
-  return {c, c, c};
 }
 
 }  // namespace
@@ -132,7 +128,7 @@ void o_minecraft_dungeoun_ceil::on_step() {
 
 void o_minecraft_dungeoun_ceil::on_draw() {
   const GameState& s = g();
-  const Color tint = darkened(s);
+  const Color tint = dungeon_darken(s, kWhite);
   const double left = s.view_x - tuning::kGroundMargin - x;
   const int tiles = s.landscape ? 6 : 3;
   const auto img = images(*this);

@@ -63,22 +63,16 @@ int debris_frame(const std::string& type) {
   return 0;  // field and field_b
 }
 
-// A floor block's material by the dungeon's state where its gate stands.
-bool floor_block_is_gravel(MineState state, double k) {
-  const double gravel = state == MineState::ground ? 1 : 3;
-  return k < gravel;
-}
+// A floor block's material by the dungeon's state where its gate stands, from a draw k in
+// [0, 10): gravel below the first bound, stone below the second, else field.
 std::string_view floor_material(MineState state, double k) {
-  if (floor_block_is_gravel(state, k)) return "gravel";
-  switch (state) {
-    case MineState::dungeon:
-    case MineState::dungeon_plus:
-      return "stone";
-    case MineState::ground:
-      return k < 2.8 ? "stone" : "field";
-    default:
-      return k < 6 ? "stone" : "field";
-  }
+  struct Bounds {
+    double gravel, stone;
+  };
+  const Bounds b = state == MineState::dungeon  ? Bounds{3, 10}
+                   : state == MineState::ground ? Bounds{1, 2.8}
+                                                : Bounds{3, 6};  // entry and exit
+  return k < b.gravel ? "gravel" : k < b.stone ? "stone" : "field";
 }
 
 void floor_block(World& world, double x, double y, MineState state) {
