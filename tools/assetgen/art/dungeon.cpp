@@ -38,8 +38,11 @@ void cave_wall(Image& c, Rng& rng, int x, int y, bool deep) {
 }
 
 // Blocky hills of grass over dirt: the top of each half-block column steps by half blocks.
+// They lie behind the gates' blocks, so they take the darker shades.
 void grass_hills(Image& c, Rng& rng, int base_row, int x0, int x1, uint64_t seed) {
-  const Ramp grass = ramp("grass"), dirt = ramp("brown");
+  const Ramp grass = ramp("olive");
+  const Ramp dirt{{colour(Pal::ink), colour(Pal::brown_dark), colour(Pal::brown_dark),
+                   colour(Pal::brown)}};
   for (int x = x0; x < x1; ++x) {
     Rng col(seed + static_cast<uint64_t>(x / kHalfBlock) * 7919);
     const int top = base_row - kHalfBlock * col.below(3) / 2 * 2;
