@@ -92,8 +92,8 @@ MineState gate_dungeon_state(const World& world);
 // The block columns of a block-world gate, whose y is already on the block grid.
 void build_block_columns(o_gate& gate);
 
-// The bomb's blast in the block world at (x, y): its block particles, and every block whose
-// square grown by a block on each side holds the point is removed.
+// The bomb's blast at its position, on the block-world level only: its 20 puffs, and every
+// block whose square grown by a block on each side holds the point is smashed.
 void minecraft_bomb_blast(Entity& bomb);
 
 // A block-world rock that misses inside the dungeon wall shatters there into its snow pieces;
@@ -101,8 +101,9 @@ void minecraft_bomb_blast(Entity& bomb);
 bool snowball_breaks_on_wall(Entity& rock);
 void throw_snowball_pieces(Entity& at);
 
-// Shell, snow or block pieces thrown from (x, y): `frame` is the first of the two debris
-// frames; speeds as the caller's recipe says.
+// Debris of a thrown weapon from where `from` is, darkened like the scene: each piece shows
+// `frame` or the next; it flies up at 8 to 16 pixels per frame and, forward, 2 to 14 to the
+// right, else -6 to 6.
 void throw_block_pieces(Entity& from, int count, int frame, bool forward);
 
 }  // namespace pp
