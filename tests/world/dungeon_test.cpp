@@ -143,6 +143,31 @@ TEST_F(DungeonTest, TheMiddleGroundShiftsItsTilesAndLaysAWallAtTheNewOne) {
   EXPECT_EQ(m.m_mine_dungeon_state_gate, m.mine_state_eltolt4);
 }
 
+TEST_F(DungeonTest, FrontAndCeilingTakeTheirNewTileWhenTheyWrap) {
+  o_ground_hatso& m = middle();
+  o_ground& front = *t.world.first<o_ground>();
+  auto& ceiling = *t.world.first<o_minecraft_dungeoun_ceil>();
+  frame();  // the layers' first step gives their tiles images
+  m.mine_state3 = M::dungeon_out;
+  m.x = 0;
+  front.mine_state6 = M::dungeon;
+  front.x = 588 - 13 + 0.5;
+  ceiling.mine_state6 = M::dungeon_out;
+  ceiling.mine_state7 = M::dungeon;
+  ceiling.x = 416 - 14 + 0.5;
+  frame();
+  EXPECT_EQ(front.mine_state5, M::dungeon);
+  EXPECT_EQ(front.mine_state6, M::dungeon_out);
+  EXPECT_EQ(t.assets.sprite_info(front.mine_img6).name, "s_minecraft_front_out");
+  EXPECT_EQ(t.assets.sprite_info(front.mine_img).name, "s_minecraft_front_ground");
+  EXPECT_EQ(ceiling.mine_state5, M::dungeon_out);
+  EXPECT_EQ(ceiling.mine_state6, M::dungeon);
+  EXPECT_EQ(ceiling.mine_state7, M::dungeon_plus);
+  EXPECT_EQ(t.assets.sprite_info(ceiling.mine_img7).name, "s_minecraft_ceil_inside");
+  EXPECT_LT(ceiling.im7, 3);
+  EXPECT_EQ(ceiling.mine_img, kNoAsset);  // a ground tile has no ceiling
+}
+
 TEST_F(DungeonTest, TheWallHoldsPointsByItsTilesShape) {
   const double g = t.g.GROUND_Y;  // 684
   struct Case {
