@@ -14,6 +14,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/sounds.h"
+#include "world/dungeon.h"
 
 namespace pp {
 
@@ -88,12 +89,6 @@ double theme_raise(const GameState& g) {
   if (g.castle) raise += tuning::kCastleGateRaise;
   if (g.zombie_back) raise += tuning::kGardenGateRaise;
   return raise;
-}
-
-// The block world's gates build columns of blocks, which come with the dungeon; until then
-// they stand between plain pipes.
-void build_block_columns(o_gate& gate) {
-  pipe_string(gate);
 }
 
 }  // namespace

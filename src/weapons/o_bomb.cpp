@@ -20,6 +20,7 @@
 #include "weapons/effects.h"
 #include "weapons/o_explosion.h"
 #include "weapons/tuning.h"
+#include "world/dungeon.h"
 
 namespace pp {
 
@@ -136,8 +137,7 @@ void o_bomb::explode() {
   GameState& s = g();
   if (auto blast = world().create<o_explosion>(x, y))
     blast->image = explosion_sprite(assets(), true);
-  // The block world's bomb throws block particles (o_minecraft_bomb_particle) here; they come
-  // with the block-world dungeon.
+  minecraft_bomb_blast(*this);
   if (s.haptic && ctx().haptics != nullptr) ctx().haptics->play(tuning::kBombHaptic);
   haptic_stop_after(world(), tuning::kBombHapticFrames);
   if (const o_ruvo* bird = s.RUVO.get();

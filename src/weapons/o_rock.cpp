@@ -20,6 +20,7 @@
 #include "shell/sounds.h"
 #include "weapons/effects.h"
 #include "weapons/tuning.h"
+#include "world/dungeon.h"
 
 namespace pp {
 
@@ -135,8 +136,11 @@ void o_rock_exp::on_step() {
     hit();
     return;
   }
-  // In the block world a miss inside the dungeon wall shatters the rock; that comes with the
-  // dungeon (minecraft_dunegon_wall).
+  // In the block world a miss inside the dungeon wall shatters the rock.
+  if (o_rock* rock = owner.get(); rock != nullptr && snowball_breaks_on_wall(*rock)) {
+    rock->destroy();
+    play_one_of(*this, snd_snowcave, tuning::kRockSmackPriority);
+  }
   Entity::destroy();
 }
 
@@ -156,8 +160,8 @@ void o_rock_exp::hit() {
     bird->kileng_ido = tuning::kRockKnockFrames;
   }
   if (auto number = world().create<o_szam_sebzes>(d_x, d_y)) number->number = s.damage_rock;
-  // A fragment of the rock flies on; in the block world the dungeon's block pieces
-  // (o_minecraft_block_particle) do instead.
+  // Debris: a fragment of the rock flies on, or in the block world the snowball's pieces.
+  if (s.minecraft) throw_snowball_pieces(*this);
   if (o_rock* rock = owner.get()) {
     if (!s.minecraft)
       if (auto bit = world().create<o_particle2>(rock->x, rock->y))

@@ -14,6 +14,7 @@
 #include "shell/math_helpers.h"
 #include "weapons/a_hud.h"
 #include "weapons/tuning.h"
+#include "world/dungeon.h"
 
 namespace pp {
 
@@ -69,12 +70,6 @@ std::string_view level_slot_string(int level) {
 Color grey(double v) {
   const auto c = static_cast<uint8_t>(std::clamp(v, 0.0, 255.0));
   return {c, c, c};
-}
-
-// Block world: whether a slot made now lies in the dungeon, from the middle ground layer's
-// state. The dungeon comes with the block-world map; until then every slot lies outside.
-bool new_slot_in_dungeon(const World&) {
-  return false;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "shell/sounds.h"
 #include "weapons/effects.h"
 #include "weapons/tuning.h"
+#include "world/dungeon.h"
 
 namespace pp {
 
@@ -39,6 +40,7 @@ constexpr SoundName snd_eggcave[] = {SoundName{"snd_eggcave1"}, SoundName{"snd_e
 constexpr SoundName snd_tomatosmack{"snd_tomatosmack"};
 
 constexpr double kDegrees = M_PI / 180;
+constexpr int kEggPieceFrame = 8;
 
 double direction(double x1, double y1, double x2, double y2) {
   return std::atan2(-(y2 - y1), x2 - x1) / kDegrees;
@@ -49,12 +51,10 @@ void play_one_of(Entity& e, const SoundName (&sounds)[N], int priority) {
   play_sound(e.ctx(), e.assets().get(sounds[e.rng().irandom(static_cast<int>(N))]), priority);
 }
 
-// Kinds the block-world dungeon brings; until then an egg never meets the wall and throws no
-// shell pieces.
-bool inside_dungeon_wall(const World&, double, double) {  // minecraft_dunegon_wall
-  return false;
+// The egg-shell pieces of the block world (frames 8 and 9).
+void throw_egg_pieces(Entity& egg, int count, bool forward) {
+  throw_block_pieces(egg, count, kEggPieceFrame, forward);
 }
-void throw_egg_pieces(Entity&, int /*count*/, bool /*forward*/) {}  // o_minecraft_block_particle
 
 void drip(Entity& e, double x, double y) {
   e.world().create<o_particle3>(x, y);
@@ -112,7 +112,7 @@ void o_tomato::reached() {
     world().create<o_tomato_exp>(x, y);
     if (s.minecraft) throw_egg_pieces(*this, tuning::kTomatoBlockPieces, true);
     destroy();
-  } else if (s.minecraft && inside_dungeon_wall(world(), x, y)) {
+  } else if (s.minecraft && minecraft_dunegon_wall(world(), x, y)) {
     throw_egg_pieces(*this, tuning::kTomatoWallPieces, false);
     destroy();
     play_one_of(*this, snd_eggcave, tuning::kTomatoSplatPriority);

@@ -151,6 +151,7 @@ double a_ground::speed() const {
 
 double a_ground::tile_width() const {
   const GameState& s = g();
+  if (s.minecraft) return dungeon_tile_width(*this);
   // The castle's far layer draws nothing but keeps the default tile.
   if (!themed(s) || (s.castle && layer == GroundLayer::far)) return tuning::kPlainGroundTile;
   return tuning::kThemedGroundTile;
@@ -165,6 +166,7 @@ void a_ground::on_step() {
     x -= wraps * tile;
     if (themed(s)) pc += static_cast<int64_t>(wraps);
   }
+  if (s.minecraft) step_dungeon_tiles(*this, static_cast<int>(wraps));
   if (s.ocean) {
     const LayerTuning& t = tuning_of(layer);
     hullam_t += t.wave_rate / s.ido_oszto;
@@ -172,10 +174,12 @@ void a_ground::on_step() {
   }
 }
 
-// Block-world's front, middle and back layers are to draw the dungeon's tiles here instead;
-// until they come, level 9 shows the default look.
 void a_ground::draw_strip() {
   const GameState& s = g();
+  if (s.minecraft) {
+    draw_dungeon_strip(*this);
+    return;
+  }
   const StripLook& look = look_of(s, layer);
   if (look.image == nullptr || (look.shaded && s.no_shade)) return;
   const SpriteId image = assets().get(*look.image);

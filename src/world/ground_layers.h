@@ -1,12 +1,14 @@
 #pragma once
 // The ground layers: a front ground before the pipes and three layers behind them, each an
 // endless strip sliding left at its own speed and taking its images from the level's theme.
-// The level controller makes them at level start; block-world's tiles come with the dungeon.
+// The level controller makes them at level start. On the block-world level the front, middle
+// and back layers draw the dungeon's tiles instead (world/dungeon.h).
 #include <string_view>
 
 #include "platform/engine/context.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
+#include "world/dungeon.h"
 
 namespace pp {
 
@@ -43,7 +45,20 @@ struct o_ground final : kind<o_ground, a_ground> {
             (Count, xx_sand_num4),
             (Count, xx_sand_num5),  // sand frame of each tile
             (Number, sand_time),    // drives the sand's density
-            (Number, sand_alp))     // sand opacity, 0.3 to 1
+            (Number, sand_alp),     // sand opacity, 0.3 to 1
+            // Block world: six tiles of 588 pixels, their states and images.
+            (Mine, mine_state),
+            (Mine, mine_state2),
+            (Mine, mine_state3),
+            (Mine, mine_state4),
+            (Mine, mine_state5),
+            (Mine, mine_state6),
+            (Sprite, mine_img),
+            (Sprite, mine_img2),
+            (Sprite, mine_img3),
+            (Sprite, mine_img4),
+            (Sprite, mine_img5),
+            (Sprite, mine_img6))
 
   void on_create();
   void on_step();
@@ -58,6 +73,20 @@ struct o_ground final : kind<o_ground, a_ground> {
 
 struct o_ground_hatso final : kind<o_ground_hatso, a_ground> {  // "hatso": rear
   static constexpr std::string_view kName = "o_ground_hatso";
+  // Block world: the master of the dungeon's states, four tiles of 1012 pixels.
+  PP_FIELDS((Mine, mine_state),
+            (Mine, mine_state2),
+            (Mine, mine_state3),
+            (Mine, mine_state4),
+            (Sprite, mine_img),
+            (Sprite, mine_img2),
+            (Sprite, mine_img3),
+            (Sprite, mine_img4),
+            (Mine, mine_state_eltolt),  // the states of 30 frames ago ("eltolt": delayed)
+            (Mine, mine_state_eltolt2),
+            (Mine, mine_state_eltolt3),
+            (Mine, mine_state_eltolt4),
+            (Mine, m_mine_dungeon_state_gate))  // the state the next gate's columns follow
   void on_create() { become(GroundLayer::middle); }
   void on_draw() { draw_strip(); }
 };

@@ -42,4 +42,137 @@ inline constexpr double kPlainSkyDepth = 100;
 inline constexpr double kPlainSkySpeed = 4;  // pixels per frame
 inline constexpr double kPlainSkyScale = 4;
 
+// ---- Block-world dungeon ----
+// Tiles: widths in pixels; the layers keep their speeds except the ceiling.
+inline constexpr double kMineMiddleTile = 1012;
+inline constexpr double kMineFrontTile = 588;
+inline constexpr double kMineBackTile = 1200;  // two frames of 600 side by side
+inline constexpr double kMineBackFrame = 600;
+inline constexpr double kMineCeilTile = 416;
+inline constexpr double kMineCeilSpeed = 14;  // pixels per frame, not slowed by ido_oszto
+inline constexpr double kMineCeilY = -24;
+inline constexpr double kMineCeilDepth = -19;    // in front of the blocks, behind the front ground
+inline constexpr int kMineCeilInsideFrames = 3;  // an inside tile shows one of these
+inline constexpr double kMineMiddleDy = -90;     // pixels: the middle tiles above the layer's y
+inline constexpr double kMineBackDy = -100;
+inline constexpr double kMineWideView = 1012;   // pixels: a wider view reads tile 2's state
+inline constexpr double kMineGateView = 1000;   // pixels: a narrower view lays by 30 frames ago
+inline constexpr int kMineDelayFrames = 30;     // the delayed copies of the middle states
+inline constexpr double kMineQuarterPixel = 4;  // tiles are drawn rounded to 1/this pixel
+inline constexpr double kMineForce = 164;       // darkening strength, per colour channel
+inline constexpr double kMineBlockExtraForce = 32;
+// Wall hitboxes: the left top of a middle tile; the ramps of the entry and exit tiles.
+inline constexpr double kWallDrift = 1;  // pixels per frame right: the middle ground's pace
+inline constexpr double kWallRampWidth = 450;
+inline constexpr double kWallRampTop = 300;     // pixels below the hitbox's top
+inline constexpr double kWallGoneBehind = 100;  // pixels left of the view past its tile
+// Slots read the middle ground's third tile: inside past these offsets.
+inline constexpr double kSlotExitBefore = 800;
+inline constexpr double kSlotEntryAfter = 750;
+// The map's decorations.
+inline constexpr int kMapTreeFrame = 30;  // the map's clock when the trees are placed
+inline constexpr int kMapTrees = 8;
+inline constexpr double kMapTreeChance = 0.7;
+inline constexpr double kMapAhead = 200;     // pixels beyond the view's right edge
+inline constexpr double kTreeSpread = 4.2;   // view widths the eight tree places span
+inline constexpr double kMapTreeBelow = 15;  // pixels below GROUND_Y
+inline constexpr int kMapPigPeriod = 150;    // frames
+inline constexpr int kMapCreeperPeriod = 170;
+inline constexpr int kMapCreeperPhase = 24;
+inline constexpr double kMapAnimalChance = 0.2;
+inline constexpr double kMapAnimalSpread = 240;  // pixels
+inline constexpr double kMapAnimalBelow = 35;    // pixels below GROUND_Y
+// Trees.
+inline constexpr double kTreeDepthMin = 15;
+inline constexpr double kTreeDepthRange = 60;
+inline constexpr double kTreeDepthStep = 15;
+inline constexpr double kTreeRaise = 0.85;  // of its depth, pixels up
+inline constexpr double kTreeDrop = 30;     // pixels down at most, at random
+inline constexpr double kTreeNearScale = 1.25;
+inline constexpr double kTreeFarDepth = 45;  // beyond it the scale is 1
+inline constexpr double kTreeSpeedBase = 3;  // pixels per frame left on screen ...
+inline constexpr double kTreeSpeedGain = 4;  // ... plus this x (150 - depth) / 75
+inline constexpr double kTreeSpeedDepth = 150;
+inline constexpr double kTreeSpeedSpan = 75;
+inline constexpr double kTreeBehind = 200;  // pixels left of the view: it jumps ahead
+inline constexpr double kTreeShownAhead = 150;
+inline constexpr int kTreeFrames = 3;
+// Pigs and creepers.
+inline constexpr int kPigFrames = 6;
+inline constexpr double kPigAnimStep = 0.4;
+inline constexpr int kCreeperFrames = 5;
+inline constexpr double kCreeperAnimStep = 0.5;
+inline constexpr double kCreeperWalk = 4;  // pixels per frame left
+inline constexpr double kAnimalDepthMin = -15;
+inline constexpr double kAnimalDepthRange = 14;
+inline constexpr double kAnimalGone = 200;  // pixels left of the view
+// Blocks.
+// The square and its grid are the gates' (kBlockSize, kBlockGridTop in level/tuning.h).
+inline constexpr double kBlockBelowGround = 33;  // no block's top at or below GROUND_Y + this
+inline constexpr double kBlockJog = 4;           // pixels: a new block may sit this far right
+inline constexpr int kBlockImages = 5;
+inline constexpr double kBlockDepth = 2;  // plus its image frame
+inline constexpr double kStoneChance = 0.3;
+inline constexpr double kSupportBelow = 110;  // pixels below its corner: the first search
+inline constexpr int kSupportSearchFrames = 10;
+inline constexpr double kFieldTopSearch = 22;  // pixels: a block this near above a field
+inline constexpr int kFieldTopFrames = 15;
+inline constexpr double kDarkCaptureAhead = 2120;  // pixels right of view_x
+inline constexpr double kBlockGravity = 2;
+inline constexpr double kBlockFallMax = 22;
+inline constexpr double kBlockHitReach = 32;  // pixels: the bird's centre left of or above it
+inline constexpr int kBlockHitBombParticles = 13;
+inline constexpr double kBlockBurstRadius = 70;
+inline constexpr int kBlockHaptic = 2;
+inline constexpr int kBlockHapticFrames = 15;
+inline constexpr double kBlockShake = 20;
+inline constexpr double kBlockKnockX = 7;
+inline constexpr double kBlockKnockY = 4;
+inline constexpr int kBlockPiecesMin = 2;  // 2 to 3 ...
+inline constexpr int kBlockPiecesRange = 2;
+inline constexpr int kBlockPiecesShadedMin = 3;  // ... 3 to 6 with shading on
+inline constexpr int kBlockPiecesShadedRange = 4;
+inline constexpr double kBlockPieceSpreadX = 16;  // x speed random(16) - 8
+inline constexpr double kBlockPieceUp = 10;       // y speed -10 - random(10)
+inline constexpr int kBlockDestroyPriority = 50;
+inline constexpr double kBlockGoneBelow = 100;  // pixels below the view's height
+inline constexpr double kBlockGoneBehind = 500;
+// Ceiling and floor columns of a gate (pixels from the gate's y; piles beside it).
+inline constexpr double kCeilingColumnAbove = 264;
+inline constexpr double kFloorColumnBelow = 176;
+inline constexpr int kCeilingBlocksMin = 4;  // while i < 4 + random(3)
+inline constexpr double kCeilingBlocksRange = 3;
+inline constexpr double kPileStartRange = 3;  // a ceiling pile starts floor(random(3)) up
+inline constexpr double kCeilingGravelChance = 0.6;
+// Particles.
+inline constexpr double kPieceDepth = -21;      // on the front ground
+inline constexpr double kPieceGroundAbove = 8;  // they land at GROUND_Y + 33 - this
+inline constexpr double kPieceLanding = 3;      // y speed moves 1/this of the way to landing
+inline constexpr double kPieceLandFriction = 0.7;
+inline constexpr double kPieceFriction = 0.95;
+inline constexpr double kBlockPieceGravity = 1;
+inline constexpr double kPieceFallMax = 44;
+inline constexpr int kPieceLifeMin = 50;
+inline constexpr int kPieceLifeRange = 20;
+inline constexpr double kPieceGone = 100;      // pixels left of view_x
+inline constexpr double kPieceForwardMin = 2;  // a weapon's debris: x speed 2 + random(12) ...
+inline constexpr double kPieceSpread = 12;     // ... or random(12) - 6
+inline constexpr double kPieceUpMin = 8;       // y speed -8 - random(8)
+inline constexpr double kPieceUpRange = 8;
+inline constexpr double kPuffDepthRange = 10;  // depth random(10) - 5
+inline constexpr double kPuffDrag = 0.85;
+inline constexpr double kPuffRise = 0.1;
+inline constexpr double kPuffRiseMax = 3;
+inline constexpr double kPuffAnimStep = 0.25;
+inline constexpr double kPuffFrames = 9;
+inline constexpr int kSnowballPieces = 10;  // a rock's snow, frames 6 and 7
+inline constexpr int kSnowballPieceFrame = 6;
+inline constexpr int kBombPuffs = 20;
+inline constexpr double kBombPuffRadius = 100;
+inline constexpr double kPuffOffsetX = 12;
+inline constexpr double kPuffSpeedDivisor = 20;
+inline constexpr double kPuffGreyForce = 0.75;  // of force, times dungeon_percent
+inline constexpr double kPuffGreyMin = 32;      // and 32 + random(64) darker
+inline constexpr double kPuffGreyRange = 64;
+
 }  // namespace pp::tuning

@@ -1314,37 +1314,6 @@ void creature(Art& a) {
   a.c.outline(kInk);
 }
 
-void tree(Art& a) {
-  const Ramp g = ramp("green"), w = ramp("wood");
-  const int trunk = a.W() / 2;
-  a.c.rect(trunk - 2, a.H() - 14, trunk + 1, a.H() - 1, w[1]);
-  const int crown = 8 + a.f * 2;
-  a.c.rect(trunk - crown, a.H() - 14 - crown * 2, trunk + crown - 1, a.H() - 14, g[1]);
-  a.c.rect(trunk - crown + 2, a.H() - 12 - crown * 2, trunk + crown / 2, a.H() - 18 - crown, g[2]);
-  a.c.outline(kInk);
-}
-
-void dungeon(Art& a) {
-  // Frames: ground, entry, inside, exit (the ceiling has entry, exit and three insides).
-  const Ramp s = ramp("stone"), dark = ramp("dark");
-  const std::string layer = a.e.str("layer");
-  Rng rng(hash_text(a.e.name) + static_cast<uint64_t>(a.f) * 29);
-  const bool ceil = layer == "ceil";
-  const int state = ceil ? (a.f == 0 ? 1 : a.f == 1 ? 3 : 2) : a.f;
-  for (int y = 0; y < a.H(); ++y)
-    for (int x = 0; x < a.W(); ++x) {
-      const bool brick_line = y % 8 == 7 || (x + (y / 8) * 6) % 12 == 0;
-      Rgba c = s[brick_line ? 0 : 1 + rng.below(2)];
-      if (state == 0) c = (y < 4 ? ramp("grass")[1 + rng.below(2)] : ramp("brown")[1 + rng.below(2)]);
-      if (state == 1 && x < a.W() / 2) continue;   // the wall begins halfway
-      if (state == 3 && x >= a.W() / 2) continue;  // and ends halfway
-      if (state == 2 && !ceil && y > a.H() / 2) c = dark[1 + rng.below(2)];
-      a.c.set(x, y, c);
-    }
-  if (ceil && state == 2)
-    for (int k = 0; k < 3; ++k) a.c.rect(10 + k * 30 + a.f * 4, a.H() - 6, 12 + k * 30 + a.f * 4, a.H() - 1, s[0]);
-}
-
 // ---- Ground, sky and scenery ----
 
 // A height profile that repeats over `period` pixels, so strips tile and panoramas join.
@@ -2040,8 +2009,6 @@ const RecipeList kGeneralRecipes{
     {"egg", egg},
     {"block_hand", block_hand},
     {"creature", creature},
-    {"tree", tree},
-    {"dungeon", dungeon},
     {"ground", ground},
     {"sand_drift", sand_drift},
     {"sky", sky},
