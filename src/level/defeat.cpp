@@ -16,6 +16,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/sounds.h"
+#include "weapons/effects.h"
 
 namespace pp {
 
@@ -64,8 +65,7 @@ void stop(Ctx& ctx, SoundId s) {
   if (s != kNoAsset) ctx.audio->stop(s);
 }
 
-// A haptic pulse of the given effect. Its end, a stop countdown of kDefeatHapticFrames
-// (o_haptic_off), comes with that kind, which the game does not have yet.
+// A haptic pulse of the given effect.
 void haptic_pulse(Ctx& ctx, int effect) {
   if (ctx.g->haptic && ctx.haptics) ctx.haptics->play(effect);
 }
@@ -166,6 +166,7 @@ void o_ruvo_rotate::fall() {
   const bool classic = gs.classic_mode;
   if (fall_and_bounce(*this, x_speed, y_speed, gs.GROUND_Y) && x > gs.view_x) {
     haptic_pulse(ctx(), kDefeatGroundHaptic);
+    haptic_stop_after(world(), kDefeatHapticFrames);
     const SoundId splash = assets().get(snd_birdsplash);
     if (gs.ocean && !audio().is_playing(splash)) play_sound(ctx(), splash, kDefeatSplashPriority);
   }

@@ -20,6 +20,7 @@
 #include "shell/sounds.h"
 #include "world/dungeon.h"
 #include "world/o_minecraft_particles.h"
+#include "weapons/effects.h"
 #include "world/tuning.h"
 
 namespace pp {
@@ -38,8 +39,6 @@ enum Timer { kDecideTimer, kFieldTopTimer, kSupportTimer };
 
 constexpr double kHalf = tuning::kBlockSize / 2;
 
-// The haptic stop countdown (o_haptic_off) comes with the options panel.
-void start_haptic_stop(World&, int /*frames*/) {}
 
 // The other block nearest to a point, or none.
 o_minecraft_pipe_block* nearest_other(o_minecraft_pipe_block& self, double px, double py) {
@@ -233,7 +232,7 @@ void o_minecraft_pipe_block::smash(bool by_bird) {
   if (by_bird && bird != nullptr) {
     burst_bomb_particles(*this, cx, cy, tuning::kBlockHitBombParticles, tuning::kBlockBurstRadius);
     if (s.haptic && ctx().haptics != nullptr) ctx().haptics->play(tuning::kBlockHaptic);
-    start_haptic_stop(world(), tuning::kBlockHapticFrames);
+    haptic_stop_after(world(), tuning::kBlockHapticFrames);
     s.kamera_shake_dist += tuning::kBlockShake;
     if (auto number = world().create<o_szam_sebzes>((bird->x + cx) / 2, (bird->y + cy) / 2))
       number->number = s.damage_minecraft_block;
