@@ -23,6 +23,9 @@
 #include "shell/sounds.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_explosion.h"
+#include "weapons/o_fruit_background.h"
+#include "weapons/o_fruit_foreground.h"
+#include "weapons/o_fruit_slash.h"
 #include "weapons/o_tomato.h"
 #include "weapons/tuning.h"
 
@@ -104,10 +107,12 @@ void water_splash_at(World&, double, double) {}
 // The smack o_slap_anim between the bird and the piece that struck it.
 void slap_at(World&, double, double) {}
 // The slash mark o_fruit_slash of a fruit cut, turned by dir.
-void fruit_slash_at(World&, double, double, double /*dir*/) {}
+void fruit_slash_at(World& world, double x, double y, double dir) {
+  create_fruit_slash(world, x, y, dir);
+}
 // The fruit-slicing backdrop o_fruit_background, which lifts the upper shade to the top.
-bool fruit_background_exists(const World&) {
-  return false;
+bool fruit_background_exists(const World& world) {
+  return world.exists<o_fruit_background>();
 }
 // The slingshot range's theme entity o_abird_map, which picks its own ruins.
 bool slingshot_range_theme_exists(const World&) {
@@ -116,8 +121,8 @@ bool slingshot_range_theme_exists(const World&) {
 
 // The blade of the fruit-slicing phase (FRUIT_FOREGROUND) while its szum > 80: its three
 // points c_x[0..2], c_y[0..2].
-std::optional<std::array<Vec2, 3>> fruit_blade(const GameState&) {
-  return std::nullopt;
+std::optional<std::array<Vec2, 3>> fruit_blade(const GameState& g) {
+  return fruit_blade_points(g);
 }
 
 // The nearest TNT (o_tnt) to a point: its position and its esik (falling) flag.

@@ -10,6 +10,7 @@
 #include "shell/game_state.h"
 #include "weapons/belt_speed.h"
 #include "weapons/o_bomb.h"
+#include "weapons/o_ninja_hud.h"
 #include "weapons/o_rock.h"
 #include "weapons/o_tomato.h"
 #include "weapons/tuning.h"
@@ -39,7 +40,7 @@ constexpr ItemKind kItemKinds[] = {
     {'r', make<o_rock_hud>},         // the rock
     {'t', nullptr},                  // o_tnt_hud
     {'p', make<o_tomato_hud>},       // the tomato
-    {'f', nullptr},                  // o_ninja_hud: fruit slicing
+    {'f', make<o_ninja_hud>},        // fruit slicing
     {'z', nullptr},                  // o_plant_hud: the plant shooter
     {'v', nullptr},                  // o_vase: a random item in a vase
     {'+', nullptr},                  // o_time_plus_hud: extra time
