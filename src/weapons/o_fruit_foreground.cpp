@@ -32,6 +32,7 @@ namespace {
 
 constexpr SpriteName s_fruit_combo{"s_fruit_combo"};
 constexpr SpriteName s_combo_numbers{"s_combo_numbers"};
+constexpr FontName FONT_21{"FONT_21"};
 constexpr std::array<SoundName, 3> snd_ninjaswoosh{
     SoundName{"snd_ninjaswoosh1"}, SoundName{"snd_ninjaswoosh2"}, SoundName{"snd_ninjaswoosh3"}};
 
@@ -203,7 +204,7 @@ void o_fruit_foreground::smooth_trail() {
 }
 
 void o_fruit_foreground::swish(bool moved, double move_dir) {
-  if (szum > tuning::kBladeSwishSpeed && input().held) {
+  if (szum > tuning::kBladeSwishSpeed && finger_down_) {
     if (moved && std::abs(angle_delta(move_dir, mouse_dir)) > tuning::kBladeSharpTurn) {
       // A sharp turn is a new stroke: the running combo ends now.
       if (o_fruit_combo* combo = world().first<o_fruit_combo>()) combo->end();
@@ -262,6 +263,7 @@ void o_fruit_foreground::on_pointer_pressed() {
 }
 
 void o_fruit_foreground::on_pointer_held() {
+  finger_down_ = true;
   if (!strokes_taken()) return;
   // Read before the view moves this frame; the trail is drawn after it has moved.
   const Vec2 f = finger_world();
@@ -272,6 +274,7 @@ void o_fruit_foreground::on_pointer_held() {
 }
 
 void o_fruit_foreground::on_pointer_released() {
+  finger_down_ = false;
   const Vec2 f = finger_world();
   bbx = f.x + tuning::kBladeFling * last_move_.x;
   bby = f.y + tuning::kBladeFling * last_move_.y;
@@ -329,8 +332,9 @@ void o_fruit_foreground::on_draw_screen() {
       d.sprite(assets().get(s_combo_numbers), frame, cx + shake_.x,
                tuning::kComboNumberY + shake_.y, sc, sc, 0, kWhite, a);
     } else {
-      d.text(s.FONT_21, cx, tuning::kComboCountY, std::to_string(combo_szam), HAlign::center,
-             VAlign::middle, kWhite, combo_alp, tuning::kComboCountScale, tuning::kComboCountScale);
+      d.text(assets().get(FONT_21), cx, tuning::kComboCountY, std::to_string(combo_szam),
+             HAlign::center, VAlign::middle, kWhite, combo_alp, tuning::kComboCountScale,
+             tuning::kComboCountScale);
     }
   }
   if (fruit_level() && !any_tutorial_running(world()) && ido < tuning::kFruitFlashFrames)

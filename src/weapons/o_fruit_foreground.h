@@ -83,9 +83,10 @@ struct o_fruit_foreground final : kind<o_fruit_foreground> {
   void deal_combo_damage();
   void throw_extra_fruit();
 
-  bool damage_due_ = false;  // a valid combo ended since the last step
-  Vec2 last_move_{};         // the finger's last move, world pixels
-  Vec2 shake_{};             // this frame's offset of the combo number
+  bool finger_down_ = false;  // held since the last press
+  bool damage_due_ = false;   // a valid combo ended since the last step
+  Vec2 last_move_{};          // the finger's last move, world pixels
+  Vec2 shake_{};              // this frame's offset of the combo number
 };
 
 // The blade's three newest raw points (two segments), while a phase lives and its trail is

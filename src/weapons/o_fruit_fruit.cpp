@@ -67,7 +67,8 @@ void o_fruit_fruit::on_step() {
   if (above_ground && !depth_speed_valid) {
     // Over its flight above the ground it crosses to the other side.
     depth_speed_valid = true;
-    depth_speed = (depth_cel - depth) / std::abs(2 * y_speed);
+    // One thrown from above the ground has no rise left to cross over.
+    depth_speed = (depth_cel - depth) / std::max(1.0, std::abs(2 * y_speed));
   }
   depth += depth_speed;
   scale = tuning::kFruitScale - tuning::kFruitScaleDepth * depth / tuning::kFruitDepthSpan;
@@ -125,8 +126,13 @@ void o_fruit_darab::on_step() {
   y += y_speed;
   y_speed += tuning::kFruitGravity;
   rot += rot_speed;
-  depth = std::clamp(depth + depth_speed, -tuning::kFruitDepthLimit, tuning::kFruitDepthLimit);
-  scale = tuning::kFruitHalfScale - tuning::kFruitScaleDepth * depth / tuning::kFruitDepthSpan;
+  // The halves of a belt item start in front of the course's band and keep their place in
+  // front of the belt; every other half drifts within the band.
+  const double limit = tuning::kFruitDepthLimit;
+  depth = std::abs(depth) <= limit ? std::clamp(depth + depth_speed, -limit, limit)
+                                   : depth + depth_speed;
+  scale = tuning::kFruitHalfScale -
+          tuning::kFruitScaleDepth * std::clamp(depth, -limit, limit) / tuning::kFruitDepthSpan;
   if (y > view().y + view().h + tuning::kFruitHalfGone) destroy();
 }
 
