@@ -341,7 +341,7 @@ std::optional<Vec2> blade_cut_point(
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     // From the segment's end back to its start.
     const double back = std::atan2(-(a.y - b.y), a.x - b.x) / kRadPerDeg;
-    for (double s = 0; s <= length; s += tuning::kBladeSampleStep) {
+    for (double s = 0; s < length; s += tuning::kBladeSampleStep) {
       const double f = length > 0 ? s / length : 0;
       const Vec2 p{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
       if (rect_contains_point(x, top, w, h, p.x, p.y))
