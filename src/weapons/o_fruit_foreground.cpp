@@ -256,7 +256,9 @@ void o_fruit_foreground::deal_combo_damage() {
 
 void o_fruit_foreground::on_pointer_pressed() {
   const Vec2 f = finger_world();
-  for (int k = 0; k < n; ++k) {
+  // Every point, the last one too: a point left where the previous stroke ended would make
+  // a tap look like a fast stroke for a frame, and it would swish.
+  for (int k = 0; k < kTrail; ++k) {
     c_x[k] = f.x;
     c_y[k] = f.y;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "level/banners.h"
@@ -239,6 +240,53 @@ TEST_F(FruitTest, ABeltPhaseEndsOnceItsDisplayFadedTheFruitLevelsNever) {
   EXPECT_EQ(t.g.stat_fruit, 2);
   for (int i = 0; i < 300; ++i) step();
   EXPECT_TRUE(level);
+}
+
+// Scrolls the view 12 pixels a frame before the phase steps, as the bird does in a level.
+struct o_test_view_scroll final : kind<o_test_view_scroll> {
+  static constexpr std::string_view kName = "o_test_view_scroll";
+  void on_step() { view().x += 12; }
+};
+
+TEST_F(FruitTest, AFastStrokeSwishesOnceWhileItsSoundPlaysAStillFingerNever) {
+  struct Case {
+    double length;  // on screen, over seven frames
+    int swishes;
+  };
+  // The still finger comes first, pressed far from where the phase began.
+  for (const Case& c : std::vector<Case>{{0, 0}, {50, 0}, {700, 1}}) {
+    SCOPED_TRACE(c.length);
+    t.world.destroy_all<Entity>();
+    t.g.FRUIT_FOREGROUND = {};
+    t.audio.plays.clear();
+    t.audio.voices.clear();
+    t.world.create<o_test_view_scroll>();
+    o_fruit_foreground& p = phase();
+    stroke(0, 300, c.length, 300, 7);
+    EXPECT_EQ(plays_of("snd_ninjaswoosh"), c.swishes);
+    if (c.length == 0) EXPECT_LE(p.szum, 12) << "the trail rides with the view";
+  }
+}
+
+TEST_F(FruitTest, ABeltPhaseOutlastsItsLengthUntilAValidCombosDisplayHasFaded) {
+  o_fruit_foreground& p = phase();
+  const Handle<o_fruit_foreground> h = p.handle();
+  for (int i = 0; i < 60; ++i) step();
+  bird(400, 300);
+  fruit(300, 300);
+  stroke(100, 300, 600, 300, 4);
+  ASSERT_NE(combo(), nullptr);
+  ASSERT_TRUE(combo()->valid);
+  release(600, 300);
+  step();  // the damage; the display fades from 2.5 by 1/15 a frame
+  int frames = 0;
+  while (h && frames < 100) {
+    step();
+    ++frames;
+  }
+  // 2.5 falling by 1/15 a frame meets 0.1 after 36 frames; rounding decides that one.
+  EXPECT_GE(frames, 36);
+  EXPECT_LE(frames, 37);
 }
 
 TEST_F(FruitTest, ABeltPhaseStopsTakingStrokesFifteenFramesBeforeItEnds) {
