@@ -29,22 +29,19 @@ void follow_bird(o_fruit_combo& combo) {
 
 void o_fruit_combo::on_create() {
   follow_bird(*this);
-  world().each<o_fruit_combo>([this](o_fruit_combo& running) {
-    if (&running == this || ttl < 0) return;
-    if (running.ttl > 0) {
-      // A further cut joins the running combo.
-      running.szam += 1;
-      running.ttl = tuning::kFruitComboFrames;
-      ttl = -1;
-    } else {
-      // One that was ended this frame is over: the cut starts a new combo.
-      running.finish();
-    }
+  o_fruit_combo* running = nullptr;
+  world().each<o_fruit_combo>([&](o_fruit_combo& c) {
+    if (&c != this) running = &c;
   });
-  if (ttl < 0) {
+  if (running != nullptr && running->ttl > 0) {
+    // A further cut joins the running combo.
+    running->szam += 1;
+    running->ttl = tuning::kFruitComboFrames;
     destroy();
     return;
   }
+  // One that was ended this frame is over: this cut starts a new combo.
+  if (running != nullptr) running->finish();
   szam = 1;
   ttl = tuning::kFruitComboFrames;
 }

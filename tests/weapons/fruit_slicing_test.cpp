@@ -158,6 +158,22 @@ TEST_F(FruitTest, ACombosWindowIsThirtyFramesAfterTheLastCut) {
   }
 }
 
+TEST_F(FruitTest, ACutAfterTheComboWasEndedStartsANewOneAndNeverRevivesTheOld) {
+  phase();
+  bird(300, 300);
+  auto ended = t.world.create<o_fruit_combo>();
+  ended->szam = 3;
+  ended->valid = true;
+  ended->end();  // a sharp turn, earlier in the frame
+  auto next = t.world.create<o_fruit_combo>();
+  ASSERT_TRUE(next);
+  EXPECT_FALSE(ended);
+  EXPECT_EQ(next->szam, 1);
+  step();
+  EXPECT_NEAR(damage_dealt(), 3 * 0.05, 1e-12) << "the ended one still hurts the bird";
+  EXPECT_TRUE(next);
+}
+
 TEST_F(FruitTest, TwoFruitsCutInTheSameFrameMakeOneComboOfTwo) {
   phase();
   fruit(300, 300);
