@@ -23,6 +23,7 @@ constexpr SpriteName s_so_close{"s_so_close"};
 constexpr SpriteName s_missed{"s_missed"};
 constexpr SpriteName s_stunned{"s_stunned"};
 
+// A fruit combo (o_fruit_combo) is running, and its display shows.
 bool fruit_combo_shows(const World& world) {
   return world.exists<o_fruit_combo>();
 }
