@@ -39,11 +39,11 @@ struct o_fruit_foreground final : kind<o_fruit_foreground> {
             (Number, szum),          // trail length, pixels ("szum": sum)
             (Number, mouse_prev_x),  // the finger a frame ago, world pixels
             (Number, mouse_prev_y),
-            (Number, mouse_dir),        // direction of its last move, degrees
-            (Number, ido),              // frames since the phase began ("ido": time)
-            (Number, ido_hatar, 88.5),  // phase length ("hatar": limit)
-            (Count, sound, -1),         // the next swish, 0 to 2
-            (Count, combo_szam),        // the running combo's count and validity
+            (Number, mouse_dir),  // direction of its last move, degrees
+            (Number, ido),        // frames since the phase began ("ido": time)
+            (Number, ido_hatar),  // phase length ("hatar": limit)
+            (Count, sound, -1),   // the next swish, 0 to 2
+            (Count, combo_szam),  // the running combo's count and validity
             (Flag, combo_valid),
             (Number, combo_alp),     // combo display opacity
             (Number, remeg_radius),  // shake of the combo number ("remeg": trembles)
