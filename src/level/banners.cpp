@@ -12,6 +12,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
+#include "weapons/o_fruit_combo.h"
 
 namespace pp {
 
@@ -22,9 +23,10 @@ constexpr SpriteName s_so_close{"s_so_close"};
 constexpr SpriteName s_missed{"s_missed"};
 constexpr SpriteName s_stunned{"s_stunned"};
 
-// The fruit combo display belongs to the fruit-slicing weapon; it is asked for by name so
-// that the banners need nothing of that weapon but its kind's name.
-bool fruit_combo_shows(const World& world) { return world.count_named("o_fruit_combo") > 0; }
+// A fruit combo (o_fruit_combo) is running, and its display shows.
+bool fruit_combo_shows(const World& world) {
+  return world.exists<o_fruit_combo>();
+}
 
 }  // namespace
 

@@ -25,6 +25,9 @@
 #include "weapons/o_abird.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_explosion.h"
+#include "weapons/o_fruit_background.h"
+#include "weapons/o_fruit_foreground.h"
+#include "weapons/o_fruit_slash.h"
 #include "weapons/o_tnt.h"
 #include "weapons/o_tomato.h"
 #include "weapons/tuning.h"
@@ -117,10 +120,12 @@ void slap_at(World& world, double x, double y) {
   world.create<o_slap_anim>(x, y);
 }
 // The slash mark o_fruit_slash of a fruit cut, turned by dir.
-void fruit_slash_at(World&, double, double, double /*dir*/) {}
+void fruit_slash_at(World& world, double x, double y, double dir) {
+  create_fruit_slash(world, x, y, dir);
+}
 // The fruit-slicing backdrop o_fruit_background, which lifts the upper shade to the top.
-bool fruit_background_exists(const World&) {
-  return false;
+bool fruit_background_exists(const World& world) {
+  return world.exists<o_fruit_background>();
 }
 // The slingshot range's theme entity o_abird_map, which picks its own ruins.
 bool slingshot_range_theme_exists(const World&) {
@@ -129,8 +134,8 @@ bool slingshot_range_theme_exists(const World&) {
 
 // The blade of the fruit-slicing phase (FRUIT_FOREGROUND) while its szum > 80: its three
 // points c_x[0..2], c_y[0..2].
-std::optional<std::array<Vec2, 3>> fruit_blade(const GameState&) {
-  return std::nullopt;
+std::optional<std::array<Vec2, 3>> fruit_blade(const GameState& g) {
+  return fruit_blade_points(g);
 }
 
 // The nearest TNT (o_tnt) to a point: its position and whether it is out of the hand (falling,
@@ -361,7 +366,7 @@ std::optional<Vec2> blade_cut_point(
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     // From the segment's end back to its start.
     const double back = std::atan2(-(a.y - b.y), a.x - b.x) / kRadPerDeg;
-    for (double s = 0; s <= length; s += tuning::kBladeSampleStep) {
+    for (double s = 0; s < length; s += tuning::kBladeSampleStep) {
       const double f = length > 0 ? s / length : 0;
       const Vec2 p{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
       if (rect_contains_point(x, top, w, h, p.x, p.y))

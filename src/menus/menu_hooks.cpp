@@ -2,6 +2,7 @@
 
 #include "menus/o_menu_lvl_select.h"
 #include "platform/engine/world.h"
+#include "weapons/o_fruit_foreground.h"
 
 namespace pp {
 
@@ -16,7 +17,9 @@ void create_tutorial_fruit(Ctx&) {}
 void create_tutorial_fly(Ctx&) {}
 void create_tutorial_tnt(Ctx&) {}
 
-void create_fruit_foreground(Ctx&) {}
+void create_fruit_foreground(Ctx& ctx) {
+  ctx.world->create<o_fruit_foreground>();
+}
 void create_classic_mode(Ctx&) {}
 
 void open_level_select_map(Ctx& ctx) {

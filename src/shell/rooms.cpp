@@ -5,6 +5,7 @@
 #include "level/o_foreground.h"
 #include "level/o_gate.h"
 #include "level/op.h"
+#include "menus/menu_hooks.h"
 #include "menus/o_menu.h"
 #include "platform/engine/context.h"
 #include "shell/game_state.h"
@@ -36,6 +37,7 @@ struct o_level_bench final : kind<o_level_bench> {
       foreground->sziv_beuszas_cel = 1;
     }
     create_pipes(ctx());
+    if (g().fruit_ninja_map) create_fruit_foreground(ctx());
   }
   void on_begin_step() {
     g().timeleft = g().timeleft_max;

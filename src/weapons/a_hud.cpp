@@ -15,6 +15,7 @@
 #include "weapons/belt_speed.h"
 #include "weapons/o_abird.h"
 #include "weapons/o_bomb.h"
+#include "weapons/o_ninja_hud.h"
 #include "weapons/o_plant_hud.h"
 #include "weapons/o_rock.h"
 #include "weapons/o_tnt.h"
@@ -50,7 +51,7 @@ constexpr ItemKind kItemKinds[] = {
     {'r', make<o_rock_hud>},         // the rock
     {'t', make<o_tnt_hud>},          // TNT
     {'p', make<o_tomato_hud>},       // the tomato
-    {'f', nullptr},                  // o_ninja_hud: fruit slicing
+    {'f', make<o_ninja_hud>},        // fruit slicing
     {'z', make<o_plant_hud>},        // the plant shooter
     {'v', make<o_vase>},             // a random item in a vase
     {'+', make<o_time_plus_hud>},    // extra time

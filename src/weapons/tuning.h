@@ -487,3 +487,109 @@ inline constexpr int kSplatPriority = 90;
 inline constexpr double kSplatDepth = 29;  // on the garden's fence (the back ground layer, 30)
 
 }  // namespace pp::tuning
+
+namespace pp::tuning {
+
+// ---- Fruit slicing ----
+inline constexpr int kFruitSelectPriority = 50;      // snd_fruitninjaselect
+inline constexpr double kFruitItemHalfSpeedY = -15;  // the item's halves: base y speed,
+inline constexpr double kFruitItemHalfPush = 5;      // push along +-30 degrees,
+inline constexpr double kFruitItemHalfAngle = 30;
+inline constexpr double kFruitItemHalfJitter = 4;  // random(4) - 2 on each axis
+inline constexpr double kFruitItemHalfSpin = 10;   // random(10) - 5 degrees per frame
+inline constexpr double kFruitItemHalfDrift = 2;   // depth speed (random(2) - 1) / 5
+inline constexpr double kFruitItemHalfDriftDivisor = 5;
+inline constexpr double kFruitGlowScale = 1.2;  // s_clock_glow behind a fruit, x its scale
+
+inline constexpr double kFruitPhaseFrames = 88.5;       // ido_hatar of a belt phase
+inline constexpr double kFruitLevelPhaseFrames = 99;    // ... on the fruit level
+inline constexpr double kFruitStrokeCutoff = 15;        // frames before the end: no strokes
+inline constexpr double kFruitPhaseEndAlpha = 0.1;      // combo display below this: it ends
+inline constexpr double kFruitTutorialIdo = 16;         // ido held here during the tutorial
+inline constexpr double kFruitExtraChance = 0.01;       // per frame on the fruit level
+inline constexpr double kFruitExtraBelowGround = 100;   // pixels: the extra fruit's start
+inline constexpr double kFruitVolleyBelowGround = 400;  // pixels: a volley's start
+inline constexpr int kFruitVolleyGap = 60;              // frames + random integer 0..29
+inline constexpr int kFruitVolleyGapRange = 30;
+inline constexpr double kFruitVolleyLift = 1;  // d = 1 + random(1.5), either sign
+inline constexpr double kFruitVolleyLiftRange = 1.5;
+inline constexpr double kFruitVolleySpan = 320;  // spread: view width / 2 + 320
+inline constexpr double kFruitVolleySlots = 6;
+inline constexpr double kFruitVolleyScatter = 6;        // p = 6 sin(10 r^(i+1))
+inline constexpr double kFruitVolleyScatterRange = 36;  // r = random(36)
+inline constexpr double kFruitVolleyScatterX = 25;      // x shift per unit of p
+inline constexpr double kFruitVolleySpeedX = 12;        // x speed 12 + p
+inline constexpr double kFruitVolleySpeedY = -37;       // y speed -37 + (2 - i) d
+inline constexpr double kFruitSceneDepth = 40;          // clearing removes what lies deeper
+
+inline constexpr double kBladeCutSpeed = 80;      // szum above this: the blade cuts
+inline constexpr double kBladeSwishSpeed = 70;    // szum above this: it swishes
+inline constexpr double kBladeDrawSpeed = 15;     // szum above this: it is drawn
+inline constexpr double kBladeSampleEvery = 40;   // pixels between samples of a segment
+inline constexpr double kBladeSharpTurn = 45;     // degrees: a turn that ends the combo
+inline constexpr double kBladeHalfWidth = 25;     // pixels, at most half of it mid-trail
+inline constexpr double kBladeRideWithView = 12;  // pixels per frame a held trail rides
+inline constexpr double kBladeFling = 2.5;        // release: finger + 2.5 x its last move
+inline constexpr double kBladeFlingBeyond = 100;  // pixels past the view's edge
+inline constexpr int kSwishPriority = 60;
+
+inline constexpr double kComboValidAlpha = 2.5;      // combo_alp while a valid combo runs,
+inline constexpr double kComboAlpha = 1;             // while one that missed so far runs
+inline constexpr double kComboFadeValid = 1.0 / 15;  // per frame after a valid combo,
+inline constexpr double kComboFade = 1.0 / 30;       // after one that missed
+inline constexpr double kComboShake = 15;            // remeg_radius at a bird hit, -1 a frame
+inline constexpr double kComboHitRight = 20;         // the hit number: bird x + 20
+inline constexpr double kComboKnock = 20;            // bird speeds +- 10 on each axis
+inline constexpr int kComboKnockFrames = 12;         // kileng_ido
+inline constexpr int kFruitComboFrames = 30;         // ttl: frames without a cut it lasts
+inline constexpr double kComboBirdRadius = 170;      // pixels: the blade hits the bird
+inline constexpr int kComboBirdPriority = 50;        // snd_brickpunch
+inline constexpr double kComboLabelY = 250;          // view pixels: s_fruit_combo
+inline constexpr double kComboNumberY = 302;         // s_combo_numbers
+inline constexpr double kComboCountY = 310;          // the plain count
+inline constexpr double kComboCountScale = 2;
+inline constexpr double kComboNumberGrow = 0.3;    // scale 1 + 0.3 (1 - min(1, alp))
+inline constexpr double kComboHighestPicture = 6;  // x6 is the last picture
+inline constexpr double kFruitFlashFrames = 15;    // the fruit level's opening flash
+
+inline constexpr double kFruitDepthMin = 10;  // depth +-(10 + random(20))
+inline constexpr double kFruitDepthRange = 20;
+inline constexpr double kFruitLiftRange = 0.5;   // y_szorzo 1 + random(0.5)
+inline constexpr double kFruitOwnSpeedY = -25;   // x y_szorzo
+inline constexpr double kFruitAimMargin = 100;   // aims at view left + 100 + random(w - 200)
+inline constexpr double kFruitAimDivisor = 100;  // x speed 12 + distance / 100
+inline constexpr double kFruitSpin = 10;         // rot_speed -10..10
+inline constexpr double kFruitScale = 1.2;       // scale 1.2 - 0.3 depth / 40
+inline constexpr double kFruitScaleDepth = 0.3;
+inline constexpr double kFruitDepthSpan = 40;
+inline constexpr double kFruitGravity = 1;
+inline constexpr double kFruitGone = 500;  // pixels below the view
+inline constexpr double kFruitArtScale = 4;
+inline constexpr int kFruitCutPriority = 50;
+inline constexpr double kFruitHalfPush = 7;     // pixels per frame along rot, either way
+inline constexpr double kFruitHalfJitter = 10;  // random(10) - 5 on each axis and the spin
+inline constexpr double kFruitSlashTurn = 45;   // the cut mark: rot + 45
+inline constexpr double kFruitHalfScale = 1;    // half: scale 1 - 0.3 depth / 40
+inline constexpr double kFruitHalfGone = 300;   // pixels below the view
+inline constexpr double kFruitDepthLimit = 40;  // halves stay within +-40
+
+inline constexpr double kSlashRide = 12;  // pixels per frame: it rides with the view
+inline constexpr double kSlashFade = 0.1;
+inline constexpr double kSlashGrow = 0.15;  // x_scale per frame
+inline constexpr double kSlashThin = 0.8;   // y_scale factor per frame
+inline constexpr double kSlashDepth = -90;  // in front of the pipes and fruits
+
+inline constexpr double kFruitBgDepth = 41;   // behind all that the clearing keeps
+inline constexpr double kFruitBgScroll = 10;  // pixels per frame, wrapping at 1088
+inline constexpr double kFruitBgWrap = 1088;
+inline constexpr double kFruitBgLeft = 100;   // drawn from view x - 100 - x,
+inline constexpr double kFruitBgTop = 70;     // view y - 70
+inline constexpr double kFruitBgCover = 0.8;  // the second pass over the silhouettes
+inline constexpr double kShadowShift = 35;    // silhouettes: 35 - (x - view left) / 7.25
+inline constexpr double kShadowSpread = 7.25;
+inline constexpr double kShadowCast = 48;  // the course's shadows: 48 right, 8 up
+inline constexpr double kShadowLift = 8;
+
+inline constexpr double kFruitForegroundDepth = -850;  // in front of the course and banners
+
+}  // namespace pp::tuning

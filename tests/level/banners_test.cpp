@@ -6,14 +6,11 @@
 #include "level/hud_fixture.h"
 #include "level/o_ruvo.h"
 #include "shell/game_state.h"
+#include "weapons/o_fruit_combo.h"
+#include "weapons/o_fruit_foreground.h"
 
 namespace pp {
 namespace {
-
-// Stands in for the fruit-slicing weapon's combo display, which the banners know by name.
-struct o_fruit_combo final : kind<o_fruit_combo> {
-  static constexpr std::string_view kName = "o_fruit_combo";
-};
 
 class BannerTest : public testing::HudTest {};
 
@@ -59,7 +56,9 @@ TEST_F(BannerTest, StaysThirtyFiveFramesThenFallsAndFadesOverTen) {
 }
 
 TEST_F(BannerTest, WaitsWhileAFruitComboShowsAndIsCutShortByOneThatComesLater) {
+  t.world.create<o_fruit_foreground>()->ido_hatar = 1e9;  // a phase keeps its combos going
   auto combo = t.world.create<o_fruit_combo>();
+  combo->ttl = 1000;
   auto banner = t.world.create<o_half_text>();
   run_frames(50);
   ASSERT_TRUE(banner);

@@ -528,7 +528,8 @@ TEST_F(PipeTest, BladeCutPoint) {
        {{{800, 500}, {900, 500}, {1100, 300}}},
        true,
        {1042 - 20 * std::sqrt(0.5), 500 - 160 * std::sqrt(0.5)}},
-      {"standing still", {{{1042, 100}, {1042, 100}, {1042, 100}}}, true, {1062, 100}},
+      {"standing still: no sample", {{{1042, 100}, {1042, 100}, {1042, 100}}}, false, {}},
+      {"its end is no sample", {{{1042, 520}, {1042, 440}, {1042, 440}}}, false, {}},
       {"beside it", {{{800, 100}, {950, 100}, {950, 600}}}, false, {}},
   };
   for (const Case& c : cases) {

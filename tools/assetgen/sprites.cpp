@@ -1127,48 +1127,6 @@ void drop(Art& a) {
   }
 }
 
-void fruit(Art& a) {
-  const Ramp r = a.pal("red");
-  const bool melon = a.style() == "melon";
-  const double rx = a.W() / 2.0 - 1.5, ry = a.H() / 2.0 - 1.5;
-  if (a.f == 0) {
-    a.c.shaded_ellipse(a.cx(), a.cy(), rx, ry, r);
-    if (melon)
-      for (int x = 2; x < a.W() - 2; x += 3) a.c.line(x, static_cast<int>(a.cy() - ry + 2), x + 1, static_cast<int>(a.cy() + ry - 2), r[0]);
-    else a.c.polygon({{a.cx(), a.cy() - ry}, {a.cx() + 3, a.cy() - ry - 1.5}, {a.cx() + 1, a.cy() - ry + 1}}, ramp("green")[2]);
-  } else {
-    // A half: the cut face shows the flesh.
-    const double side = a.f == 1 ? -1 : 1;
-    a.c.shaded_ellipse(a.cx() + side * 1.5, a.cy(), rx * 0.6, ry, r);
-    const Rgba flesh = colour(melon ? Pal::red : Pal::cream);
-    a.c.ellipse(a.cx() - side * 0.5, a.cy(), rx * 0.35, ry * 0.85, flesh);
-    if (melon) a.c.set(static_cast<int>(a.cx()), static_cast<int>(a.cy()), kInk);
-  }
-  a.c.outline(kInk);
-}
-
-void slash(Art& a) {
-  for (int x = 0; x < a.W(); ++x) {
-    const double t = static_cast<double>(x) / (a.W() - 1);
-    const double half = 3 * std::sin(t * M_PI);
-    for (int y = 0; y < a.H(); ++y)
-      if (std::abs(y + 0.5 - a.cy()) <= half) a.c.set(x, y, colour(Pal::pure_white, 0.9));
-  }
-}
-
-void fruit_bg(Art& a) {
-  // A dojo wall at dusk: warm planks, dark beams and a paper window band.
-  const Ramp w = ramp("wood"), d = ramp("dusk");
-  for (int y = 0; y < a.H(); ++y) {
-    const Rgba band = d[y < a.H() / 3 ? 3 : y < a.H() * 2 / 3 ? 2 : 1];
-    a.c.rect(0, y, a.W() - 1, y, band);
-  }
-  for (int x = 0; x < a.W(); x += 34) a.c.rect(x, 0, x + 3, a.H() - 1, w[0]);
-  a.c.rect(0, a.H() - 40, a.W() - 1, a.H() - 1, w[1]);
-  for (int x = 0; x < a.W(); x += 8) a.c.rect(x, a.H() - 40, x, a.H() - 1, w[0]);
-  a.c.rect(0, 20, a.W() - 1, 23, w[0]);
-}
-
 void arrow(Art& a) {
   const Ramp r = a.pal("gold");
   const double pulse = a.f % 2 ? 0.5 : 0;
@@ -1996,9 +1954,6 @@ const RecipeList kGeneralRecipes{
     {"smack", smack},
     {"tomato", tomato},
     {"drop", drop},
-    {"fruit", fruit},
-    {"slash", slash},
-    {"fruit_bg", fruit_bg},
     {"arrow", arrow},
     {"pea", pea},
     {"vase", vase},

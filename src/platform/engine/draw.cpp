@@ -110,7 +110,7 @@ void Draw::place(ImageDraw d, double x, double y, double xscale, double yscale, 
   d.xscale = xscale * scale;
   d.yscale = yscale * scale;
   d.angle = map_angle(angle);
-  d.color = c;
+  d.color = silhouette_ ? kBlack : c;
   d.alpha = clamp01(alpha);
   backend_.image(d);
 }
@@ -178,7 +178,7 @@ void Draw::fill(std::span<const Vertex> corners) {
   size_t n = 0;
   auto put = [&](const Vertex& v) {
     const Vec2 p = map(v.x, v.y);
-    out[n++] = {p.x, p.y, v.color, clamp01(v.alpha), 0, 0};
+    out[n++] = {p.x, p.y, silhouette_ ? kBlack : v.color, clamp01(v.alpha), 0, 0};
   };
   for (size_t i = 1; i + 1 < corners.size(); ++i) {
     put(corners[0]);

@@ -45,6 +45,8 @@ class Draw {
   // Ends the game's drawing; a render target still set is reset first.
   void end_frame();
   void set_offset(double dx, double dy) { offset_x_ = dx, offset_y_ = dy; }
+  double offset_x() const { return offset_x_; }
+  double offset_y() const { return offset_y_; }
   bool in_screen_phase() const { return screen_phase_; }
 
   // ---- Sprites ----
@@ -99,6 +101,8 @@ class Draw {
   // ---- State ----
   void set_smooth(bool on);
   void set_blend(bool on);
+  // While on, everything is drawn black at its own opacity: a shadow of what is drawn.
+  void set_silhouette(bool on) { silhouette_ = on; }
   void release_unused_textures();
 
  private:
@@ -118,6 +122,7 @@ class Draw {
   double offset_x_ = 0, offset_y_ = 0;
   bool world_phase_ = false;
   bool screen_phase_ = false;
+  bool silhouette_ = false;
   TargetId own_target_ = kNoTarget;
 };
 

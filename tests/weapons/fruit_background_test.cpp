@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "level/hud_fixture.h"
+#include "shell/game_state.h"
+#include "weapons/o_fruit_background.h"
+#include "weapons/o_fruit_fruit.h"
+
+namespace pp {
+namespace {
+
+class FruitBackgroundTest : public testing::HudTest {
+ protected:
+  FruitBackgroundTest() {
+    bg = sprite("s_fruit_bg", 1, 272, 200);
+    apple = sprite("s_fruit_apple", 3, 14, 14, 7, 7);
+    sprite("s_fruit_orange", 3, 14, 14, 7, 7);
+    sprite("s_fruit_melon", 3, 16, 14, 8, 7);
+    sprite("s_fruit_lemon", 3, 14, 12, 7, 6);
+    sprite("s_clock_glow", 1, 120, 120, 60, 60);
+  }
+  SpriteId bg, apple;
+};
+
+TEST_F(FruitBackgroundTest, AFruitCastsABlackShadowBetweenTheTwoPassesOfTheBackdrop) {
+  t.world.create<o_fruit_background>();
+  auto fruit = t.world.create<o_fruit_fruit>(200, 300);
+  fruit->image = apple;
+  fruit->x_speed = 0;
+  fruit->y_speed = -1;  // it hangs at y 299 after its step
+  fruit->depth = 0;
+  fruit->depth_speed = 0;
+  fruit->depth_speed_valid = true;
+  draw_frame();
+
+  const auto backdrop = backend.of(ImageKind::sprite, bg);
+  ASSERT_EQ(backdrop.size(), 4u) << "two tiles, twice";
+  EXPECT_EQ(backdrop[0].alpha, 1);
+  EXPECT_DOUBLE_EQ(backdrop[2].alpha, 0.8);
+  EXPECT_DOUBLE_EQ(backdrop[0].x, -100 - 10) << "scrolled by 10 at its end step";
+
+  const auto fruits = backend.of(ImageKind::sprite, apple);
+  ASSERT_EQ(fruits.size(), 2u);
+  // Depth 0 casts it 48 right and down, plus 35 less a 7.25th of its place in the view.
+  EXPECT_DOUBLE_EQ(fruits[0].x, 200 + 35 - 200 / 7.25 + 48);
+  EXPECT_DOUBLE_EQ(fruits[0].y, 299 + 48);
+  EXPECT_EQ(fruits[0].color, kBlack);
+  EXPECT_EQ(fruits[1].x, 200);
+  EXPECT_EQ(fruits[1].color, kWhite) << "the fruit itself, in colour";
+}
+
+}  // namespace
+}  // namespace pp
