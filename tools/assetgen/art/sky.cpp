@@ -288,6 +288,28 @@ void cow(Art& a) {
   a.c.outline(kInk);
 }
 
+// The field's front strip: open above, so that the cows graze in it, then ears of wheat with a
+// ragged top over their legs, and the soil at the foot. The last row stays plain soil: the game
+// stretches it down to the screen's edge.
+void wheat_front(Art& a) {
+  const Ramp w = ramp("wheat"), soil = ramp("brown");
+  const int H = a.H(), open = H * 2 / 5;
+  Rng rng(hash_text(a.e.name));
+  for (int x = 0; x < a.W(); ++x) {
+    const int top = open + rng.below(5) + ((x * 7) % 11 == 0 ? -3 : 0);
+    for (int y = top; y < H; ++y) {
+      const int d = y - top;
+      Rgba c = d < 2 ? w[3] : (x + y * 2) % 5 == 0 ? w[1] : w[2];
+      if (d >= 2 && d < 6 && (x + d) % 3 == 0) c = w[3];  // the ears catch the light
+      if (d > 30) c = (x * 5 + y * 3) % 7 == 0 ? w[0] : w[1];  // deeper in, the stalks' shade
+      if (y >= H - 6) c = soil[1 + ((x * 5 + y * 3) % 7 == 0 ? 1 : 0)];
+      if (y == H - 1) c = soil[1];
+      a.c.set(x, y, c);
+    }
+    a.c.set(x, top, w[1]);
+  }
+}
+
 // ---- The slingshot level ----
 
 void slingshot(Art& a) {
@@ -342,7 +364,7 @@ const RecipeList kSkyRecipes{
     {"sky", sky},           {"cloud_band", cloud_band}, {"cloud", cloud},
     {"balloon", balloon},   {"pyramid", pyramid},       {"crate", crate},
     {"rope", rope},         {"house", house},           {"cow", cow},
-    {"slingshot", slingshot}, {"easter_dude", easter_dude},
+    {"slingshot", slingshot}, {"easter_dude", easter_dude}, {"wheat_front", wheat_front},
 };
 
 }  // namespace assetgen
