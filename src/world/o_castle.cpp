@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/tuning.h"
 #include "menus/menu_queries.h"
 #include "menus/o_menu.h"
 #include "platform/engine/assets.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/random.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
-#include "level/tuning.h"
 #include "shell/game_state.h"
 #include "world/tuning.h"
 
@@ -36,8 +36,7 @@ void o_castle_map::on_create() {
 }
 
 void o_castle_map::arm_next() {
-  set_timer(kNextHouseTimer,
-            tuning::kHouseEveryMin + rng().irandom(tuning::kHouseEveryRange));
+  set_timer(kNextHouseTimer, tuning::kHouseEveryMin + rng().irandom(tuning::kHouseEveryRange));
 }
 
 void o_castle_map::on_timer(int n) {

@@ -47,7 +47,8 @@ void o_cloud::on_draw() {
 }
 
 int balloon_frame(double t) {
-  return static_cast<int>(std::min(1.0, std::floor((std::fmod(15 * t, 2) + 3.4 * t) / (1.7 * t + 1))));
+  return static_cast<int>(
+      std::min(1.0, std::floor((std::fmod(15 * t, 2) + 3.4 * t) / (1.7 * t + 1))));
 }
 
 void o_ballon::on_create() {
@@ -67,8 +68,8 @@ void o_ballon::on_step() {
 void o_ballon::on_draw() {
   const double bob =
       tuning::kBalloonBob * std::sin(2 * std::numbers::pi * time / tuning::kBalloonBobPeriod);
-  draw().sprite(assets().get(s_ballon), static_cast<double>(im), x, y + bob,
-                tuning::kSceneryScale, tuning::kSceneryScale);
+  draw().sprite(assets().get(s_ballon), static_cast<double>(im), x, y + bob, tuning::kSceneryScale,
+                tuning::kSceneryScale);
 }
 
 void o_sign::on_create() {

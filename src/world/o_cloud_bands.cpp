@@ -80,8 +80,8 @@ void a_cloud_band::draw_band(double dx, double top, double tilt_depth) {
   const BandTuning& t = tuning_of(band);
   const double left = s.view_x - tuning::kCloudBandMargin - x + dx;
   const double right = view().x + view().w + std::abs(tilt_depth * s.doles_x) + std::abs(dx);
-  const int tiles = tiles_to_cover(left, tuning::kSceneryTile, right,
-                                   s.landscape ? t.tiles_landscape : t.tiles);
+  const int tiles =
+      tiles_to_cover(left, tuning::kSceneryTile, right, s.landscape ? t.tiles_landscape : t.tiles);
   for (int k = 0; k < tiles; ++k)
     draw().sprite(image, 0, left + k * tuning::kSceneryTile, top, tuning::kSceneryScale,
                   tuning::kSceneryScale);

@@ -45,8 +45,8 @@ void o_cow::on_step() {
 }
 
 void o_cow::on_draw() {
-  draw().sprite(assets().get(s_cow), static_cast<double>(im), x, y,
-                tuning::kSceneryScale * irany, tuning::kSceneryScale);
+  draw().sprite(assets().get(s_cow), static_cast<double>(im), x, y, tuning::kSceneryScale * irany,
+                tuning::kSceneryScale);
 }
 
 }  // namespace pp

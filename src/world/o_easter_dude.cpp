@@ -54,9 +54,8 @@ void o_easter_dude::launch() {
   last_view_x = s.view_x;
   rot = rng().random(tuning::kEasterStartAngle) - tuning::kEasterStartAngle / 2;
   rot_speed = rng().random(tuning::kEasterSpin) - tuning::kEasterSpin / 2;
-  after(tuning::kEasterScreamAfter, [this] {
-    play_sound(ctx(), assets().get(sound_scream), tuning::kEasterScreamPriority);
-  });
+  after(tuning::kEasterScreamAfter,
+        [this] { play_sound(ctx(), assets().get(sound_scream), tuning::kEasterScreamPriority); });
 }
 
 void o_easter_dude::on_step() {

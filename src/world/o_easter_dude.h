@@ -10,7 +10,7 @@ namespace pp {
 
 struct o_easter_dude final : kind<o_easter_dude> {
   static constexpr std::string_view kName = "o_easter_dude";
-  PP_FIELDS((Flag, eshet),   // launched ("eshet": may fall)
+  PP_FIELDS((Flag, eshet),    // launched ("eshet": may fall)
             (Count, szamol),  // tilted frames in a row ("szamol": counts)
             (Number, x_speed),
             (Number, y_speed),

@@ -74,9 +74,9 @@ void o_background::on_draw() {
   const double top = std::min(y, view().y + depth * s.doles);
   const double left = s.view_x - tuning::kSkyMargin - x;
   const double right = view().x + view().w + std::abs(depth * s.doles_x);
-  const int tiles = tiles_to_cover(
-      left, tuning::kSceneryTile - 1, right,
-      s.landscape ? tuning::kSkyTilesLandscape : tuning::kSkyTilesPortrait);
+  const int tiles =
+      tiles_to_cover(left, tuning::kSceneryTile - 1, right,
+                     s.landscape ? tuning::kSkyTilesLandscape : tuning::kSkyTilesPortrait);
   for (int k = 0; k < tiles; ++k) {
     // Each further tile one pixel further left: no seam.
     const double tx = left + k * (tuning::kSceneryTile - 1);

@@ -30,9 +30,9 @@ struct SkyWorld {
       const char* name;
       int w, h;
     };
-    const Art art[] = {{"s_sky", 160, 300},          {"s_sky_garden", 160, 300},
-                       {"s_sky_garden2", 160, 300},  {"s_cloud_top_ol", 160, 40},
-                       {"s_cloud_top_bg", 160, 40},  {"s_cloud_2", 160, 30}};
+    const Art art[] = {{"s_sky", 160, 300},         {"s_sky_garden", 160, 300},
+                       {"s_sky_garden2", 160, 300}, {"s_cloud_top_ol", 160, 40},
+                       {"s_cloud_top_bg", 160, 40}, {"s_cloud_2", 160, 30}};
     for (const Art& a : art) t.assets.add_sprite({a.name, 1, a.w, a.h, 0, 0, {}});
     t.ctx.draw = &draw;
     t.world.parallax_x = &t.g.doles_x;
@@ -90,7 +90,8 @@ TEST(SceneryBandsTest, EveryRowCoversTheViewAtAnyWidthOffsetAndTilt) {
   struct Size {
     double w, h;
   };
-  const Size sizes[] = {{480, 900}, {640, 1136}, {900, 1000}, {1136, 640}, {1705, 960}, {2560, 720}};
+  const Size sizes[] = {{480, 900},  {640, 1136}, {900, 1000},
+                        {1136, 640}, {1705, 960}, {2560, 720}};
   const char* rows[] = {"s_sky", "s_cloud_top_ol", "s_cloud_top_bg", "s_cloud_2"};
   for (const Size& size : sizes)
     for (const double offset : {0.0, 333.0, 639.5})
@@ -132,8 +133,8 @@ TEST(SceneryBandsTest, AWrapAdvancesTheRowByOneTileWithoutAJump) {
 TEST(SceneryBandsTest, EachRowIsTiltedByItsDepthTheUpperBandByItsOwn) {
   struct Case {
     const char* sprite;
-    double y;        // unshifted top
-    double depth;    // the depth it is tilted by
+    double y;      // unshifted top
+    double depth;  // the depth it is tilted by
   };
   const Case cases[] = {
       {"s_cloud_top_bg", -38, 180},
@@ -186,8 +187,7 @@ TEST(SceneryBandsTest, TheGardenAlternatesItsTwoSkiesAndSwapsThemEachTile) {
   sky.x = 0;
   EXPECT_EQ(order(), (std::vector<std::string>{"s_sky_garden", "s_sky_garden2", "s_sky_garden"}));
   sky.x = 638;  // this step wraps: the row moves on by a tile, so the first sky is the second
-  EXPECT_EQ(order(),
-            (std::vector<std::string>{"s_sky_garden2", "s_sky_garden", "s_sky_garden2"}));
+  EXPECT_EQ(order(), (std::vector<std::string>{"s_sky_garden2", "s_sky_garden", "s_sky_garden2"}));
 }
 
 TEST(SceneryBandsTest, LevelsAndQualityLeaveBandsOut) {

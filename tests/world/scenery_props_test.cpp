@@ -145,12 +145,9 @@ TEST_F(SceneryTest, ATapInsideTheBoxOrABlastNearItBreaksIt) {
     bool breaks;
   };
   const Case cases[] = {
-      {"tap on the middle", 0, 0, false, true},
-      {"tap inside a corner", 89, -73, false, true},
-      {"tap just outside", 91, 0, false, false},
-      {"tap below", 0, 75, false, false},
-      {"blast within 100", 70, 70, true, true},
-      {"blast at 100", 100, 0, true, false},
+      {"tap on the middle", 0, 0, false, true},  {"tap inside a corner", 89, -73, false, true},
+      {"tap just outside", 91, 0, false, false}, {"tap below", 0, 75, false, false},
+      {"blast within 100", 70, 70, true, true},  {"blast at 100", 100, 0, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

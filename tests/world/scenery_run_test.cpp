@@ -27,8 +27,8 @@ TEST(SceneryRun, HoldingTheDeviceTiltedSendsTheEasterEggUpOnce) {
       "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
       " --data-dir " +
       (dir.path() / "data").string() + " --level 5 --frames 320 --input " +
-      (dir.path() / "tilt.txt").string() + " --dump-state-at 240:" + state.string() +
-      " --trace " + trace.string());
+      (dir.path() / "tilt.txt").string() + " --dump-state-at 240:" + state.string() + " --trace " +
+      trace.string());
   ASSERT_EQ(r.exit_code, 0) << r.output;
 
   const Json d = Json::parse(read_file(state));

@@ -31,9 +31,9 @@ struct LevelStart {
     t.ctx.draw = &draw;
     t.add_sound("snd_loose");
     t.add_sound("snd_loose_recordreached");
-    for (const char* sky : {"s_sky", "s_sky_egypt", "s_sky_ocean", "s_sky_wheat", "s_sky_castle",
-                            "s_sky_garden", "s_sky_garden2", "s_sky_hulla", "s_sky_abird",
-                            "s_sky_dungeon", "s_sky_fruit"})
+    for (const char* sky :
+         {"s_sky", "s_sky_egypt", "s_sky_ocean", "s_sky_wheat", "s_sky_castle", "s_sky_garden",
+          "s_sky_garden2", "s_sky_hulla", "s_sky_abird", "s_sky_dungeon", "s_sky_fruit"})
       t.assets.add_sprite({sky, 1, 160, 300, 0, 0, {}});
   }
   std::string name(SpriteId id) const { return t.assets.sprite_info(id).name; }

@@ -180,7 +180,7 @@ void pyramid(Art& a) {
     for (int x = static_cast<int>(apex - half); x <= static_cast<int>(apex + half); ++x) {
       const bool west = x < apex;
       Rgba c = west ? r[2] : r[1];
-      if (step == 5) c = west ? r[1] : r[0];                          // the steps' shadows
+      if (step == 5) c = west ? r[1] : r[0];                        // the steps' shadows
       if (west && step == 0 && (x + y / 6 * 3) % 7 == 0) c = r[1];  // block joints
       if (!west && step == 2 && (x + y / 6 * 5) % 9 == 0) c = r[0];
       if (west && y < 10) c = r[3];  // the capstone catches the light
@@ -230,7 +230,8 @@ void house(Art& a) {
     for (int x = x0; x <= x1; ++x) {
       Rgba c = s[x < cx ? 2 : 1];
       if ((y - top) % 5 == 4 || (x + ((y - top) / 5) * 3) % 6 == 0) c = s[x < cx ? 1 : 0];
-      if (a.f == 1 && y < top + 14) c = (x - x0) % 6 == 0 || (y - top) % 7 == 0 ? timber[0] : colour(Pal::cream);
+      if (a.f == 1 && y < top + 14)
+        c = (x - x0) % 6 == 0 || (y - top) % 7 == 0 ? timber[0] : colour(Pal::cream);
       a.c.set(x, y, c);
     }
   // The roof: gabled, or a cone on the tower, or a steeple on the chapel.
@@ -253,7 +254,8 @@ void house(Art& a) {
   // Windows, some lit, and a door.
   Rng rng(hash_text(a.e.name) + static_cast<uint64_t>(a.f) * 7);
   for (int y = top + 4; y < H - 10; y += 8)
-    for (int x = x0 + 3; x + 2 <= x1 - 2; x += 6) a.c.rect(x, y, x + 2, y + 3, rng.below(3) ? lit : dark);
+    for (int x = x0 + 3; x + 2 <= x1 - 2; x += 6)
+      a.c.rect(x, y, x + 2, y + 3, rng.below(3) ? lit : dark);
   a.c.rect(cx - 2, H - 8, cx + 1, H - 1, timber[0]);
   a.c.outline(kInk);
 }
@@ -265,16 +267,16 @@ void cow(Art& a) {
   const Ramp r = ramp("white");
   const int step = a.f % 2;
   const Rgba patch = colour(Pal::ink), pink = colour(Pal::pink);
-  a.c.rect(3, 4, 17, 10, r[1]);   // body
-  a.c.rect(3, 4, 17, 5, r[2]);    // lit back
+  a.c.rect(3, 4, 17, 10, r[1]);  // body
+  a.c.rect(3, 4, 17, 5, r[2]);   // lit back
   a.c.rect(5, 5, 8, 8, patch);
   a.c.rect(12, 6, 14, 10, patch);
   a.c.rect(9, 9, 11, 10, patch);
   a.c.rect(17, 2, 22, 8, r[1]);  // head
-  a.c.rect(20, 6, 23, 8, pink);   // muzzle
+  a.c.rect(20, 6, 23, 8, pink);  // muzzle
   a.c.set(18, 4, kInk);
   a.c.set(17, 1, colour(Pal::tan)), a.c.set(21, 1, colour(Pal::tan));  // horns
-  a.c.rect(8, 11, 10, 11, pink);  // udder
+  a.c.rect(8, 11, 10, 11, pink);                                       // udder
   for (int k = 0; k < 4; ++k) {
     const int x = 4 + k * 4, lift = (k % 2 == step) ? 1 : 0;
     a.c.rect(x, 11, x + 1, a.H() - 2 - lift, r[0]);
@@ -300,7 +302,7 @@ void wheat_front(Art& a) {
     for (int y = top; y < H; ++y) {
       const int d = y - top;
       Rgba c = d < 2 ? w[3] : (x + y * 2) % 5 == 0 ? w[1] : w[2];
-      if (d >= 2 && d < 6 && (x + d) % 3 == 0) c = w[3];  // the ears catch the light
+      if (d >= 2 && d < 6 && (x + d) % 3 == 0) c = w[3];       // the ears catch the light
       if (d > 30) c = (x * 5 + y * 3) % 7 == 0 ? w[0] : w[1];  // deeper in, the stalks' shade
       if (y >= H - 6) c = soil[1 + ((x * 5 + y * 3) % 7 == 0 ? 1 : 0)];
       if (y == H - 1) c = soil[1];
@@ -353,7 +355,8 @@ void easter_dude(Art& a) {
   dude.thick_line(x0 + 11, y0 + 10, x0 + 15, y0 + 3 + (1 - step) * 2, 1.5, skin[2]);
   dude.rect(x0 + 5, y0 + 16, x0 + 7, y0 + 21, legs[1]);
   dude.rect(x0 + 9, y0 + 16, x0 + 11, y0 + 21, legs[1]);
-  dude.rect(x0 + 4, y0 + 22, x0 + 7, y0 + 23, kInk), dude.rect(x0 + 9, y0 + 22, x0 + 12, y0 + 23, kInk);
+  dude.rect(x0 + 4, y0 + 22, x0 + 7, y0 + 23, kInk),
+      dude.rect(x0 + 9, y0 + 22, x0 + 12, y0 + 23, kInk);
   dude.outline(kInk);
   a.c.rotate_into(dude, a.f * 120.0);
 }
@@ -361,10 +364,18 @@ void easter_dude(Art& a) {
 }  // namespace
 
 const RecipeList kSkyRecipes{
-    {"sky", sky},           {"cloud_band", cloud_band}, {"cloud", cloud},
-    {"balloon", balloon},   {"pyramid", pyramid},       {"crate", crate},
-    {"rope", rope},         {"house", house},           {"cow", cow},
-    {"slingshot", slingshot}, {"easter_dude", easter_dude}, {"wheat_front", wheat_front},
+    {"sky", sky},
+    {"cloud_band", cloud_band},
+    {"cloud", cloud},
+    {"balloon", balloon},
+    {"pyramid", pyramid},
+    {"crate", crate},
+    {"rope", rope},
+    {"house", house},
+    {"cow", cow},
+    {"slingshot", slingshot},
+    {"easter_dude", easter_dude},
+    {"wheat_front", wheat_front},
 };
 
 }  // namespace assetgen
