@@ -123,12 +123,13 @@ void cloud_band(Art& a) {
   // and greyer, behind the pipes. The top rows stay solid, so that the tilt never opens a gap
   // above the band.
   const bool rear = layer == 2;
-  const int edge = rear ? a.H() * 3 / 5 : a.H() * 1 / 2;
+  // The upper band hangs at -117: only its lowest quarter shows, in front of the pipes.
+  const int edge = rear ? a.H() * 3 / 5 : a.H() * 3 / 4 - 2;
   mask.rect(0, 0, a.W() - 1, edge, kWhite);
   const int bumps = rear ? 7 : 10;
   for (int k = 0; k < bumps; ++k) {
     const double cx = (k + rng.range(0.3, 0.7)) * a.W() / bumps;
-    const double rx = rng.range(8, 13), ry = rng.range(5, rear ? 12 : 10);
+    const double rx = rng.range(8, 13), ry = rng.range(4, rear ? 12 : 8);
     for (int wrap = -1; wrap <= 1; ++wrap) mask.ellipse(cx + wrap * a.W(), edge, rx, ry, kWhite);
   }
   if (rear)
