@@ -55,7 +55,7 @@ struct SkyWorld {
     t.world.frame(FrameInput{});
     std::vector<Span> out;
     for (const ImageDraw& d : recorder.images)
-      if (t.assets.sprite_info(d.image.id).name == sprite)
+      if (d.image.id != kNoAsset && t.assets.sprite_info(d.image.id).name == sprite)
         out.push_back({d.x, d.x + d.part.w * d.xscale, d.y});
     std::sort(out.begin(), out.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
     return out;
