@@ -31,6 +31,7 @@
 #include "weapons/o_tnt.h"
 #include "weapons/o_tomato.h"
 #include "weapons/tuning.h"
+#include "world/o_abird_map.h"
 
 namespace pp {
 
@@ -128,8 +129,8 @@ bool fruit_background_exists(const World& world) {
   return world.exists<o_fruit_background>();
 }
 // The slingshot range's theme entity o_abird_map, which picks its own ruins.
-bool slingshot_range_theme_exists(const World&) {
-  return false;
+bool slingshot_range_theme_exists(const World& world) {
+  return world.exists<o_abird_map>();
 }
 
 // The blade of the fruit-slicing phase (FRUIT_FOREGROUND) while its szum > 80: its three

@@ -11,6 +11,7 @@
 #include "platform/engine/random.h"
 #include "shell/game_state.h"
 #include "weapons/tuning.h"
+#include "world/o_egypt_box.h"
 
 namespace pp {
 
@@ -40,8 +41,7 @@ void o_explosion::on_create() {
     dir = std::atan2(-(bird->y - y), bird->x - x) / kRadPerDeg;
   }
   g().kamera_shake_dist += tuning::kExplosionShake;
-  // The Egypt rope scenery would be told of a blast near it here; it comes with the theme
-  // scenery.
+  egypt_box_blast_at(world(), x, y);
   d_dir = 90.0 * rng().irandom(4);
   set_timer(kPushTimer, 1);
 }

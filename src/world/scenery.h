@@ -1,7 +1,6 @@
 #pragma once
 // The sky, the cloud bands and the scenery of the themed levels. The level controller makes
-// each at its place in the level start; until they come, a plain sky stands in for the sky
-// and the rest makes nothing.
+// each at its place in the level start.
 #include "platform/engine/context.h"
 
 namespace pp {
@@ -15,7 +14,7 @@ void create_top_clouds(Ctx& ctx, double upper_y, double rear_y);
 // The castle level's houses and the slingshot level's prop, on their levels.
 void create_castle_map(Ctx& ctx);
 void create_abird_map(Ctx& ctx);
-// The Egypt level's pyramid at (x, y), and its breakable box.
+// The Egypt level's pyramid (it picks its own x within the view) at y, and its breakable box.
 void create_pyramid(Ctx& ctx, double x, double y);
 void create_egypt_box(Ctx& ctx);
 // The easter egg that flies up when the device is held tilted.

@@ -1,8 +1,9 @@
 // A whole run of the built game on level 6, the fruit level: one straight stroke, drawn across
-// the screen as the second volley rises, cuts all four of its fruits and passes the bird; the
-// finger lifted, the combo of five hurts the bird. The 1136 x 640 window shows a 1705 x 960
-// view; at frame 229 the fruits fly at about (449, 576), (647, 539), (1030, 464) and
-// (1260, 427) in view pixels, the bird at (831, 482).
+// the screen as the second volley rises, cuts all of its fruits and passes the bird; the
+// finger lifted, the combo of fruits and bird hurts the bird. The 1136 x 640 window shows a
+// 1705 x 960 view. The stroke is fixed and the volley random: with another seed, or after a
+// change that draws random numbers in another order, pick a seed whose volley lies along the
+// stroke again (three or more fruits cut, the bird too).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,7 +35,7 @@ TEST(FruitRun, AStrokeThroughAVolleyAndTheBirdHurtsItByTheCombo) {
   const fs::path before = dir.path() / "before.json", during = dir.path() / "during.json";
   const fs::path after = dir.path() / "after.json", trace = dir.path() / "trace.jsonl";
   const auto r = run_game(
-      "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
+      "--headless --no-draw --seed 28 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
       " --data-dir " +
       (dir.path() / "data").string() + " --level 6 --frames 240 --input " +
       (dir.path() / "stroke.txt").string() + " --dump-state-at 226:" + before.string() +
@@ -46,31 +47,33 @@ TEST(FruitRun, AStrokeThroughAVolleyAndTheBirdHurtsItByTheCombo) {
   const Json d0 = Json::parse(read_file(before));
   EXPECT_EQ(d0.at("entities").at("o_fruit_foreground"), 1);
   EXPECT_EQ(d0.at("entities").at("o_fruit_background"), 1);
-  EXPECT_EQ(d0.at("entities").at("o_fruit_fruit"), 4);
+  const int fruits = d0.at("entities").at("o_fruit_fruit");
+  EXPECT_GE(fruits, 3);
   EXPECT_FALSE(d0.at("entities").contains("o_ninja_hud"));
   EXPECT_EQ(d0.at("state").at("stat_fruit"), 1);
   EXPECT_EQ(d0.at("state").at("fruit_ninja_map"), 1);
 
-  // Mid-stroke: every fruit cut in two, one valid combo of four fruits and the bird.
+  // Mid-stroke: every fruit cut in two, one valid combo of the fruits and the bird.
   const Json d1 = Json::parse(read_file(during));
   EXPECT_FALSE(d1.at("entities").contains("o_fruit_fruit"));
-  EXPECT_EQ(d1.at("entities").at("o_fruit_darab"), 8);
+  EXPECT_EQ(d1.at("entities").at("o_fruit_darab"), 2 * fruits);
   const Json* combo = first_object(d1, "o_fruit_combo");
   ASSERT_NE(combo, nullptr);
-  EXPECT_EQ(combo->at("fields").at("szam"), 5);
+  EXPECT_EQ(combo->at("fields").at("szam"), fruits + 1);
   EXPECT_EQ(combo->at("fields").at("valid"), 1);
   EXPECT_EQ(first_object(d1, "o_ruvo")->at("fields").at("kileng_ido"), 0);
 
-  // Lifted: the combo ends, and five times damage_fruit comes off the bird.
+  // Lifted: the combo ends, and damage_fruit (0.05 hearts) for each cut comes off the bird.
   const Json d2 = Json::parse(read_file(after));
   EXPECT_EQ(first_object(d2, "o_fruit_combo"), nullptr);
   EXPECT_EQ(first_object(d2, "o_missed"), nullptr);
   const Json& state = d2.at("state");
-  EXPECT_NEAR(state.at("heart").get<double>(), state.at("max_heart").get<double>() - 0.25, 1e-9);
-  EXPECT_EQ(first_object(d2, "o_szam_sebzes")->at("fields").at("number"), 250);
+  const double lost = 0.05 * (fruits + 1);
+  EXPECT_NEAR(state.at("heart").get<double>(), state.at("max_heart").get<double>() - lost, 1e-9);
+  EXPECT_EQ(first_object(d2, "o_szam_sebzes")->at("fields").at("number"), 50 * (fruits + 1));
 
   const std::string t = read_file(trace);
-  EXPECT_NE(t.find(R"({"frame": 228, "kind": "sound", "name": "snd_fruitcut)"), std::string::npos);
+  EXPECT_NE(t.find(R"("kind": "sound", "name": "snd_fruitcut)"), std::string::npos);
   EXPECT_NE(t.find(R"("name": "snd_brickpunch", "priority": 50)"), std::string::npos);
   EXPECT_NE(t.find(R"("name": "snd_ninjaswoosh)"), std::string::npos);
 }

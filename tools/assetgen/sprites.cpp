@@ -1245,29 +1245,6 @@ void creature(Art& a) {
     a.c.rect(3, 2, 3, 2, kInk), a.c.rect(6, 2, 6, 2, kInk), a.c.rect(4, 4, 5, 5, kInk);
     a.c.rect(3, 7, 6, 17, r[1 + (a.f % 2)]);
     a.c.rect(2 + step, 18, 7 - step, 21, r[0]);
-  } else if (kind == "cow") {
-    const Ramp r = ramp("white");
-    a.c.rect(3, 3, 18, 10, r[1]);
-    a.c.rect(6, 4, 9, 7, kInk);
-    a.c.rect(13, 6, 15, 9, kInk);
-    a.c.rect(18, 2, 22, 8, r[1]);
-    a.c.rect(21, 6, 22, 8, colour(Pal::pink));
-    a.c.set(19, 3, kInk);
-    for (int k = 0; k < 2; ++k) a.c.rect(4 + k * 11, 11, 5 + k * 11, 13 + (step == k ? 1 : 0), r[0]);
-    if (a.f >= 2) a.c.rect(0, 3, 2, 4, r[0]);  // tail flick
-  } else {  // the easter-egg fellow, tumbling
-    const Ramp r = ramp("sand");
-    Image dude(a.W(), a.H());
-    dude.shaded_ellipse(8, 5, 3, 3, r);
-    dude.rect(6, 8, 10, 15, ramp("blue")[1]);
-    dude.thick_line(6, 9, 2, 4 + step * 3, 1.5, r[2]);
-    dude.thick_line(10, 9, 14, 4 + (1 - step) * 3, 1.5, r[2]);
-    dude.rect(6, 16, 7, 21, ramp("navy")[1]);
-    dude.rect(9, 16, 10, 21, ramp("navy")[1]);
-    dude.set(9, 4, kInk);
-    dude.outline(kInk);
-    a.c.rotate_into(dude, a.f * 120.0);
-    return;
   }
   a.c.outline(kInk);
 }
@@ -1323,89 +1300,6 @@ void sand_drift(Art& a) {
     const int x = r.below(a.W()), y = r.below(a.H()), len = 3 + r.below(8);
     a.c.rect(x, y, std::min(a.W() - 1, x + len), y, colour(Pal::sand, 0.5));
   }
-}
-
-void sky(Art& a) {
-  // Ordered dithering between the ramp's shades: dark at the top, light at the horizon.
-  static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-  const Ramp r = a.pal("sky");
-  for (int y = 0; y < a.H(); ++y)
-    for (int x = 0; x < a.W(); ++x) {
-      const double v = static_cast<double>(y) / a.H() * 3;
-      const int band = static_cast<int>(v);
-      const bool up = (v - band) * 16 > bayer[y % 4][x % 4] + 0.5;
-      a.c.set(x, y, r[std::min(3, band + (up ? 1 : 0))]);
-    }
-}
-
-void cloud_shape(Image& c, double cx, double cy, double s, const Ramp& r) {
-  c.shaded_ellipse(cx - 5 * s, cy + 1 * s, 5 * s, 3.5 * s, r);
-  c.shaded_ellipse(cx + 4 * s, cy + 1 * s, 6 * s, 4 * s, r);
-  c.shaded_ellipse(cx, cy - 2 * s, 6 * s, 5 * s, r);
-  c.rect(static_cast<int>(cx - 9 * s), static_cast<int>(cy + 2 * s), static_cast<int>(cx + 9 * s), static_cast<int>(cy + 4 * s), r[1]);
-}
-
-void cloud_band(Art& a) {
-  const int layer = a.e.num("layer", 1);
-  const Ramp r = ramp(layer == 1 ? "white" : layer == 2 ? "stone" : "white");
-  Rng rng(hash_text(a.e.name));
-  const int count = 5;
-  for (int k = 0; k < count; ++k) {
-    const double x = (k + rng.range(0.2, 0.8)) * a.W() / count, y = a.H() * rng.range(0.4, 0.65);
-    const double s = rng.range(0.8, 1.3) * (layer == 3 ? 0.8 : 1.1);
-    // Clouds near the edges are drawn again on the other side so the tile wraps.
-    for (int wrap = -1; wrap <= 1; ++wrap) cloud_shape(a.c, x + wrap * a.W(), y, s, r);
-  }
-  a.c.outline(layer == 2 ? colour(Pal::grey) : colour(Pal::grey_light));
-}
-
-void cloud(Art& a) {
-  cloud_shape(a.c, a.cx(), a.cy() + 1, 1.0 + a.f * 0.15, ramp("white"));
-  a.c.outline(colour(Pal::grey_light));
-}
-
-void balloon(Art& a) {
-  if (a.f == 0) {
-    a.c.shaded_ellipse(a.cx(), 8, 6, 7.5, ramp("red"));
-    a.c.line(static_cast<int>(a.cx()), 16, static_cast<int>(a.cx()) + 1, a.H() - 1, colour(Pal::grey));
-  } else {
-    for (int k = 0; k < 6; ++k) a.c.rect(static_cast<int>(a.cx()) - 6 + k * 2, 4 + (k % 3) * 3, static_cast<int>(a.cx()) - 5 + k * 2, 5 + (k % 3) * 3, colour(Pal::red));
-  }
-  a.c.outline(kInk);
-}
-
-void pyramid(Art& a) {
-  const Ramp r = ramp("sand");
-  for (int y = 0; y < a.H(); ++y) {
-    const double half = (y + 1) * (a.W() / 2.0) / a.H();
-    for (int x = static_cast<int>(a.cx() - half); x < static_cast<int>(a.cx() + half); ++x)
-      a.c.set(x, y, r[(y % 4 == 3) ? 1 : (x < a.cx() ? 3 : 2)]);
-  }
-  a.c.outline(kInk);
-}
-
-void crate(Art& a) {
-  const Ramp w = ramp("wood");
-  a.c.panel(0, 4, a.W() - 1, a.H() - 1, w, 1);
-  a.c.thick_line(3, 7, a.W() - 4, a.H() - 4, 3, w[1]);
-  a.c.thick_line(a.W() - 4, 7, 3, a.H() - 4, 3, w[1]);
-  a.c.rect(a.W() / 2 - 1, 0, a.W() / 2, 4, colour(Pal::tan));
-  a.c.outline(kInk);
-}
-
-void rope(Art& a) {
-  for (int y = 0; y < a.H(); ++y) a.c.rect(2, y, 3, y, colour(y % 3 ? Pal::tan : Pal::brown));
-  a.c.outline(kInk);
-}
-
-void house(Art& a) {
-  const Ramp s = ramp("stone"), roof = ramp(a.f % 2 ? "red" : "navy");
-  const int w = 14 + a.f * 3, x0 = static_cast<int>(a.cx()) - w / 2, top = 14 - a.f * 2;
-  a.c.rect(x0, top, x0 + w, a.H() - 1, s[1 + (a.f % 2)]);
-  a.c.polygon({{x0 - 2.0, static_cast<double>(top)}, {a.cx(), top - 10.0}, {x0 + w + 2.0, static_cast<double>(top)}}, roof[1]);
-  for (int y = top + 4; y < a.H() - 6; y += 8) a.c.rect(x0 + 3, y, x0 + 5, y + 3, colour(Pal::yellow));
-  a.c.rect(static_cast<int>(a.cx()) - 2, a.H() - 7, static_cast<int>(a.cx()) + 1, a.H() - 1, ramp("wood")[0]);
-  a.c.outline(kInk);
 }
 
 // ---- Menus ----
@@ -1966,14 +1860,6 @@ const RecipeList kGeneralRecipes{
     {"creature", creature},
     {"ground", ground},
     {"sand_drift", sand_drift},
-    {"sky", sky},
-    {"cloud_band", cloud_band},
-    {"cloud", cloud},
-    {"balloon", balloon},
-    {"pyramid", pyramid},
-    {"crate", crate},
-    {"rope", rope},
-    {"house", house},
     {"logo", logo},
     {"start_button", start_button},
     {"start_flash", start_flash},
