@@ -39,6 +39,7 @@
 #include "shell/sounds.h"
 #include "shell/tuning.h"
 #include "weapons/belt.h"
+#include "weapons/belt_speed.h"
 #include "weapons/plant_shooter.h"
 #include "world/dungeon.h"
 #include "world/ground_layers.h"
@@ -81,8 +82,6 @@ constexpr FontName FONT_bonus_level{"FONT_bonus_level"};
 constexpr std::string_view kLevelSelect = "o_menu_lvl_select";
 constexpr std::string_view kTutorial = "a_tutorial";
 constexpr std::string_view kClassicMode = "o_classic_mode";
-constexpr std::string_view kBeltSpeedUp = "o_slot_speed_up_op";
-constexpr std::string_view kBeltSpeedDown = "o_slot_speed_down_op";
 
 double degrees_sin(double degrees) {
   return std::sin(degrees * std::numbers::pi / 180);
@@ -547,7 +546,7 @@ void OP::on_end_step() {
   if (s.pipepass > 0) s.pipepass -= 1;
   if (in.key_went_down(Key::back)) open_pause_menu(ctx());
   if (in.os_paused && world().count_named(kLevelSelect) == 0) open_pause_menu(ctx());
-  if (world().count_named(kBeltSpeedUp) == 0 && world().count_named(kBeltSpeedDown) == 0)
+  if (!world().exists<o_slot_speed_up_op>() && !world().exists<o_slot_speed_down_op>())
     s.slot_speed += (tuning::kSlotSpeed - s.slot_speed) / tuning::kBeltEase;
   const ScreenSize now = display_size(*ctx().device);
   if (now.w != display_width || now.h != display_height) fit_screen();

@@ -12,6 +12,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "world/o_sky.h"
+#include "weapons/o_fruit_background.h"
 #include "world/tuning.h"
 
 namespace pp {
@@ -63,7 +64,7 @@ double a_cloud_band::speed() const {
 bool a_cloud_band::hidden() const {
   const GameState& s = g();
   if (band == CloudBand::low) return s.low_res || s.egyipt;
-  return (s.fruit_ninja_map && world().count_named("o_fruit_background") > 0) || s.minecraft ||
+  return (s.fruit_ninja_map && world().exists<o_fruit_background>()) || s.minecraft ||
          s.zombie_back;
 }
 
