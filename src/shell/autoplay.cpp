@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <tuple>
 
 #include "level/defeat.h"
 #include "level/o_ruvo.h"
@@ -79,7 +80,8 @@ enum class Sight {
   bomb_item,
   rock_item,
   tomato_item,
-  speed_item,
+  speed_up_item,
+  slow_down_item,
   tnt_item,
   abird_item,
   ninja_item,
@@ -93,8 +95,8 @@ constexpr std::pair<std::string_view, Sight> kSights[] = {
     {o_bomb_hud::kName, Sight::bomb_item},
     {o_rock_hud::kName, Sight::rock_item},
     {o_tomato_hud::kName, Sight::tomato_item},
-    {o_slot_speed_up::kName, Sight::speed_item},
-    {o_slot_speed_down::kName, Sight::speed_item},
+    {o_slot_speed_up::kName, Sight::speed_up_item},
+    {o_slot_speed_down::kName, Sight::slow_down_item},
     {"o_tnt_hud", Sight::tnt_item},
     {"o_abird_hud", Sight::abird_item},
     {"o_ninja_hud", Sight::ninja_item},
@@ -367,32 +369,35 @@ bool Player::use_menus(const Scene& s, std::vector<PointerEvent>& out) {
   const o_menu_loose* lose = s.world.first<o_menu_loose>();
   if (lose != nullptr && lose->ido > kAutoLoseMenuWait && lose->fade_out_alp == 0 &&
       !s.world.count_named("o_loose_retry")) {
-    press(Tool::tap, screen_to_window(s.view, s.view.w / 2, lose->yyretry), out);
+    // Again, unless the map has other levels to try first.
+    const bool again = level_ || tries_[s.g.level] < kAutoGiveUp;
+    if (again) tries_[s.g.level] += 1;
+    const LooseArea a = again ? loose_retry_area(s.view.w, lose->yyretry)
+                              : loose_back_press_area(s.view.w, lose->yy4);
+    press(Tool::tap, screen_to_window(s.view, a.x + a.w / 2, a.y + a.h / 2), out);
     return true;
   }
   return false;
 }
 
-// The map: the --level again, else the first open level not won yet, else the open level with
-// the fewest stars (stars open the locked ones).
+// The map: the --level again; else the first open level not won yet, unless it was tried again
+// and again; else the open levels short of three stars in turn (stars open the locked ones).
 bool Player::use_map(const Scene& s, std::vector<PointerEvent>& out) {
   const o_menu_lvl_select* map = s.world.first<o_menu_lvl_select>();
   if (map == nullptr) return false;
   bool busy = map->lvl_select_lock;
-  const o_menu_lvl_select_level* unwon = nullptr;
-  const o_menu_lvl_select_level* weakest = nullptr;
-  const o_menu_lvl_select_level* wanted = nullptr;
+  const o_menu_lvl_select_level* page = nullptr;
+  std::tuple<int, int, int64_t> best{};  // the order of choice: smallest first
   s.world.each<o_menu_lvl_select_level>([&](o_menu_lvl_select_level& p) {
     busy |= p.stars_move || p.unlocking;
-    if (!p.map_level()) return;
-    if (level_ && p.level == *level_) wanted = &p;
-    if (p.locked) return;
-    if (p.stars == 0 && unwon == nullptr) unwon = &p;
-    if (weakest == nullptr || p.stars < weakest->stars) weakest = &p;
+    if (!p.map_level() || (level_ && p.level != *level_) || (!level_ && p.locked)) return;
+    const int tried = tries_[p.level];
+    const int rank = p.stars == 0 && tried < kAutoGiveUp ? 0 : p.stars < 3 ? 1 : 2;
+    const std::tuple<int, int, int64_t> key{rank, tried, p.level};
+    if (page == nullptr || key < best) page = &p, best = key;
   });
   map_frames_ = busy ? 0 : map_frames_ + 1;
   if (map_frames_ < kAutoMapWait) return true;
-  const o_menu_lvl_select_level* page = wanted ? wanted : unwon ? unwon : weakest;
   if (page == nullptr) return true;
   map_frames_ = 0;
   const double here = s.g.lvl_select_view;
@@ -402,6 +407,7 @@ bool Player::use_map(const Scene& s, std::vector<PointerEvent>& out) {
     press(Tool::tap, screen_to_window(s.view, right ? s.view.w - 2 : 2, s.view.h / 2), out);
     return true;
   }
+  tries_[page->level] += 1;
   press(Tool::tap, screen_to_window(s.view, page->x - s.view.x, page->play_y - s.view.y), out);
   return true;
 }
@@ -447,7 +453,8 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
       case Sight::abird_item:
         t = Tool::abird;
         break;
-      case Sight::speed_item:
+      // A faster belt brings more weapons; a slower one fewer, so it is left alone.
+      case Sight::speed_up_item:
       case Sight::ninja_item:
       case Sight::plant_item:
       case Sight::vase:

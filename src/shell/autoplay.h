@@ -7,6 +7,7 @@
 // finger does while it holds it (hold_*). Weapons that other parts bring are found by their
 // kind names, so their strategies wait here for them.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -72,6 +73,7 @@ class Player {
   int64_t rest_ = 0;          // frames to wait before the next gesture
   int64_t title_frames_ = 0;  // frames the title has stood waiting
   int64_t map_frames_ = 0;    // frames the map has stood still
+  std::map<int64_t, int> tries_;  // levels started from the map or the lose menu, in this run
 };
 
 }  // namespace autoplay

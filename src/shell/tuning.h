@@ -55,6 +55,7 @@ inline constexpr int kAutoRestFrames = 2;          // frames between two gesture
 inline constexpr int kAutoMenuRestFrames = 20;     // ... after a button of a menu
 inline constexpr int kAutoTitleWait = 30;          // frames the title stands before its start
 inline constexpr int kAutoMapWait = 20;            // frames the map stands still before a tap
+inline constexpr int kAutoGiveUp = 3;  // tries after which the map's other levels come first
 inline constexpr double kAutoLoseMenuWait = 2;     // seconds of the lose menu before its retry
 inline constexpr int kAutoHoldLimit = 300;         // frames a held weapon is let go after at most
 inline constexpr double kAutoItemMargin = 80;      // items this near a screen edge are left
