@@ -7,7 +7,6 @@
 
 #include "level/defeat.h"
 #include "level/o_ruvo.h"
-#include "level/op.h"
 #include "level/pipes.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_loose.h"
@@ -182,8 +181,8 @@ struct Scene {
   }
   // The level runs and the player's weapons work.
   bool level_in_play() const {
-    return bird != nullptr && world.exists<OP>() && !world.exists<o_menu>() &&
-           !world.exists<o_ruvo_rotate>() && !world.exists<o_menu_loose>() && g.timeleft > 0;
+    return bird != nullptr && !world.exists<o_menu>() && !world.exists<o_ruvo_rotate>() &&
+           !world.exists<o_menu_loose>() && g.timeleft > 0;
   }
 };
 

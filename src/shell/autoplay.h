@@ -66,13 +66,13 @@ class Player {
 
   std::optional<int64_t> level_;
   Tool tool_ = Tool::none;
-  int64_t held_ = 0;          // frames the finger has been down
-  Vec2 from_{}, at_{};        // window pixels: where it went down, where it is
-  Vec2 stroke_{};             // the blade's step, screen pixels per frame,
-  double stroke_run_ = 0;     // and how far it runs
-  int64_t rest_ = 0;          // frames to wait before the next gesture
-  int64_t title_frames_ = 0;  // frames the title has stood waiting
-  int64_t map_frames_ = 0;    // frames the map has stood still
+  int64_t held_ = 0;              // frames the finger has been down
+  Vec2 from_{}, at_{};            // window pixels: where it went down, where it is
+  Vec2 stroke_{};                 // the blade's step, screen pixels per frame,
+  double stroke_run_ = 0;         // and how far it runs
+  int64_t rest_ = 0;              // frames to wait before the next gesture
+  int64_t title_frames_ = 0;      // frames the title has stood waiting
+  int64_t map_frames_ = 0;        // frames the map has stood still
   std::map<int64_t, int> tries_;  // levels started from the map or the lose menu, in this run
 };
 
