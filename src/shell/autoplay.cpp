@@ -8,6 +8,7 @@
 #include "level/defeat.h"
 #include "level/o_ruvo.h"
 #include "level/pipes.h"
+#include "level/tuning.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
@@ -428,21 +429,33 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
     return;
   }
   if (s.g.plant_active) return;
-  const Seen* pick = nullptr;
-  double pick_x = 0;
-  Tool tool = Tool::none;
+  // Bombs and rocks are saved up until together they hurt enough for a combo (its burst of
+  // damage gives more), then thrown one after the other; one about to leave goes at once.
+  struct Candidate {
+    const Entity* e;
+    Tool tool;
+    double sx;     // screen x
+    double burst;  // hearts it adds to a burst; 0 when it is used at once
+  };
+  std::vector<Candidate> found;
+  double saved = 0;
+  bool leaving = false;
   for (const Seen& x : s.seen) {
     const Vec2 at = s.item_at(*x.e);
     const double sx = at.x - s.view.x;
     if (sx < kAutoItemMargin || sx > s.view.w - kAutoItemMargin) continue;
-    if (pick != nullptr && at.x >= pick_x) continue;
     const Vec2 tap = s.window({at.x, at.y - kAutoItemPressAbove});
     Tool t = Tool::none;
+    double burst = 0;
     switch (x.sight) {
       case Sight::bomb_item:
         t = Tool::bomb;
+        burst = s.g.damage_explosion;
         break;
       case Sight::rock_item:
+        t = throw_goal(s, tap) ? Tool::throw_item : Tool::none;
+        burst = s.g.damage_rock;
+        break;
       case Sight::tomato_item:
         t = throw_goal(s, tap) ? Tool::throw_item : Tool::none;
         break;
@@ -463,11 +476,18 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
         break;
     }
     if (t == Tool::none) continue;
-    pick = &x, pick_x = at.x, tool = t;
+    found.push_back({x.e, t, sx, burst});
+    saved += burst;
+    leaving |= burst > 0 && sx < kAutoSaveUntil;
   }
+  if (saved + 1e-9 >= kComboThreshold || leaving) bursting_ = true;
+  if (saved == 0) bursting_ = false;
+  const Candidate* pick = nullptr;
+  for (const Candidate& c : found)
+    if ((c.burst == 0 || bursting_) && (pick == nullptr || c.sx < pick->sx)) pick = &c;
   if (pick == nullptr) return;
   const Vec2 at = s.item_at(*pick->e);
-  press(tool, s.window({at.x, at.y - kAutoItemPressAbove}), out);
+  press(pick->tool, s.window({at.x, at.y - kAutoItemPressAbove}), out);
 }
 
 void Player::frame(Ctx& ctx, std::vector<PointerEvent>& out) {

@@ -71,6 +71,7 @@ class Player {
   Vec2 stroke_{};                 // the blade's step, screen pixels per frame,
   double stroke_run_ = 0;         // and how far it runs
   int64_t rest_ = 0;              // frames to wait before the next gesture
+  bool bursting_ = false;         // the saved-up bombs and rocks are being thrown
   int64_t title_frames_ = 0;      // frames the title has stood waiting
   int64_t map_frames_ = 0;        // frames the map has stood still
   std::map<int64_t, int> tries_;  // levels started from the map or the lose menu, in this run
