@@ -149,9 +149,12 @@ class AutoplayBeltTest : public testing::BeltTest {
   bool held = false;
 };
 
+// Items near the left edge go at once; the others wait to be thrown together.
+constexpr double kLeavingSlotX = 100;
+
 TEST_F(AutoplayBeltTest, ABombIsCarriedOntoTheFlyingBirdAndHurtsIt) {
   bird(300, 350, 12, -4);
-  item_on_slot<o_bomb_hud>(400);
+  item_on_slot<o_bomb_hud>(kLeavingSlotX);
   EXPECT_TRUE(play(20, [&] { return t.g.heart < 1; })) << "the blast missed the bird";
   EXPECT_EQ(t.world.count<o_bomb_hud>(), 0);
   EXPECT_EQ(player.tool(), Tool::none) << "the finger is up again";
@@ -159,15 +162,26 @@ TEST_F(AutoplayBeltTest, ABombIsCarriedOntoTheFlyingBirdAndHurtsIt) {
 
 TEST_F(AutoplayBeltTest, RocksAndTomatoesAreSwipedAtTheBirdAndHomeIn) {
   bird(150, 300, 12, 0);
-  item_on_slot<o_rock_hud>(400);
+  item_on_slot<o_rock_hud>(kLeavingSlotX);
   EXPECT_TRUE(play(30, [&] { return t.g.rock_talalt == 1; })) << "the rock missed";
-  item_on_slot<o_tomato_hud>(400);
+  item_on_slot<o_tomato_hud>(400);  // a tomato is not saved up
   EXPECT_TRUE(play(30, [&] { return t.world.exists<o_tomato_exp>(); })) << "the tomato missed";
+}
+
+TEST_F(AutoplayBeltTest, ABombWaitsUntilTheBeltHoldsAComboOfDamage) {
+  t.g.damage_explosion = 0.15;  // two bombs make a combo's worth
+  bird(300, 350, 12, 0);
+  item_on_slot<o_bomb_hud>(300);
+  play(10, [] { return false; });
+  EXPECT_EQ(t.world.count<o_bomb_hud>(), 1) << "one bomb alone waits";
+  item_on_slot<o_bomb_hud>(140);
+  EXPECT_TRUE(play(30, [&] { return t.world.count<o_bomb_hud>() == 0; })) << "both go";
+  EXPECT_EQ(t.g.stat_bomb, 2);
 }
 
 TEST_F(AutoplayBeltTest, ABirdBelowTheBeltGetsNoThrowAndTheRockStaysOnTheBelt) {
   bird(300, BeltTest::kGroundY + 300, 12, 0);
-  item_on_slot<o_rock_hud>(400);
+  item_on_slot<o_rock_hud>(kLeavingSlotX);
   play(10, [] { return false; });
   EXPECT_EQ(t.world.count<o_rock_hud>(), 1);
   EXPECT_EQ(t.g.rock_number, 0);
