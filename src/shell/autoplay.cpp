@@ -478,7 +478,7 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
     if (t == Tool::none) continue;
     found.push_back({x.e, t, sx, burst});
     saved += burst;
-    leaving |= burst > 0 && sx < kAutoSaveUntil;
+    leaving |= burst > 0 && sx < kAutoSaveUntil * s.view.w;
   }
   if (saved + 1e-9 >= kComboThreshold || leaving) bursting_ = true;
   if (saved == 0) bursting_ = false;
