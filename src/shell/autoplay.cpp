@@ -156,7 +156,7 @@ struct Scene {
   const o_ruvo* bird = nullptr;
   std::vector<Seen> seen;  // oldest first
 
-  Scene(Ctx& c) : ctx(c), world(*c.world), view(*c.view), g(*c.g) {
+  explicit Scene(Ctx& c) : ctx(c), world(*c.world), view(*c.view), g(*c.g) {
     bird = g.RUVO.get();
     world.each_entity([&](const Entity& e) {
       if (e.frozen()) return;
@@ -380,8 +380,9 @@ bool Player::use_menus(const Scene& s, std::vector<PointerEvent>& out) {
   return false;
 }
 
-// The map: the --level again; else the first open level not won yet, unless it was tried again
-// and again; else the open levels short of three stars in turn (stars open the locked ones).
+// The map: the --level again while it is open; else the first open level not won yet, unless
+// it was tried again and again; else the open levels short of three stars in turn (stars open
+// the locked ones).
 bool Player::use_map(const Scene& s, std::vector<PointerEvent>& out) {
   const o_menu_lvl_select* map = s.world.first<o_menu_lvl_select>();
   if (map == nullptr) return false;
@@ -390,9 +391,12 @@ bool Player::use_map(const Scene& s, std::vector<PointerEvent>& out) {
   std::tuple<int, int, int64_t> best{};  // the order of choice: smallest first
   s.world.each<o_menu_lvl_select_level>([&](o_menu_lvl_select_level& p) {
     busy |= p.stars_move || p.unlocking;
-    if (!p.map_level() || (level_ && p.level != *level_) || (!level_ && p.locked)) return;
+    if (!p.map_level() || p.locked) return;
     const int tried = tries_[p.level];
-    const int rank = p.stars == 0 && tried < kAutoGiveUp ? 0 : p.stars < 3 ? 1 : 2;
+    const int rank = level_ && p.level == *level_          ? -1
+                     : p.stars == 0 && tried < kAutoGiveUp ? 0
+                     : p.stars < 3                         ? 1
+                                                           : 2;
     const std::tuple<int, int, int64_t> key{rank, tried, p.level};
     if (page == nullptr || key < best) page = &p, best = key;
   });
