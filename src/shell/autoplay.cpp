@@ -433,6 +433,8 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
     return;
   }
   if (s.g.plant_active) return;
+  const int tried = std::max(0, tries_[s.g.level] - 1);
+  const double save_until = kAutoSaveUntil[static_cast<size_t>(tried) % kAutoSaveUntil.size()];
   // Bombs and rocks are saved up until together they hurt enough for a combo (its burst of
   // damage gives more), then thrown one after the other; one about to leave goes at once.
   struct Candidate {
@@ -482,7 +484,7 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
     if (t == Tool::none) continue;
     found.push_back({x.e, t, sx, burst});
     saved += burst;
-    leaving |= burst > 0 && sx < kAutoSaveUntil * s.view.w;
+    leaving |= burst > 0 && sx < save_until * s.view.w;
   }
   if (saved + 1e-9 >= kComboThreshold || leaving) bursting_ = true;
   if (saved == 0) bursting_ = false;

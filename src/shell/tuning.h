@@ -61,8 +61,9 @@ inline constexpr int kAutoHoldLimit = 300;         // frames a held weapon is le
 inline constexpr double kAutoItemMargin = 80;      // items this near a screen edge are left
 inline constexpr double kAutoItemPressAbove = 10;  // pixels above an item's centre a tap lands
 inline constexpr double kAutoBombLead = 1;         // frames the bird flies before a blast judges it
-inline constexpr double kAutoSaveUntil =
-    0.37;  // share of the view: a saved-up item goes left of it
+// Share of the view: a saved-up item goes left of it. A level played again is played a little
+// otherwise each time, since the same seed deals the same level.
+inline constexpr std::array<double, 5> kAutoSaveUntil = {0.37, 0.3, 0.45, 0.25, 0.5};
 inline constexpr int kAutoDragFrames = 3;          // frames a bomb, TNT or bird is carried
 inline constexpr double kAutoThrowLead = 4;        // frames of bird speed the throw aims ahead
 inline constexpr double kAutoSwipeSpare = 25;      // pixels of swipe beyond what a throw needs
