@@ -1,7 +1,8 @@
 // The first loop played by the game's own player (--autoplay) from a fresh save, with no
 // script and no debug key: the title's start, level 1 won with bombs, the map's star
 // presentation and the unlock of level 2, level 2 started from its page. Its recording,
-// replayed without the player, plays the same game to the byte.
+// replayed without the player, plays the same game to the byte. And a person's finger still
+// counts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -161,6 +162,23 @@ TEST(FirstLoopAutoplayRun, TheGamesPlayerWinsLevelOneAndStartsLevelTwoFromTheMap
                (dir / "play.txt").string() + " --dump-state " + (dir / "replay.json").string());
   ASSERT_EQ(replay.exit_code, 0) << replay.output;
   EXPECT_EQ(read_file(dir / "replay.json"), read_file(dir / "end.json"));
+}
+
+// A person's finger held down on the title keeps the player's taps out; once it is lifted the
+// player starts the game.
+TEST(FirstLoopAutoplayRun, APersonsFingerWinsOverThePlayer) {
+  pp::testing::TempDir temp;
+  const fs::path& dir = temp.path();
+  std::ofstream(dir / "person.txt") << "10 down 100 100\n200 up 100 100\n";
+  const pp::testing::GameRun run = run_game(
+      "--headless --no-draw --autoplay --seed 1 --frames 300 --assets " POBBIN_TEST_ASSET_DIR
+      " --data-dir " +
+      (dir / "data").string() + " --input " + (dir / "person.txt").string() + " --analytics " +
+      (dir / "a.jsonl").string());
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const int64_t start = first(lines(dir / "a.jsonl"), "start button");
+  EXPECT_GT(start, 200) << "not while the person's finger is down";
+  EXPECT_GE(start, 0) << "the player starts once it is up";
 }
 
 }  // namespace
