@@ -282,7 +282,8 @@ Vec2 plant_grab(const Scene& s, const Entity& plant) {
 }
 Vec2 plant_aim(const Scene& s, const Entity& plant) {
   const Vec2 grab = s.view.window_to_screen(plant_grab(s, plant).x, plant_grab(s, plant).y);
-  const Vec2 origin{s.view.w / 2, s.g.GROUND_Y / 2 - 25};   // the aim with the finger on the grab
+  // Where the plant aims with the finger on the grab point, by its own rule.
+  const Vec2 origin{s.view.w / 2, s.g.GROUND_Y / 2 - 25};
   const Vec2 lead = s.bird_speed() - Vec2{kViewScroll, 0};  // the ball rides with the view
   const Vec2 target = s.screen(s.bird_at()) + lead * kAutoPlantLead;
   const Vec2 f = plant_finger(grab, origin, target, kAutoPlantReach);
@@ -405,10 +406,11 @@ bool Player::use_map(const Scene& s, std::vector<PointerEvent>& out) {
   if (page == nullptr) return true;
   map_frames_ = 0;
   const double here = s.g.lvl_select_view;
-  if (std::abs(here - static_cast<double>(page->level)) > 0.05) {
+  if (std::abs(here - static_cast<double>(page->level)) > kAutoMapArrived) {
     if (map->lvl_select_view_cel == page->level) return true;  // on its way
     const bool right = page->level > map->lvl_select_view_cel;
-    press(Tool::tap, screen_to_window(s.view, right ? s.view.w - 2 : 2, s.view.h / 2), out);
+    const double arrow_x = right ? s.view.w - kAutoArrowInset : kAutoArrowInset;
+    press(Tool::tap, screen_to_window(s.view, arrow_x, s.view.h / 2), out);
     return true;
   }
   tries_[page->level] += 1;

@@ -3,9 +3,10 @@
 // whether every level can be won in time. It only reads the game; it acts through pointer
 // events in window pixels, the way a finger does, one gesture at a time: press, move, release.
 //
-// Each weapon has its own small strategy: whether it is worth taking now (take_*) and what the
-// finger does while it holds it (hold_*). Weapons that other parts bring are found by their
-// kind names, so their strategies wait here for them.
+// Each weapon has its own small strategy in autoplay.cpp, the place its finger goes
+// (bomb_goal, throw_goal, tnt_goal, abird_goal, blade_stroke, plant_aim); use_level picks the
+// item. Weapons that other parts bring are found by their kind names, so their strategies are
+// ready the day the weapon arrives.
 #include <cstdint>
 #include <map>
 #include <optional>
