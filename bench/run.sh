@@ -7,6 +7,7 @@
 #   BENCH_FRAMES=600     measured frames of the game scene
 #   TS_FRAMES=1000       timed frames of each program in the testsprite2 comparison
 #   LEVEL_FRAMES=300     frames of the level whose peak memory is measured
+# Last, bench/autoplay.sh: the game's own player's wins per level and its cost per frame.
 # Missing a target is reported, never an error: the benchmarks are not a CI gate.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -240,4 +241,7 @@ verdict "peak memory of a level, headless MiB" "$peak_headless" "$max_peak_mib"
 verdict "peak memory of a level, window MiB" "$peak_window" "$max_peak_mib"
 printf '%s\n' "${verdicts[@]}"
 echo "$missed target(s) missed"
+
+echo "== The game's own player on every level (bench/autoplay.sh)"
+bash bench/autoplay.sh "$program"
 exit 0

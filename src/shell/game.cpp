@@ -13,6 +13,11 @@ std::vector<Room> PobbinGame::bench_rooms(const std::string& scene, int64_t leve
   return {};
 }
 
+void PobbinGame::autoplay(Ctx& ctx, std::optional<int64_t> level, std::vector<PointerEvent>& out) {
+  if (!player_) player_ = std::make_unique<autoplay::Player>(level);
+  player_->frame(ctx, out);
+}
+
 void PobbinGame::show_state(FieldVisitor& v) const {
   state_.show_fields(v);
 }

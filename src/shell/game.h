@@ -1,6 +1,9 @@
 #pragma once
 // Pobbin Pummel as the program sees it: its rooms and its game state.
+#include <memory>
+
 #include "platform/engine/game.h"
+#include "shell/autoplay.h"
 #include "shell/game_state.h"
 
 namespace pp {
@@ -15,9 +18,11 @@ class PobbinGame final : public Game {
   const double* parallax_y() const override { return &state_.doles; }
   // "level": the level from the end of its intro, with its clock and hearts held.
   std::vector<Room> bench_rooms(const std::string& scene, int64_t level) override;
+  void autoplay(Ctx& ctx, std::optional<int64_t> level, std::vector<PointerEvent>& out) override;
 
  private:
   GameState state_;
+  std::unique_ptr<autoplay::Player> player_;  // made at the first autoplayed frame
 };
 
 }  // namespace pp

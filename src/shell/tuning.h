@@ -49,4 +49,37 @@ inline constexpr int kBirdsingFadeMs = 3000;
 inline constexpr int kMusicChooseDelay = 2;     // frames after OP_music's creation
 inline constexpr int kMusicLoopPriority = 99;
 
+// ---- The game's own player (--autoplay) ----
+inline constexpr int kAutoTapFrames = 2;           // a tap: down, then up this many frames later
+inline constexpr int kAutoRestFrames = 2;          // frames between two gestures
+inline constexpr int kAutoMenuRestFrames = 20;     // ... after a button of a menu
+inline constexpr int kAutoTitleWait = 30;          // frames the title stands before its start
+inline constexpr double kAutoMapArrived = 0.05;    // pages off its level the map counts as there
+inline constexpr double kAutoArrowInset = 2;  // pixels from the edge the map's arrows are tapped
+inline constexpr int kAutoMapWait = 20;            // frames the map stands still before a tap
+inline constexpr int kAutoGiveUp = 3;  // tries after which the map's other levels come first
+inline constexpr double kAutoLoseMenuWait = 2;     // seconds of the lose menu before its retry
+inline constexpr int kAutoHoldLimit = 300;         // frames a held weapon is let go after at most
+inline constexpr double kAutoItemMargin = 80;      // items this near a screen edge are left
+inline constexpr double kAutoItemPressAbove = 10;  // pixels above an item's centre a tap lands
+inline constexpr double kAutoBombLead = 1;         // frames the bird flies before a blast judges it
+// Share of the view: a saved-up item goes left of it. A level played again is played a little
+// otherwise each time, since the same seed deals the same level.
+inline constexpr std::array<double, 5> kAutoSaveUntil = {0.37, 0.3, 0.45, 0.25, 0.5};
+inline constexpr int kAutoDragFrames = 3;          // frames a bomb, TNT or bird is carried
+inline constexpr double kAutoThrowLead = 4;        // frames of bird speed the throw aims ahead
+inline constexpr double kAutoSwipeSpare = 25;      // pixels of swipe beyond what a throw needs
+inline constexpr double kAutoSwipeMax = 420;       // pixels: a longer swipe is not tried
+inline constexpr double kAutoTntAhead = 150;       // pixels ahead of the bird a TNT pipe starts
+inline constexpr double kAutoTntInside = 30;       // pixels inside a pipe's mouth the TNT goes
+inline constexpr double kAutoAbirdX = 150;         // the slingshot bird's release, right of centre
+inline constexpr double kAutoAbirdY = 200;         // ... and below the view's top
+inline constexpr double kAutoBladeRunUp = 150;     // pixels the blade starts before the fruit
+inline constexpr double kAutoBladeOver = 120;      // ... and goes past the bird
+inline constexpr double kAutoBladeStep = 70;       // pixels the blade moves per frame
+inline constexpr double kAutoPlantGrabBelow = 70;  // the plant's grab point below its head
+inline constexpr double kAutoPlantReach = 190;     // pixels the finger strays from it at most
+inline constexpr double kAutoPlantLead = 8;        // frames a plant ball flies
+inline constexpr double kAutoPlantRisen = 300;     // the plant serves once it stands this near
+
 }  // namespace pp::tuning

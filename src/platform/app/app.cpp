@@ -371,6 +371,43 @@ void App::apply_level_option() {
   apply_event(press);
 }
 
+// A person's pointer, busy this frame (pressed, released, or down while the game's player is
+// not holding it), wins: the player's events of the frame are dropped.
+void App::apply_autoplay() {
+  if (!options_.autoplay) return;
+  const bool person = input_.pressed || input_.released || (input_.held && !autoplay_holding_);
+  autoplay_events_.clear();
+  const auto start = std::chrono::steady_clock::now();
+  game_.autoplay(ctx_, options_.level, autoplay_events_);
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  autoplay_ms_ += ms;
+  autoplay_max_ms_ = std::max(autoplay_max_ms_, ms);
+  ++autoplay_frames_;
+  if (person) {
+    autoplay_holding_ = false;
+    return;
+  }
+  for (const PointerEvent& p : autoplay_events_) {
+    ScriptEvent e;
+    e.frame = frame_;
+    e.a = p.x, e.b = p.y;
+    switch (p.type) {
+      case PointerEvent::Type::down:
+        e.type = ScriptEvent::Type::down;
+        break;
+      case PointerEvent::Type::move:
+        e.type = ScriptEvent::Type::move;
+        break;
+      case PointerEvent::Type::up:
+        e.type = ScriptEvent::Type::up;
+        break;
+    }
+    apply_event(e);
+    if (p.type != PointerEvent::Type::move) autoplay_holding_ = p.type == PointerEvent::Type::down;
+  }
+}
+
 void App::apply_event(const ScriptEvent& e) {
   const auto k = static_cast<size_t>(e.key);
   switch (e.type) {
@@ -610,6 +647,7 @@ void App::frame() {
   if (sdl_events_) poll_events();
   apply_script_events();
   apply_level_option();
+  apply_autoplay();
 
   frame_input_.pointer_pressed = input_.pressed;
   frame_input_.pointer_released = input_.released;
@@ -687,6 +725,10 @@ bool App::finish() {
   if (!trace_.failure().empty())
     report_failed("cannot write " + options_.trace_file->string() + ": " + trace_.failure());
   for (const std::string& e : video_->check_errors()) report_failed("drawing: " + e);
+  if (autoplay_frames_ > 0)
+    std::cout << "autoplay: " << autoplay_frames_ << " frames, "
+              << autoplay_ms_ / static_cast<double>(autoplay_frames_) << " ms a frame on average, "
+              << autoplay_max_ms_ << " ms at most\n";
   return !reports_failed_;
 }
 

@@ -71,6 +71,8 @@ class App {
   void record(ScriptEvent::Type type, double a = 0, double b = 0, double c = 0);
   void apply_script_events();
   void apply_level_option();
+  // --autoplay: the game's own player adds its pointer events to this frame's.
+  void apply_autoplay();
   void apply_event(const ScriptEvent& e);
   void update_tilt_stand_in();
   void draw_notices();
@@ -127,6 +129,10 @@ class App {
   bool reports_failed_ = false;
   bool sdl_events_ = false;  // a real window feeds input
   bool level_applied_ = false;  // --level has pressed its key
+  std::vector<PointerEvent> autoplay_events_;
+  bool autoplay_holding_ = false;  // the pointer is down by the game's player, not a person's
+  int64_t autoplay_frames_ = 0;    // what the player's decisions cost, for the report at exit
+  double autoplay_ms_ = 0, autoplay_max_ms_ = 0;
 };
 
 // main(): parses the command line and runs the game, or the benchmark.

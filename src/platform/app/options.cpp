@@ -78,6 +78,7 @@ Runs for tests and tools:
   --record FILE          record the input of this run as a script
   --notification TEXT    start as if opened from a local notification with this payload
   --level N              after start-up, press L and answer N (starts level N's intro)
+  --autoplay             the game plays itself (with --level N, that level again and again)
   --bench [SCENE]        benchmark: game (default), testsprite, level (with --level N), map;
                          --bench-sprites N
 )";
@@ -114,6 +115,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--no-draw") {
       o.no_draw = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--bench") {
       o.bench = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.bench_scene = args[++i];

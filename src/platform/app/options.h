@@ -37,6 +37,8 @@ struct Options {
   // --level N: as if, on the first frame after start-up, the key L was pressed and the
   // prompt that follows was answered N (the game's debug key that starts a level).
   std::optional<int64_t> level;
+  // --autoplay: the game plays itself through pointer events; a person's input still counts.
+  bool autoplay = false;
   // The payload of a local notification that the run was opened from (delivered at frame 0).
   std::optional<std::string> notification;
   // Device facts of headless runs: --device picks the defaults, the rest override them.

@@ -2,9 +2,11 @@
 // What the program needs of the game it runs. The game implements this once and main() hands
 // it to the program; nothing under src/platform knows the game in any other way.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/input.h"
 #include "platform/engine/world.h"
 
 namespace pp {
@@ -33,6 +35,14 @@ class Game {
     (void)scene;
     (void)level;
     return {};
+  }
+  // --autoplay: the game's own player. Called before every frame with the world as the last
+  // frame left it; adds the pointer events it makes this frame, which enter the game where a
+  // person's do. level is the --level given, which it plays again and again.
+  virtual void autoplay(Ctx& ctx, std::optional<int64_t> level, std::vector<PointerEvent>& out) {
+    (void)ctx;
+    (void)level;
+    (void)out;
   }
 };
 

@@ -20,4 +20,12 @@ struct InputState {
   bool key_went_down(Key k) const { return key_pressed[static_cast<size_t>(k)]; }
 };
 
+// One pointer event in window pixels, as a finger or the mouse makes it: how a player that
+// is not a person (--autoplay) touches the game.
+struct PointerEvent {
+  enum class Type { down, move, up };
+  Type type = Type::move;
+  double x = 0, y = 0;
+};
+
 }  // namespace pp
