@@ -214,9 +214,9 @@ std::optional<Vec2> throw_goal(const Scene& s, Vec2 picked_window) {
   const Vec2 start = s.view.window_to_screen(picked_window.x, picked_window.y);
   const Vec2 lead = s.screen(s.bird_at()) + Vec2{kAutoThrowLead * s.bird->x_speed, 0};
   const double min_length =
-      std::max(kRockSwipeMin, inch_to_pixel(s.ctx, kRockSwipeInches)) + kAutoSwipeSpare;
+      std::max(kThrownSwipeMin, inch_to_pixel(s.ctx, kThrownSwipeInches)) + kAutoSwipeSpare;
   const auto end =
-      swipe_end(start, lead, min_length, kRockSwipeUp + kAutoSwipeSpare, kAutoSwipeMax);
+      swipe_end(start, lead, min_length, kThrownSwipeUp + kAutoSwipeSpare, kAutoSwipeMax);
   if (!end || end->x < 0 || end->x > s.view.w || end->y < 0) return std::nullopt;
   return screen_to_window(s.view, end->x, end->y);
 }
