@@ -6,8 +6,9 @@
 #   SEEDS=20        seeds 1..SEEDS
 #   LEVELS="1 ... 12"
 #   JOBS=2          runs at once
-# Each run starts on a fresh save with --level N and counts the level's first result: a win
-# ("level_completed") or a loss ("level_failed", the clock ran out). Goal: at least 18 of 20
+# Each run starts with --level N on the save of a player who has used every weapon once (a vase
+# gives only weapons its player has used, and level 12's belt is all vases) and counts the
+# level's first result: a win ("level_completed") or a loss ("level_failed", the clock ran out). Goal: at least 18 of 20
 # seeds win every level; the player's cost under 0.1 ms a frame.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +32,9 @@ trap 'rm -rf "$work"' EXIT
 run_one() {
   local program="$1" work="$2" frames="$3" level="$4" seed="$5"
   local dir="$work/$level-$seed"
-  mkdir -p "$dir"
+  mkdir -p "$dir/data"
+  printf '[stats]\nruvo=1\nrock=1\nbomb=1\ntomato=1\ntnt=1\nfruit=1\nabird=1\nzombies=1\n' \
+    >"$dir/data/data.ini"
   local out
   out="$("$program" --headless --no-draw --autoplay --seed "$seed" --level "$level" \
     --frames "$frames" --data-dir "$dir/data" --analytics "$dir/a.jsonl" 2>&1)"
