@@ -7,8 +7,10 @@
 
 #include "level/defeat.h"
 #include "level/o_ruvo.h"
+#include "level/o_time_plus.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
+#include "menus/o_loose_retry.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
@@ -22,9 +24,17 @@
 #include "shell/screen.h"
 #include "shell/tuning.h"
 #include "weapons/belt_speed.h"
+#include "weapons/o_abird.h"
 #include "weapons/o_bomb.h"
+#include "weapons/o_fruit_foreground.h"
+#include "weapons/o_fruit_fruit.h"
+#include "weapons/o_ninja_hud.h"
+#include "weapons/o_plant.h"
+#include "weapons/o_plant_hud.h"
 #include "weapons/o_rock.h"
+#include "weapons/o_tnt.h"
 #include "weapons/o_tomato.h"
+#include "weapons/o_vase.h"
 #include "weapons/tuning.h"
 
 namespace pp::autoplay {
@@ -74,14 +84,14 @@ double field(const Entity& e, std::string_view name) {
   return r.value;
 }
 
-// The belt items and the weapons' pieces the player looks for, by kind name, so that weapons
-// still to come are found the day they arrive.
+// The belt items and the weapons' pieces the player looks for, by kind name.
 enum class Sight {
   bomb_item,
   rock_item,
   tomato_item,
   speed_up_item,
   slow_down_item,
+  time_item,
   tnt_item,
   abird_item,
   ninja_item,
@@ -97,14 +107,15 @@ constexpr std::pair<std::string_view, Sight> kSights[] = {
     {o_tomato_hud::kName, Sight::tomato_item},
     {o_slot_speed_up::kName, Sight::speed_up_item},
     {o_slot_speed_down::kName, Sight::slow_down_item},
-    {"o_tnt_hud", Sight::tnt_item},
-    {"o_abird_hud", Sight::abird_item},
-    {"o_ninja_hud", Sight::ninja_item},
-    {"o_plant_hud", Sight::plant_item},
-    {"o_vase", Sight::vase},
-    {"o_fruit_foreground", Sight::fruit_phase},
-    {"o_fruit_fruit", Sight::fruit},
-    {"o_plant", Sight::plant},
+    {o_time_plus_hud::kName, Sight::time_item},
+    {o_tnt_hud::kName, Sight::tnt_item},
+    {o_abird_hud::kName, Sight::abird_item},
+    {o_ninja_hud::kName, Sight::ninja_item},
+    {o_plant_hud::kName, Sight::plant_item},
+    {o_vase::kName, Sight::vase},
+    {o_fruit_foreground::kName, Sight::fruit_phase},
+    {o_fruit_fruit::kName, Sight::fruit},
+    {o_plant::kName, Sight::plant},
 };
 
 struct Seen {
@@ -369,7 +380,7 @@ bool Player::use_menus(const Scene& s, std::vector<PointerEvent>& out) {
   }
   const o_menu_loose* lose = s.world.first<o_menu_loose>();
   if (lose != nullptr && lose->ido > kAutoLoseMenuWait && lose->fade_out_alp == 0 &&
-      !s.world.count_named("o_loose_retry")) {
+      !s.world.exists<o_loose_retry>()) {
     // Again, unless the map has other levels to try first.
     const bool again = level_ || tries_[s.g.level] < kAutoGiveUp;
     if (again) tries_[s.g.level] += 1;
@@ -475,6 +486,7 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
         break;
       // A faster belt brings more weapons; a slower one fewer, so it is left alone.
       case Sight::speed_up_item:
+      case Sight::time_item:
       case Sight::ninja_item:
       case Sight::plant_item:
       case Sight::vase:
