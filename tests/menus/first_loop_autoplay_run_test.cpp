@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -182,3 +183,22 @@ TEST(FirstLoopAutoplayRun, APersonsFingerWinsOverThePlayer) {
 }
 
 }  // namespace
+
+// The whole game from a fresh save: the player takes the levels in turn until all twelve are
+// open and won with three stars, every weapon on the way; the save file keeps the records.
+TEST(WholeGameAutoplayRun, FromAFreshSaveEveryLevelIsWonAndSaved) {
+  pp::testing::TempDir temp;
+  const fs::path& dir = temp.path();
+  const pp::testing::GameRun run = run_game(
+      "--headless --no-draw --autoplay --seed 1 --frames 60000 --assets " POBBIN_TEST_ASSET_DIR
+      " --data-dir " +
+      (dir / "data").string());
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string save = read_file(dir / "data" / "data.ini");
+  for (int level = 1; level <= 12; ++level)
+    EXPECT_NE(save.find("\nstar" + std::to_string(level) + "=3\n"), std::string::npos)
+        << "level " << level;
+  for (const char* weapon : {"rock", "bomb", "tomato", "tnt", "fruit", "abird", "zombies"})
+    EXPECT_TRUE(std::regex_search(save, std::regex(std::string("\n") + weapon + "=[1-9]")))
+        << weapon << " never used";
+}
