@@ -1,14 +1,16 @@
-// The whole first loop in one headless run, as a new player plays it: the title's start, level
-// 1 won (the debug key D defeats the bird), the map with level 2 unlocked, level 2 started from
+// The whole first loop in one scripted headless run, as a new player plays it: the title's
+// start, level 1 won with the belt's weapons, the map with level 2 unlocked, level 2 started from
 // its page and lost (the debug key S cuts its clock short), retry, lost again, back to the
 // title; then the program starts again on the same save and shows the stars kept.
-// Taps are in window pixels of the desktop window (1136 x 640) at the places the title, the
-// map and the lose menu put their buttons.
+// The script's first part, up to level 2's start, is what the game's own player did
+// (--autoplay --record); the rest taps in window pixels of the desktop window (1136 x 640) at
+// the places the lose menu puts its buttons.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "support/run_game.h"
@@ -35,31 +37,61 @@ const Json* object(const Json& d, const std::string& kind, int64_t level = -1) {
   return nullptr;
 }
 
+// The frame of level `level`'s "level_start" event in an analytics report; -1 if none.
+int level_start_frame(const std::string& analytics, int level) {
+  std::istringstream in(analytics);
+  for (std::string line; std::getline(in, line);) {
+    const Json e = Json::parse(line);
+    if (e.at("name") == "level_start" && e.at("params").at("level") == level)
+      return e.at("frame").get<int>();
+  }
+  return -1;
+}
+
 TEST(FirstLoopRun, TitleWinMapLossRetryAndTheSaveKeepsTheStars) {
   pp::testing::TempDir temp;
   const fs::path& dir = temp.path();
-  std::ofstream(dir / "play.txt") << "30 down 568 487\n32 up 568 487\n"       // start: a new player
-                                     "300 key d\n"                            // level 1 won
-                                     "1000 down 567 437\n1002 up 567 437\n"   // level 2's play
-                                     "1300 key s\n"                           // level 2 runs out
-                                     "1850 down 568 505\n1852 up 568 505\n"   // retry
-                                     "2150 key s\n"                           // and runs out again
-                                     "2700 down 568 598\n2702 up 568 598\n";  // back to the title
-  const Checkpoint checkpoints[] = {
-      {250, "level 1 in play", 1, "o_gate"},
-      {999, "the map after the win", 1, "o_menu_lvl_select"},
-      {1100, "level 2's intro", 2, "o_menu"},
-      {1799, "level 2 lost", 2, "o_menu_loose"},
-      {1900, "level 2's intro again", 2, "o_menu"},
-      {2650, "level 2 lost again", 2, "o_menu_loose"},
-  };
   const std::string common =
       "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
-      " --data-dir " +
-      (dir / "data").string();
-  std::string args = common + " --frames 2800 --input " + (dir / "play.txt").string() +
-                     " --analytics " + (dir / "a.jsonl").string() + " --dump-state " +
-                     (dir / "end.json").string();
+      " --data-dir ";
+
+  // The game's own player plays from the title through level 1 to level 2's start.
+  const pp::testing::GameRun played =
+      run_game(common + (dir / "played").string() + " --autoplay --frames 1500 --record " +
+               (dir / "bot.txt").string() + " --analytics " + (dir / "bot.jsonl").string());
+  ASSERT_EQ(played.exit_code, 0) << played.output;
+  const int start2 = level_start_frame(read_file(dir / "bot.jsonl"), 2);
+  ASSERT_GT(start2, 0) << "the player reached level 2";
+  std::ostringstream script;
+  std::istringstream recorded(read_file(dir / "bot.txt"));
+  int map_tap = 0;
+  for (std::string line; std::getline(recorded, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const int frame = std::stoi(line);
+    if (frame >= start2) break;
+    script << line << "\n";
+    map_tap = frame;
+  }
+  auto after = [&](int offset) { return std::to_string(start2 + offset); };
+  script << after(269) << " key s\n"  // level 2 runs out
+         << after(819) << " down 568 505\n"
+         << after(821) << " up 568 505\n"  // retry
+         << after(1119) << " key s\n"      // and runs out again
+         << after(1669) << " down 568 598\n"
+         << after(1671) << " up 568 598\n";  // back to the title
+  std::ofstream(dir / "play.txt") << script.str();
+
+  const Checkpoint checkpoints[] = {
+      {250, "level 1 in play", 1, "o_gate"},
+      {map_tap - 5, "the map after the win", 1, "o_menu_lvl_select"},
+      {start2 + 69, "level 2's intro", 2, "o_menu"},
+      {start2 + 768, "level 2 lost", 2, "o_menu_loose"},
+      {start2 + 869, "level 2's intro again", 2, "o_menu"},
+      {start2 + 1619, "level 2 lost again", 2, "o_menu_loose"},
+  };
+  std::string args = common + (dir / "data").string() + " --frames " + after(1769) + " --input " +
+                     (dir / "play.txt").string() + " --analytics " + (dir / "a.jsonl").string() +
+                     " --dump-state " + (dir / "end.json").string();
   for (const Checkpoint& c : checkpoints)
     args += " --dump-state-at " + std::to_string(c.frame) + ":" +
             (dir / (std::to_string(c.frame) + ".json")).string();
@@ -72,13 +104,15 @@ TEST(FirstLoopRun, TitleWinMapLossRetryAndTheSaveKeepsTheStars) {
     EXPECT_EQ(d.at("state").at("level"), c.level);
     EXPECT_NE(object(d, c.must_exist), nullptr);
   }
-  const Json map = Json::parse(read_file(dir / "999.json"));
+  const Json map = Json::parse(read_file(dir / (std::to_string(map_tap - 5) + ".json")));
   ASSERT_NE(object(map, "o_menu_lvl_select_level", 2), nullptr);
   EXPECT_EQ(object(map, "o_menu_lvl_select_level", 2)->at("fields").at("locked"), 0) << "unlocked";
   EXPECT_EQ(object(map, "o_menu_lvl_select_level", 1)->at("fields").at("stars"), 3);
   const Json end = Json::parse(read_file(dir / "end.json"));
   EXPECT_EQ(end.at("state").at("menu_autostart"), 0) << "the waiting title";
   EXPECT_EQ(end.at("state").at("best_level"), 2);
+  EXPECT_GT(end.at("state").at("stat_bomb").get<int>(), 0)
+      << "level 1 was won with the belt's bombs";
 
   const std::string analytics = read_file(dir / "a.jsonl");
   auto count = [&](const std::string& name) {
@@ -95,7 +129,8 @@ TEST(FirstLoopRun, TitleWinMapLossRetryAndTheSaveKeepsTheStars) {
 
   // A new start on the same save: the title counts the three stars of level 1.
   const pp::testing::GameRun again =
-      run_game(common + " --frames 5 --dump-state " + (dir / "again.json").string());
+      run_game(common + (dir / "data").string() + " --frames 5 --dump-state " +
+               (dir / "again.json").string());
   ASSERT_EQ(again.exit_code, 0) << again.output;
   const Json restarted = Json::parse(read_file(dir / "again.json"));
   ASSERT_NE(object(restarted, "o_menu"), nullptr);
