@@ -3,49 +3,36 @@
 // (1020, 512) in the 1136 x 640 window, the bird at about (593, 377).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "support/dump_objects.h"
-#include "support/run_game.h"
-#include "support/temp_dir.h"
+#include "support/level_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
-using pp::testing::read_file;
-using pp::testing::run_game;
 using pp::testing::first_object;
+using pp::testing::read_file;
 
 TEST(BombRun, ABombFromTheBeltHurtsTheBird) {
-  pp::testing::TempDir dir;
-  std::ofstream(dir.path() / "bomb.txt") << "151 down 1020 515\n"
-                                            "153 move 800 450\n"
-                                            "155 move 600 380\n"
-                                            "158 move 593 377\n"
-                                            "160 up 593 377\n";
-  const fs::path held = dir.path() / "held.json", after = dir.path() / "after.json";
-  const fs::path trace = dir.path() / "trace.jsonl", events = dir.path() / "events.jsonl";
-  const auto r = run_game(
-      "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
-      " --data-dir " +
-      (dir.path() / "data").string() + " --level 1 --frames 166 --input " +
-      (dir.path() / "bomb.txt").string() + " --dump-state-at 157:" + held.string() +
-      " --dump-state " + after.string() + " --trace " + trace.string() + " --analytics " +
-      events.string());
-  ASSERT_EQ(r.exit_code, 0) << r.output;
+  const pp::testing::LevelRun run(1, 166,
+                                  "151 down 1020 515\n"
+                                  "153 move 800 450\n"
+                                  "155 move 600 380\n"
+                                  "158 move 593 377\n"
+                                  "160 up 593 377\n",
+                                  {157});
+  ASSERT_TRUE(run.ok()) << run.result().output;
 
   // Held: the bomb follows the finger and the scene tilts for the aim.
-  const Json d1 = Json::parse(read_file(held));
+  const Json d1 = run.dump_at(157);
   ASSERT_NE(first_object(d1, "o_bomb"), nullptr);
   EXPECT_EQ(first_object(d1, "OP")->at("fields").at("celzas"), 0);
   EXPECT_GT(first_object(d1, "OP")->at("fields").at("bomb_offset").get<double>(), 0);
 
   // Let go next to the bird: its hit number, the heart it took, the aim over.
-  const Json d2 = Json::parse(read_file(after));
+  const Json d2 = run.end();
   EXPECT_EQ(first_object(d2, "o_bomb"), nullptr);
   const Json* number = first_object(d2, "o_szam_sebzes");
   ASSERT_NE(number, nullptr);
@@ -56,12 +43,12 @@ TEST(BombRun, ABombFromTheBeltHurtsTheBird) {
   EXPECT_EQ(state.at("first_bomb"), 0);
   EXPECT_EQ(first_object(d2, "OP")->at("fields").at("celzas"), 1);
 
-  const std::string t = read_file(trace);
+  const std::string t = run.trace();
   EXPECT_NE(t.find(R"({"frame": 160, "kind": "sound", "name": "snd_bombexplosion")"),
             std::string::npos);
   EXPECT_NE(t.find(R"({"frame": 160, "kind": "sound_stop", "name": "snd_bombfuse"})"),
             std::string::npos);
-  EXPECT_NE(read_file(events).find(R"({"frame": 160, "name": "first bomb"})"), std::string::npos);
+  EXPECT_NE(run.analytics().find(R"({"frame": 160, "name": "first bomb"})"), std::string::npos);
 }
 
 }  // namespace

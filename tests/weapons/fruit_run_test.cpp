@@ -6,45 +6,32 @@
 // stroke again (three or more fruits cut, the bird too).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "support/dump_objects.h"
-#include "support/run_game.h"
-#include "support/temp_dir.h"
+#include "support/level_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using pp::testing::first_object;
 using pp::testing::read_file;
-using pp::testing::run_game;
 
 TEST(FruitRun, AStrokeThroughAVolleyAndTheBirdHurtsItByTheCombo) {
-  pp::testing::TempDir dir;
-  std::ofstream(dir.path() / "stroke.txt") << "227 down 200 400\n"
-                                              "228 move 333 373\n"
-                                              "229 move 466 346\n"
-                                              "230 move 600 320\n"
-                                              "231 move 733 293\n"
-                                              "232 move 866 266\n"
-                                              "233 up 866 266\n";
-  const fs::path before = dir.path() / "before.json", during = dir.path() / "during.json";
-  const fs::path after = dir.path() / "after.json", trace = dir.path() / "trace.jsonl";
-  const auto r = run_game(
-      "--headless --no-draw --seed 28 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
-      " --data-dir " +
-      (dir.path() / "data").string() + " --level 6 --frames 240 --input " +
-      (dir.path() / "stroke.txt").string() + " --dump-state-at 226:" + before.string() +
-      " --dump-state-at 232:" + during.string() + " --dump-state " + after.string() + " --trace " +
-      trace.string());
-  ASSERT_EQ(r.exit_code, 0) << r.output;
+  const pp::testing::LevelRun run(6, 240,
+                                  "227 down 200 400\n"
+                                  "228 move 333 373\n"
+                                  "229 move 466 346\n"
+                                  "230 move 600 320\n"
+                                  "231 move 733 293\n"
+                                  "232 move 866 266\n"
+                                  "233 up 866 266\n",
+                                  {226, 232}, 28);
+  ASSERT_TRUE(run.ok()) << run.result().output;
 
   // The fruit level: one phase, the backdrop, no belt items; the second volley is up.
-  const Json d0 = Json::parse(read_file(before));
+  const Json d0 = run.dump_at(226);
   EXPECT_EQ(d0.at("entities").at("o_fruit_foreground"), 1);
   EXPECT_EQ(d0.at("entities").at("o_fruit_background"), 1);
   const int fruits = d0.at("entities").at("o_fruit_fruit");
@@ -54,7 +41,7 @@ TEST(FruitRun, AStrokeThroughAVolleyAndTheBirdHurtsItByTheCombo) {
   EXPECT_EQ(d0.at("state").at("fruit_ninja_map"), 1);
 
   // Mid-stroke: every fruit cut in two, one valid combo of the fruits and the bird.
-  const Json d1 = Json::parse(read_file(during));
+  const Json d1 = run.dump_at(232);
   EXPECT_FALSE(d1.at("entities").contains("o_fruit_fruit"));
   EXPECT_EQ(d1.at("entities").at("o_fruit_darab"), 2 * fruits);
   const Json* combo = first_object(d1, "o_fruit_combo");
@@ -64,7 +51,7 @@ TEST(FruitRun, AStrokeThroughAVolleyAndTheBirdHurtsItByTheCombo) {
   EXPECT_EQ(first_object(d1, "o_ruvo")->at("fields").at("kileng_ido"), 0);
 
   // Lifted: the combo ends, and damage_fruit (0.05 hearts) for each cut comes off the bird.
-  const Json d2 = Json::parse(read_file(after));
+  const Json d2 = run.end();
   EXPECT_EQ(first_object(d2, "o_fruit_combo"), nullptr);
   EXPECT_EQ(first_object(d2, "o_missed"), nullptr);
   const Json& state = d2.at("state");
@@ -72,7 +59,7 @@ TEST(FruitRun, AStrokeThroughAVolleyAndTheBirdHurtsItByTheCombo) {
   EXPECT_NEAR(state.at("heart").get<double>(), state.at("max_heart").get<double>() - lost, 1e-9);
   EXPECT_EQ(first_object(d2, "o_szam_sebzes")->at("fields").at("number"), 50 * (fruits + 1));
 
-  const std::string t = read_file(trace);
+  const std::string t = run.trace();
   EXPECT_NE(t.find(R"("kind": "sound", "name": "snd_fruitcut)"), std::string::npos);
   EXPECT_NE(t.find(R"("name": "snd_brickpunch", "priority": 50)"), std::string::npos);
   EXPECT_NE(t.find(R"("name": "snd_ninjaswoosh)"), std::string::npos);

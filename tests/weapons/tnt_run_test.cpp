@@ -3,49 +3,36 @@
 // let go at frame 190 at (884, 386), just above the top of the first gate's lower pipe.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "support/dump_objects.h"
-#include "support/run_game.h"
-#include "support/temp_dir.h"
+#include "support/level_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using pp::testing::first_object;
 using pp::testing::read_file;
-using pp::testing::run_game;
 
 TEST(TntRun, ATntFromTheBeltPlantedOnAPipeEatsIt) {
-  pp::testing::TempDir dir;
-  std::ofstream(dir.path() / "tnt.txt") << "151 down 1020 515\n"
-                                           "160 move 900 420\n"
-                                           "175 move 880 390\n"
-                                           "190 up 884 386\n";
-  const fs::path held = dir.path() / "held.json", after = dir.path() / "after.json";
-  const fs::path trace = dir.path() / "trace.jsonl", events = dir.path() / "events.jsonl";
-  const auto r = run_game(
-      "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
-      " --data-dir " +
-      (dir.path() / "data").string() + " --level 10 --frames 240 --input " +
-      (dir.path() / "tnt.txt").string() + " --dump-state-at 185:" + held.string() +
-      " --dump-state " + after.string() + " --trace " + trace.string() + " --analytics " +
-      events.string());
-  ASSERT_EQ(r.exit_code, 0) << r.output;
+  const pp::testing::LevelRun run(10, 240,
+                                  "151 down 1020 515\n"
+                                  "160 move 900 420\n"
+                                  "175 move 880 390\n"
+                                  "190 up 884 386\n",
+                                  {185});
+  ASSERT_TRUE(run.ok()) << run.result().output;
 
   // Held: the TNT ticks under the finger and the scene tilts for the aim.
-  const Json d1 = Json::parse(read_file(held));
+  const Json d1 = run.dump_at(185);
   const Json* tnt = first_object(d1, "o_tnt");
   ASSERT_NE(tnt, nullptr);
   EXPECT_EQ(tnt->at("fields").at("robbanhat"), 0);
   EXPECT_EQ(first_object(d1, "OP")->at("fields").at("celzas"), 0);
 
   // Planted: the chain has eaten the lower pipe down to the ground and is over.
-  const Json d2 = Json::parse(read_file(after));
+  const Json d2 = run.end();
   EXPECT_EQ(first_object(d2, "o_tnt"), nullptr);
   const Json* pipe = first_object(d2, "o_pipe_up");
   ASSERT_NE(pipe, nullptr);
@@ -58,7 +45,7 @@ TEST(TntRun, ATntFromTheBeltPlantedOnAPipeEatsIt) {
   EXPECT_EQ(state.at("tnt_miss"), 0);
   EXPECT_EQ(first_object(d2, "OP")->at("fields").at("celzas"), 1);
 
-  const std::string t = read_file(trace);
+  const std::string t = run.trace();
   const std::string tick =
       R"({"frame": 151, "kind": "sound", "name": "snd_dynatick", "priority": 50, "loop": true})";
   EXPECT_NE(t.find(tick), std::string::npos);
@@ -66,7 +53,7 @@ TEST(TntRun, ATntFromTheBeltPlantedOnAPipeEatsIt) {
             std::string::npos);
   EXPECT_NE(t.find(R"({"frame": 190, "kind": "sound", "name": "snd_dynaexplode")"),
             std::string::npos);
-  const std::string e = read_file(events);
+  const std::string e = run.analytics();
   EXPECT_NE(e.find(R"({"frame": 190, "name": "tnt hit"})"), std::string::npos);
   EXPECT_NE(e.find(R"({"frame": 190, "name": "first tnt"})"), std::string::npos);
 }

@@ -3,39 +3,26 @@
 // window, the bird at about (549, 259).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "support/run_game.h"
-#include "support/temp_dir.h"
+#include "support/level_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
-using pp::testing::read_file;
-using pp::testing::run_game;
 
 TEST(TomatoRun, ATomatoSwipedAtTheBirdBlindsItIntoThePipes) {
-  pp::testing::TempDir dir;
-  std::ofstream(dir.path() / "tomato.txt") << "401 down 945 508\n"
-                                              "402 move 905 483\n"
-                                              "403 move 865 458\n"
-                                              "404 move 825 433\n"
-                                              "405 up 825 433\n";
-  const fs::path splat = dir.path() / "splat.json", after = dir.path() / "after.json";
-  const fs::path events = dir.path() / "events.jsonl";
-  const auto r = run_game(
-      "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
-      " --data-dir " +
-      (dir.path() / "data").string() + " --level 3 --frames 560 --input " +
-      (dir.path() / "tomato.txt").string() + " --dump-state-at 430:" + splat.string() +
-      " --dump-state " + after.string() + " --analytics " + events.string());
-  ASSERT_EQ(r.exit_code, 0) << r.output;
+  const pp::testing::LevelRun run(3, 560,
+                                  "401 down 945 508\n"
+                                  "402 move 905 483\n"
+                                  "403 move 865 458\n"
+                                  "404 move 825 433\n"
+                                  "405 up 825 433\n",
+                                  {430});
+  ASSERT_TRUE(run.ok()) << run.result().output;
 
-  const Json d1 = Json::parse(read_file(splat));
+  const Json d1 = run.dump_at(430);
   EXPECT_EQ(d1.at("entities").value("o_tomato_exp", 0), 1);
   EXPECT_EQ(d1.at("entities").value("o_tomato", 0), 0);
   EXPECT_GT(d1.at("state").at("TOMATO_EXP_ttl").get<double>(), 100);
@@ -43,9 +30,9 @@ TEST(TomatoRun, ATomatoSwipedAtTheBirdBlindsItIntoThePipes) {
   EXPECT_EQ(d1.at("state").at("first_tomato"), 0);
 
   // The tomato itself does no harm; the pipes the bird then steers into do.
-  const Json d2 = Json::parse(read_file(after));
+  const Json d2 = run.end();
   EXPECT_LT(d2.at("state").at("heart").get<double>(), d1.at("state").at("heart").get<double>());
-  EXPECT_NE(read_file(events).find(R"({"frame": 403, "name": "first tomato"})"), std::string::npos);
+  EXPECT_NE(run.analytics().find(R"({"frame": 403, "name": "first tomato"})"), std::string::npos);
 }
 
 }  // namespace

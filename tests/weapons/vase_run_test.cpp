@@ -3,22 +3,16 @@
 // window; tapped, it breaks and leaves a bomb on its slot.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "support/dump_objects.h"
-#include "support/run_game.h"
-#include "support/temp_dir.h"
+#include "support/level_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using pp::testing::first_object;
-using pp::testing::read_file;
-using pp::testing::run_game;
 
 const Json* broken_vase(const Json& dump) {
   for (const Json& o : dump.at("objects"))
@@ -27,35 +21,25 @@ const Json* broken_vase(const Json& dump) {
 }
 
 TEST(VaseRun, AVaseTappedOnTheBeltLeavesABombOnItsSlot) {
-  pp::testing::TempDir dir;
-  fs::create_directories(dir.path() / "data");
-  std::ofstream(dir.path() / "data" / "data.ini") << "[stats]\nbomb=1\n";
-  std::ofstream(dir.path() / "vase.txt") << "250 down 580 515\n"
-                                            "251 up 580 515\n";
-  const fs::path tapped = dir.path() / "tapped.json", opened = dir.path() / "opened.json";
-  const fs::path trace = dir.path() / "trace.jsonl";
-  const auto r = run_game(
-      "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
-      " --data-dir " +
-      (dir.path() / "data").string() + " --level 12 --frames 253 --input " +
-      (dir.path() / "vase.txt").string() + " --dump-state-at 250:" + tapped.string() +
-      " --dump-state-at 252:" + opened.string() + " --trace " + trace.string());
-  ASSERT_EQ(r.exit_code, 0) << r.output;
+  const pp::testing::LevelRun run(12, 253,
+                                  "250 down 580 515\n"
+                                  "251 up 580 515\n",
+                                  {250, 252}, 1, "[stats]\nbomb=1\n");
+  ASSERT_TRUE(run.ok()) << run.result().output;
 
-  const Json d1 = Json::parse(read_file(tapped));
+  const Json d1 = run.dump_at(250);
   const Json* vase = broken_vase(d1);
   ASSERT_NE(vase, nullptr);
   EXPECT_EQ(d1.at("entities").at("o_vase_par"), 5);
   EXPECT_EQ(d1.at("entities").at("o_vase_smoke"), 1);
   EXPECT_EQ(first_object(d1, "o_bomb_hud"), nullptr);
 
-  const Json d2 = Json::parse(read_file(opened));
+  const Json d2 = run.dump_at(252);
   EXPECT_EQ(broken_vase(d2), nullptr);
   const Json* bomb = first_object(d2, "o_bomb_hud");
   ASSERT_NE(bomb, nullptr);
   EXPECT_EQ(bomb->at("fields").at("my_slot"), vase->at("fields").at("my_slot"));
-  EXPECT_NE(read_file(trace).find(R"("kind": "sound", "name": "snd_vasebreak")"),
-            std::string::npos);
+  EXPECT_NE(run.trace().find(R"("kind": "sound", "name": "snd_vasebreak")"), std::string::npos);
 }
 
 }  // namespace
