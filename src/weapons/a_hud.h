@@ -7,7 +7,10 @@
 
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
+#include "platform/engine/random.h"
+#include "platform/engine/world.h"
 #include "weapons/o_slot.h"
+#include "weapons/tuning.h"
 
 namespace pp {
 
@@ -46,6 +49,19 @@ struct o_hud_dummy final : kind<o_hud_dummy, a_hud> {
   static constexpr std::string_view kName = "o_hud_dummy";
   void on_create() { destroy(); }
 };
+
+// A held weapon (bomb, TNT, slingshot bird) let go on the ground line or below is thrown away
+// with the finger's last move: it falls in front of the belt when the finger is below the
+// nearest slot, behind it otherwise. Sets the weapon's esik, x_speed, y_speed and depth_cel.
+template <class Held>
+void throw_away(Held& held, Vec2 finger) {
+  held.y_speed = -tuning::kThrowAwayUp - held.rng().random(tuning::kThrowAwayUpRange);
+  held.x_speed = (finger.x - held.mouse_prev_x) / tuning::kThrowAwaySwipe;
+  held.esik = true;
+  held.depth_cel = held.depth;
+  if (const o_slot* slot = held.world().template nearest<o_slot>(held.x, held.y))
+    held.depth_cel = slot->depth + (finger.y > slot->y ? -1 : 1) * tuning::kThrowAwayBeltDepth;
+}
 
 // Makes the belt item of a slot-string code at (x, y): the empty item for a code that is no
 // item, or whose weapon the game does not have yet.

@@ -141,12 +141,7 @@ void o_abird::on_pointer_released() {
     ctx().analytics->event("angry_ruvo", {{"success", missed ? 0.0 : 1.0}});
   } else {
     // Thrown away, as a bomb is.
-    y_speed = -tuning::kBombThrowUp - rng().random(tuning::kBombThrowUpRange);
-    x_speed = (f.x - mouse_prev_x) / tuning::kBombThrowSwipe;
-    esik = true;
-    depth_cel = depth;
-    if (const o_slot* slot = world().nearest<o_slot>(x, y))
-      depth_cel = slot->depth + (f.y > slot->y ? -1 : 1) * tuning::kBombBeltDepthStep;
+    throw_away(*this, f);
   }
   set_aiming(world(), false);
 }

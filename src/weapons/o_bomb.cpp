@@ -162,12 +162,7 @@ void o_bomb::on_pointer_released() {
     }
     s.flash_alpha = 1;
   } else {
-    y_speed = -tuning::kBombThrowUp - rng().random(tuning::kBombThrowUpRange);
-    x_speed = (f.x - mouse_prev_x) / tuning::kBombThrowSwipe;
-    esik = true;
-    depth_cel = depth;
-    if (const o_slot* slot = world().nearest<o_slot>(x, y))
-      depth_cel = slot->depth + (f.y > slot->y ? -1 : 1) * tuning::kBombBeltDepthStep;
+    throw_away(*this, f);
   }
   set_aiming(world(), false);
   stop_fuse();

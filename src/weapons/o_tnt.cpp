@@ -167,12 +167,7 @@ void o_tnt::on_pointer_released() {
   y = f.y;
   if (f.y >= g().GROUND_Y) {
     // Thrown away, like a bomb: neither a hit nor a miss.
-    y_speed = -tuning::kTntThrowUp - rng().random(tuning::kTntThrowUpRange);
-    x_speed = (f.x - mouse_prev_x) / tuning::kTntThrowSwipe;
-    esik = true;
-    depth_cel = depth;
-    if (const o_slot* slot = world().nearest<o_slot>(x, y))
-      depth_cel = slot->depth + (f.y > slot->y ? -1 : 1) * tuning::kBombBeltDepthStep;
+    throw_away(*this, f);
   } else {
     plant_or_drop();
   }

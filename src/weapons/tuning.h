@@ -65,6 +65,11 @@ inline constexpr double kBlockItemBobAbove = 16;  // pixels, -16 - 6 cos(...)
 inline constexpr double kBlockItemBob = 6;
 inline constexpr double kBlockItemShadowBelow = 35;  // pixels + 1.75 x doles
 inline constexpr double kBlockItemShadowTilt = 1.75;
+// A held weapon let go on the ground line or below is thrown away.
+inline constexpr double kThrowAwayUp = 4;  // y_speed -4 - random(10)
+inline constexpr double kThrowAwayUpRange = 10;
+inline constexpr double kThrowAwaySwipe = 3;         // divisor of the finger's last move
+inline constexpr double kThrowAwayBeltDepth = 0.05;  // in front of or behind the nearest slot
 inline constexpr double kSlotOceanBackDepth = -66;
 inline constexpr double kSlotOverlayDepth = -60;  // behind the belt
 inline constexpr double kSlotOverlayOceanDepth = -69;
@@ -127,14 +132,10 @@ inline constexpr int kBombFuseStartFrames = 7;      // its first frame: 0 to 6
 inline constexpr double kBombBlockFuseStep = 0.4;   // block-world item: frames per frame,
 inline constexpr double kBombBlockFuseFrames = 7;   // wrapping here
 inline constexpr double kBombHandFrames = 2;        // block-world hand
-inline constexpr double kBombThrowUp = 4;           // y_speed -4 - random(10)
-inline constexpr double kBombThrowUpRange = 10;
-inline constexpr double kBombThrowSwipe = 3;  // divisor of the finger's last move
 inline constexpr double kBombFallGravity = 1;
 inline constexpr double kBombDepthEase = 3;
-inline constexpr double kBombBeltDepthStep = 0.05;  // in front of or behind the nearest slot
-inline constexpr double kBombGone = 100;            // pixels below the view
-inline constexpr double kBombHeldDepth = -150;      // in front of the belt and the hit numbers
+inline constexpr double kBombGone = 100;        // pixels below the view
+inline constexpr double kBombHeldDepth = -150;  // in front of the belt and the hit numbers
 inline constexpr int kBombHaptic = 82;
 inline constexpr int kBombHapticFrames = 15;
 inline constexpr int kBombFusePriority = 49;
@@ -208,11 +209,11 @@ inline constexpr double kTomatoDarkCave = 0.5;   // dungeon_percent above: the c
 inline constexpr double kTomatoSplatDepth = -1;  // just in front of the bird
 
 // ---- Slingshot bird ----
-inline constexpr double kAbirdHeldScale = 1.25;     // held bird: scale eases to this,
-inline constexpr double kAbirdFallScale = 0.95;     // to this when thrown away
+inline constexpr double kAbirdHeldScale = 1.25;  // held bird: scale eases to this,
+inline constexpr double kAbirdFallScale = 0.95;  // to this when thrown away
 inline constexpr double kAbirdScaleEase = 3;
-inline constexpr double kAbirdHeldDepth = -150;     // in front of the belt and the hit numbers
-inline constexpr double kAbirdFadeStep = 0.1;       // destroy_alp per frame after the launch
+inline constexpr double kAbirdHeldDepth = -150;       // in front of the belt and the hit numbers
+inline constexpr double kAbirdFadeStep = 0.1;         // destroy_alp per frame after the launch
 inline constexpr double kAbirdHintLeftOfCentre = 20;  // cel_x: view centre - 20
 inline constexpr double kAbirdHintBelowTop = 180;     // cel_y: view top + 180
 inline constexpr double kAbirdMissBelowTarget = 120;  // lower releases are misses
@@ -222,19 +223,19 @@ inline constexpr double kAbirdHintNear = 95;          // pixels: the hint opens 
 inline constexpr double kAbirdHintHidden = -0.3;      // tut_alp eases here to hide
 inline constexpr double kAbirdHintShown = 0.05;       // drawn above this opacity
 inline constexpr double kAbirdHintEase = 4;
-inline constexpr double kAbirdHintDistance = 75;      // tav = (75 + 6 sin(time / 5)) (1 - s)
-inline constexpr double kAbirdHintPulse = 6;          //       + 150 s
+inline constexpr double kAbirdHintDistance = 75;  // tav = (75 + 6 sin(time / 5)) (1 - s)
+inline constexpr double kAbirdHintPulse = 6;      //       + 150 s
 inline constexpr double kAbirdHintPulseFrames = 5;
 inline constexpr double kAbirdHintSpread = 150;
-inline constexpr double kAbirdLife = 100;        // elet at launch; a cut costs 1
-inline constexpr double kAbirdSpeed = 12.1;      // x_speed at launch; the view scrolls 12
+inline constexpr double kAbirdLife = 100;          // elet at launch; a cut costs 1
+inline constexpr double kAbirdSpeed = 12.1;        // x_speed at launch; the view scrolls 12
 inline constexpr double kAbirdLaunchScale = 1.25;  // eases to 1
 inline constexpr double kAbirdScaleSettle = 10;
-inline constexpr double kAbirdFlightTime = 5.5;    // seconds until it falls
+inline constexpr double kAbirdFlightTime = 5.5;  // seconds until it falls
 inline constexpr double kAbirdSecondsPerFrame = 1.0 / 30;
-inline constexpr double kAbirdTopMargin = 90;      // pixels below the view's top: pushed down
-inline constexpr double kAbirdTopPush = 2;         // by this per frame
-inline constexpr double kAbirdBob = 4;             // y_speed = 4 sin(3.5 ido), ido in seconds
+inline constexpr double kAbirdTopMargin = 90;  // pixels below the view's top: pushed down
+inline constexpr double kAbirdTopPush = 2;     // by this per frame
+inline constexpr double kAbirdBob = 4;         // y_speed = 4 sin(3.5 ido), ido in seconds
 inline constexpr double kAbirdBobRate = 3.5;
 inline constexpr double kAbirdHoldEase = 5;        // x eases to its screen place
 inline constexpr double kAbirdFallGravity = 0.5;   // y_speed per frame once falling,
@@ -250,9 +251,9 @@ inline constexpr double kAbirdPipeTestAhead = 50;  // pixels ahead: the pipes' t
 inline constexpr double kAbirdSteelMinAge = 0.2;   // seconds: younger birds pass steel
 inline constexpr int kAbirdSteelPriority = 50;
 inline constexpr int kAbirdCryPriority = 40;
-inline constexpr int kAbirdCryFadeMs = 500;        // the cry fades out after a bounce
-inline constexpr double kAbirdPlantReach = 75;     // pixels: a plant blast takes
-inline constexpr double kAbirdPlantDamage = 100;   // this much life
+inline constexpr int kAbirdCryFadeMs = 500;       // the cry fades out after a bounce
+inline constexpr double kAbirdPlantReach = 75;    // pixels: a plant blast takes
+inline constexpr double kAbirdPlantDamage = 100;  // this much life
 // Trail: a section every 4 frames, 30 pixels either side of the flight, fading in by 1/15
 // (1/30 for the section a bounce adds); hossz = ceil(start_x x (view w / 640) / 12.1 / 4 + 5)
 // sections, at most kAbirdTrailCapacity.
@@ -345,9 +346,6 @@ inline constexpr double kTntDepthEase = 3;
 inline constexpr double kTntSlideEase = 3;     // a planted TNT slides to the pipe's end
 inline constexpr double kTntFrames = 8;        // im wraps here
 inline constexpr double kTntFrameStep = 0.25;  // im per frame
-inline constexpr double kTntThrowUp = 4;       // thrown away: y_speed -4 - random(10)
-inline constexpr double kTntThrowUpRange = 10;
-inline constexpr double kTntThrowSwipe = 3;  // divisor of the finger's last move
 inline constexpr double kTntFallGravity = 1;
 inline constexpr double kTntPipeReach = 40;  // pixels around a pipe that still plant
 inline constexpr double kTntInsideEnd = 30;  // the chain starts this far inside the end
@@ -368,12 +366,12 @@ inline constexpr int kTntBlastKnockFrames = 18;  // kileng_ido of a thrown bird
 namespace pp::tuning {
 
 // ---- Plant shooter ----
-inline constexpr double kPlantItemFrames = 4;          // the item's picture: frames,
+inline constexpr double kPlantItemFrames = 4;           // the item's picture: frames,
 inline constexpr double kPlantItemFrameStep = 1.0 / 3;  // per frame
 inline constexpr int kPlantSelectPriority = 75;
-inline constexpr int kPlantRiseDelay = 10;       // frames from the tap to the plant
-inline constexpr double kPlantItemGone = 500;    // pixels left of the view: a taken item goes,
-inline constexpr double kPlantItemSunk = 2500;   // or this far below it
+inline constexpr int kPlantRiseDelay = 10;          // frames from the tap to the plant
+inline constexpr double kPlantItemGone = 500;       // pixels left of the view: a taken item goes,
+inline constexpr double kPlantItemSunk = 2500;      // or this far below it
 inline constexpr double kPlantServiceFrames = 210;  // 7 seconds
 inline constexpr double kPlantForever = 3e17;       // the garden's plant never runs out
 inline constexpr double kPlantStartBelow = 300;     // pixels below the view at creation
@@ -384,19 +382,19 @@ inline constexpr double kPlantSinkEase = 15;
 inline constexpr double kPlantGoneAt = 1000;       // and the plant goes beyond this
 inline constexpr double kPlantReleaseBelow = 300;  // pixels below the view: plant_active ends
 inline constexpr int kPlantDownPriority = 90;
-inline constexpr double kPlantDepth = -80;  // in front of the belt, behind the balls
+inline constexpr double kPlantDepth = -80;     // in front of the belt, behind the balls
 inline constexpr double kPlantStandTilt = 18;  // dont_y = (doles x 18 + 30) x 3
 inline constexpr double kPlantStand = 30;
 inline constexpr double kPlantStandScale = 3;
-inline constexpr double kPlantGroundRoom = 410;  // the plant stands lower on views shorter
-                                                 // than GROUND_Y + 410
+inline constexpr double kPlantGroundRoom = 410;       // the plant stands lower on views shorter
+                                                      // than GROUND_Y + 410
 inline constexpr double kPlantFollowShare = 2.0 / 3;  // of the way to its place per frame
 inline constexpr double kPlantHeadAbove = 230;        // pixels from foot to head
 inline constexpr double kPlantRecoilEase = 7;         // bumm_x, bumm_y
 inline constexpr double kPlantRecoilTiltEase = 5;     // bumm_z
-inline constexpr double kPlantIdleStep = 1.0 / 120;  // path_ind per frame: 4 seconds a round
-inline constexpr double kPlantIdlePathX = 320;       // the path's centre in its 640-wide frame
-inline constexpr double kPlantIdlePathY = 400;       // subtracted from twice the path's y
+inline constexpr double kPlantIdleStep = 1.0 / 120;   // path_ind per frame: 4 seconds a round
+inline constexpr double kPlantIdlePathX = 320;        // the path's centre in its 640-wide frame
+inline constexpr double kPlantIdlePathY = 400;        // subtracted from twice the path's y
 inline constexpr double kPlantIdleEase = 20;
 inline constexpr double kPlantAimEase = 4;          // grabbed: cel eases to the crosshair
 inline constexpr double kPlantGrabReach = 200;      // pixels from the grab circle's centre
@@ -407,27 +405,27 @@ inline constexpr double kPlantAimReachY = 300;      // pixels either way of the 
 inline constexpr double kPlantAimAboveMiddle = 25;  // the aim's middle: GROUND_Y / 2 - 25
 inline constexpr double kPlantCrosshairIn = 4;      // opacity easing while grabbed,
 inline constexpr double kPlantCrosshairOut = 5;     // and while let go
-inline constexpr double kPlantReload = 10;           // frames between shots
-inline constexpr double kPlantShootBelow = 200;      // pixels below the view: still shoots
-inline constexpr double kPlantHeadTurn = 65;         // pixels: d_x, d_y at full turn
-inline constexpr double kPlantTurnScale = 12.5;      // atan(dy / 12.5 x 1.5 / 60) - 30 degrees
+inline constexpr double kPlantReload = 10;          // frames between shots
+inline constexpr double kPlantShootBelow = 200;     // pixels below the view: still shoots
+inline constexpr double kPlantHeadTurn = 65;        // pixels: d_x, d_y at full turn
+inline constexpr double kPlantTurnScale = 12.5;     // atan(dy / 12.5 x 1.5 / 60) - 30 degrees
 inline constexpr double kPlantTurnLift = 1.5;
 inline constexpr double kPlantTurnSpan = 60;
-inline constexpr double kPlantTurnRest = 30;        // degrees
-inline constexpr double kPlantBallAhead = 2.565;    // x d_x: where the ball leaves the mouth
-inline constexpr double kPlantBallAbove = 5;        // pixels
-inline constexpr double kPlantRecoil = 20;          // pixels
-inline constexpr double kPlantRecoilTilt = 40;      // degrees
-inline constexpr double kPlantHintAfter = 90;       // frames without a grab: the hint shows
-inline constexpr double kPlantHintIn = 10;          // easing to 1.1,
-inline constexpr double kPlantHintOut = 6;          // and to -0.1
+inline constexpr double kPlantTurnRest = 30;      // degrees
+inline constexpr double kPlantBallAhead = 2.565;  // x d_x: where the ball leaves the mouth
+inline constexpr double kPlantBallAbove = 5;      // pixels
+inline constexpr double kPlantRecoil = 20;        // pixels
+inline constexpr double kPlantRecoilTilt = 40;    // degrees
+inline constexpr double kPlantHintAfter = 90;     // frames without a grab: the hint shows
+inline constexpr double kPlantHintIn = 10;        // easing to 1.1,
+inline constexpr double kPlantHintOut = 6;        // and to -0.1
 inline constexpr double kPlantHintHigh = 1.1;
 inline constexpr double kPlantHintLow = -0.1;
-inline constexpr double kPlantArrowNear = 30;   // pixels: the grab arrows' distance,
-inline constexpr double kPlantArrowFar = 70;    // plus this while faded
-inline constexpr double kPlantArrowAbove = 8;   // pixels above the leaf
+inline constexpr double kPlantArrowNear = 30;  // pixels: the grab arrows' distance,
+inline constexpr double kPlantArrowFar = 70;   // plus this while faded
+inline constexpr double kPlantArrowAbove = 8;  // pixels above the leaf
 inline constexpr double kPlantHelpScale = 5;
-inline constexpr double kPlantHelpY = 200;       // view pixels, plus 60 while faded
+inline constexpr double kPlantHelpY = 200;  // view pixels, plus 60 while faded
 inline constexpr double kPlantHelpDrop = 60;
 inline constexpr double kPlantHelpRiseShare = 500;  // opacity grab_alp - bejon_y / 500
 inline constexpr int kPlantShootPriority = 40;
@@ -441,47 +439,46 @@ inline constexpr double kCrosshairDepth = -160;
 
 // Ball.
 inline constexpr double kBallStartDepth = -150;
-inline constexpr double kBallDepthSpeed = 18;     // per frame
-inline constexpr double kBallLift = 1.85;         // thrown high: y_speed x 1.85, slowing
-inline constexpr double kBallDrag = 0.98;         // x_speed factor per frame
+inline constexpr double kBallDepthSpeed = 18;  // per frame
+inline constexpr double kBallLift = 1.85;      // thrown high: y_speed x 1.85, slowing
+inline constexpr double kBallDrag = 0.98;      // x_speed factor per frame
 inline constexpr double kBallGoneDepth = 250;
-inline constexpr double kBallPipeGrow = 20;        // pixels around a pipe that stop a ball
-inline constexpr double kBallGreyMin = 128;        // grey max(128, 256 - 128 x depth / 50)
+inline constexpr double kBallPipeGrow = 20;  // pixels around a pipe that stop a ball
+inline constexpr double kBallGreyMin = 128;  // grey max(128, 256 - 128 x depth / 50)
 inline constexpr double kBallGreyStart = 256;
 inline constexpr double kBallGreyFade = 128.0 / 50;
-inline constexpr double kBallFrames = 11;          // frame min(10, (depth + 150) / 300 x 14)
+inline constexpr double kBallFrames = 11;  // frame min(10, (depth + 150) / 300 x 14)
 inline constexpr double kBallFrameSpan = 300;
 inline constexpr double kBallFrameScale = 14;
-inline constexpr double kBallSplatDepth = 75;      // garden: a ball crossing this depth
+inline constexpr double kBallSplatDepth = 75;         // garden: a ball crossing this depth
 inline constexpr double kBallSplatAboveGround = 367;  // lower than GROUND_Y - 367 splats
 
 // Burst.
-inline constexpr double kBurstMinDist = 50;     // dist is never below this
-inline constexpr double kBurstReach = 100;      // pixels: closer birds are hit
-inline constexpr double kBurstPushBase = 200;   // push (200 - dist) / 20
+inline constexpr double kBurstMinDist = 50;    // dist is never below this
+inline constexpr double kBurstReach = 100;     // pixels: closer birds are hit
+inline constexpr double kBurstPushBase = 200;  // push (200 - dist) / 20
 inline constexpr double kBurstPushDivisor = 20;
 inline constexpr int kBurstKnockFrames = 15;
-inline constexpr double kBurstStrength = 0.5;   // erosseg
-inline constexpr double kBurstCutSide = 15;     // pixels either side: the two pipe cuts
-inline constexpr double kBurstFlyReach = 65;    // flies within die
+inline constexpr double kBurstStrength = 0.5;  // erosseg
+inline constexpr double kBurstCutSide = 15;    // pixels either side: the two pipe cuts
+inline constexpr double kBurstFlyReach = 65;   // flies within die
 inline constexpr double kBurstFrameStep = 0.5;
 inline constexpr double kBurstFrames = 5;
 inline constexpr int kBurstPriority = 50;
 
-
 // Puff at the mouth.
 inline constexpr double kPuffSpeedX = 12;  // 12 + random(6) - 3
 inline constexpr double kPuffSpread = 6;
-inline constexpr double kPuffRise = 8;     // random(6) - 8
+inline constexpr double kPuffRise = 8;  // random(6) - 8
 inline constexpr double kPuffAlpha = 0.8;
 inline constexpr double kPuffDepth = -149;  // just behind a new ball
 
 // Garden splat.
-inline constexpr double kSplatDrift = 4;          // pixels right per frame,
+inline constexpr double kSplatDrift = 4;           // pixels right per frame,
 inline constexpr double kSplatTutorialDrift = -8;  // left while a tutorial runs
 inline constexpr double kSplatFrameStep = 0.5;
-inline constexpr double kSplatGone = 100;           // pixels left of the view
-inline constexpr double kSplatShadowAbove = 5;      // pixels
+inline constexpr double kSplatGone = 100;       // pixels left of the view
+inline constexpr double kSplatShadowAbove = 5;  // pixels
 inline constexpr double kSplatShadowAlpha = 0.15;
 inline constexpr int kSplatPriority = 90;
 inline constexpr double kSplatDepth = 29;  // on the garden's fence (the back ground layer, 30)
