@@ -1229,26 +1229,6 @@ void block_hand(Art& a) {
   a.c.outline(kInk);
 }
 
-void creature(Art& a) {
-  const std::string kind = a.e.str("kind");
-  const int step = a.f % 2;
-  if (kind == "pig") {
-    const Ramp r = ramp("pink");
-    a.c.rect(3, 3, 16, 10, r[2]);
-    a.c.rect(15, 2, 19, 8, r[2]);
-    a.c.rect(18, 5, 19, 6, r[1]);
-    a.c.set(17, 3, kInk);
-    for (int k = 0; k < 4; ++k) a.c.rect(4 + k * 3 + (k > 1 ? 3 : 0), 11, 5 + k * 3 + (k > 1 ? 3 : 0), 12 + (k % 2 == step ? 1 : 0), r[1]);
-  } else if (kind == "creeper") {
-    const Ramp r = ramp("green");
-    a.c.rect(2, 0, 7, 6, r[2]);
-    a.c.rect(3, 2, 3, 2, kInk), a.c.rect(6, 2, 6, 2, kInk), a.c.rect(4, 4, 5, 5, kInk);
-    a.c.rect(3, 7, 6, 17, r[1 + (a.f % 2)]);
-    a.c.rect(2 + step, 18, 7 - step, 21, r[0]);
-  }
-  a.c.outline(kInk);
-}
-
 // ---- Ground, sky and scenery ----
 
 // A height profile that repeats over `period` pixels, so strips tile and panoramas join.
@@ -1581,10 +1561,8 @@ void map_piece(Art& a) {
     big.shaded_ellipse(cx, cy - 8, 8, 7, ramp("green"));
   } else if (theme == "cow") {
     Image p(24, 16);
-    Entry e = a.e;
-    e.keys["kind"] = "cow";
-    Art pa{p, 0, 1, e, Rng(1)};
-    creature(pa);
+    Art pa{p, 0, 1, a.e, Rng(1)};
+    recipe_table().at("cow")(pa);
     big.paste(p.scaled(2), 0, static_cast<int>(cy) - 12);
   } else if (theme == "block") {
     for (int k = 0; k < 4; ++k) big.rect(4 + (k % 2) * 20, 6 + (k / 2) * 20, 21 + (k % 2) * 20, 23 + (k / 2) * 20, ramp(k == 1 ? "grass" : "stone")[1 + k % 2]);
@@ -1857,7 +1835,6 @@ const RecipeList kGeneralRecipes{
     {"snowball", snowball},
     {"egg", egg},
     {"block_hand", block_hand},
-    {"creature", creature},
     {"ground", ground},
     {"sand_drift", sand_drift},
     {"logo", logo},
