@@ -413,6 +413,80 @@ void garden_strip(Art& a) {
   c.outline(kInk);
 }
 
+// ---- Level 11's rocky moor ----
+
+// A height that repeats over `period` pixels: a few whole sine waves, so panoramas join.
+double moor_height(double gx, double period, uint64_t seed, double amp) {
+  Rng r(seed);
+  double v = 0;
+  for (int k = 1; k <= 3; ++k)
+    v += std::sin(2 * M_PI * k * gx / period + r.real() * 2 * M_PI) * amp / k;
+  return v;
+}
+
+// A leafless tree, its foot at (x, y).
+void dead_tree(Image& c, double x, double y, double s, Rgba bark) {
+  c.thick_line(x, y, x, y - 12 * s, 2 * s, bark);
+  c.thick_line(x, y - 7 * s, x - 5 * s, y - 12 * s, 1, bark);
+  c.thick_line(x, y - 9 * s, x + 4 * s, y - 15 * s, 1, bark);
+  c.thick_line(x - 3 * s, y - 10 * s, x - 4 * s, y - 15 * s, 1, bark);
+}
+
+// Level 11's four strips, front to far (`layer=1..4`): a moor of purple heather over dark
+// soil with boulders on it, its edge `edge` rows down; rolling hills with dead trees; and two
+// ranges of darker hills behind. The front and middle strips are panoramas over their frames.
+void moor_strip(Art& a) {
+  Image& c = a.c;
+  const int layer = a.e.num("layer", 1), W = a.W(), H = a.H();
+  const double period = static_cast<double>(W) * a.n;
+  const uint64_t seed = hash_text(a.e.name);
+  const Ramp heather = ramp("purple");
+  const Rgba plum = colour(Pal::plum), ink = colour(Pal::ink), navy = colour(Pal::navy);
+  Rng rng(seed + static_cast<uint64_t>(a.f) * 17);
+  // Layers further back stand higher and darker.
+  const int base = layer == 1 ? a.e.num("edge", 22) : layer == 2 ? 10 : layer == 3 ? 4 : 2;
+  const double amp = layer == 1 ? 1.5 : layer == 2 ? 9 : layer == 3 ? 7 : 5;
+  const Rgba top_lit = layer <= 2 ? heather[2] : heather[1];
+  const Rgba body = layer == 1 ? heather[1] : layer == 2 ? plum : layer == 3 ? navy : ink;
+  for (int x = 0; x < W; ++x) {
+    const double gx = a.f * W + x;
+    const int top = base + static_cast<int>(std::lround(moor_height(gx, period, seed, amp)));
+    for (int y = std::max(0, top); y < H; ++y) {
+      const int d = y - top;
+      Rgba px = d == 0 ? top_lit : body;
+      if (layer == 1) {
+        if (d > 0 && d < 4) px = rng.below(4) == 0 ? heather[2] : heather[1];
+        if (d >= 4) px = rng.below(9) == 0 ? heather[0] : d < 7 ? plum : ink;
+        if (d >= 7 && rng.below(13) == 0) px = plum;
+      } else if (layer == 2 && d > 0 && d < 3) {
+        px = heather[1];
+      }
+      if (y == H - 1 && layer == 1) px = ink;  // stretched down to the screen's edge
+      c.set(x, y, px);
+    }
+  }
+  if (layer == 1 || layer == 2) {
+    // Props placed along the whole panorama; each frame draws the ones over its part.
+    Rng place(seed * 3 + 1);
+    const int count = layer == 1 ? 6 : 5;
+    for (int k = 0; k < count; ++k) {
+      const double gx = (k + 0.2 + place.real() * 0.6) * period / count;
+      const double x = gx - a.f * W;
+      const double foot = base + moor_height(gx, period, seed, amp) + 1;
+      for (const double shift : {-period, 0.0, period}) {
+        const double px = x + shift;
+        if (px < -20 || px > W + 20) continue;
+        if (layer == 1) {
+          const double r = 3 + place.real() * 3;
+          c.shaded_ellipse(px, foot - r * 0.6, r * 1.3, r, ramp("dark"));
+        } else {
+          dead_tree(c, px, foot, 1.6 + place.real() * 0.6, ink);
+        }
+      }
+    }
+  }
+}
+
 // ---- The slingshot level ----
 
 void slingshot(Art& a) {
@@ -478,6 +552,7 @@ const RecipeList kSkyRecipes{
     {"easter_dude", easter_dude},
     {"wheat_front", wheat_front},
     {"garden_strip", garden_strip},
+    {"moor_strip", moor_strip},
 };
 
 }  // namespace assetgen
