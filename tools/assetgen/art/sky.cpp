@@ -456,12 +456,14 @@ void moor_strip(Art& a) {
       Rgba px = d == 0 ? top_lit : body;
       if (layer == 1) {
         if (d > 0 && d < 4) px = rng.below(4) == 0 ? heather[2] : heather[1];
-        if (d >= 4) px = rng.below(9) == 0 ? heather[0] : d < 7 ? plum : ink;
-        if (d >= 7 && rng.below(13) == 0) px = plum;
+        if (d >= 4) {  // dark soil, flecked
+          const int roll = rng.below(13);
+          px = roll < 2 ? ink : roll == 2 ? heather[1] : plum;
+        }
       } else if (layer == 2 && d > 0 && d < 3) {
         px = heather[1];
       }
-      if (y == H - 1 && layer == 1) px = ink;  // stretched down to the screen's edge
+      if (y == H - 1 && layer == 1) px = plum;  // stretched down to the screen's edge
       c.set(x, y, px);
     }
   }
