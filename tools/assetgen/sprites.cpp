@@ -1248,10 +1248,15 @@ void ground(Art& a) {
   const int layer = a.e.num("layer", 1);
   const double period = a.W() * a.n;  // frames of a panorama join into one long strip
   const uint64_t seed = hash_text(a.e.name);
+  const bool hilly = st == "hills" || st == "dunes" || st == "range";
+  const double style_amp = st == "dunes"   ? a.H() * 0.18
+                           : hilly         ? a.H() * 0.2
+                           : st == "waves" ? 2
+                                           : 1.5;
   // `edge` (the surface's mean row) and `amp` (its swing in rows) override the style's.
-  const double amp = a.e.real("amp", st == "dunes" ? a.H() * 0.18 : st == "hills" || st == "range" ? a.H() * 0.2 : st == "waves" ? 2 : 1.5);
+  const double amp = a.e.real("amp", style_amp);
   const Ramp soil = ramp(st == "dunes" ? "sand" : st == "waves" ? "navy" : st == "cobble" || st == "wall" || st == "gravel" ? "stone" : "brown");
-  const int base = a.e.num("edge", st == "hills" || st == "dunes" || st == "range" ? static_cast<int>(a.H() * 0.35) : 4);
+  const int base = a.e.num("edge", hilly ? static_cast<int>(a.H() * 0.35) : 4);
   for (int x = 0; x < a.W(); ++x) {
     const double gx = a.f * a.W() + x;
     const int top = std::max(0, base + static_cast<int>(std::lround(profile(gx, period, seed, amp) + amp)));
@@ -1566,7 +1571,7 @@ void map_piece(Art& a) {
   } else if (theme == "cow") {
     Image p(24, 16);
     Art pa{p, 0, 1, a.e, Rng(1)};
-    recipe_table().at("cow")(pa);
+    recipe_table().at("cow")(pa);  // the wheat field's cow (art/sky.cpp)
     big.paste(p.scaled(2), 0, static_cast<int>(cy) - 12);
   } else if (theme == "block") {
     for (int k = 0; k < 4; ++k) big.rect(4 + (k % 2) * 20, 6 + (k / 2) * 20, 21 + (k % 2) * 20, 23 + (k / 2) * 20, ramp(k == 1 ? "grass" : "stone")[1 + k % 2]);
