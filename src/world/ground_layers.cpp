@@ -10,6 +10,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "world/o_sky.h"
 #include "world/tuning.h"
 
 namespace pp {
@@ -122,10 +123,14 @@ bool themed(const GameState& s) {
   return theme_of(s) != Theme::plain;
 }
 
-// How far right of its first tile a strip must reach to cover the view.
-double cover_width(const GameState& s, double tile) {
-  if (s.landscape) return tuning::kLandscapeCoverTiles * tile;
-  return (themed(s) ? tuning::kThemedCoverTiles : tuning::kPlainCoverTiles) * tile;
+// How many tiles a strip from `left` draws: the count its look asks for, and more where a wide
+// view (or its tilt) would show the sky past the last one.
+int strip_tiles(const GameState& s, const View& v, double left, double tile, double depth) {
+  const double cover = s.landscape
+                           ? tuning::kLandscapeCoverTiles
+                           : (themed(s) ? tuning::kThemedCoverTiles : tuning::kPlainCoverTiles);
+  const double right = v.x + v.w + std::abs(depth * s.doles_x);
+  return tiles_to_cover(left, tile, right, static_cast<int>(cover) + 1);
 }
 
 }  // namespace
@@ -191,12 +196,12 @@ void a_ground::draw_strip() {
   const double tile = tile_width();
   const double left = s.view_x - tuning::kGroundMargin - x;
   const double top = y + look.dy + (look.waves ? hullam_y : 0);
-  const double reach = cover_width(s, tile);
+  const int tiles = strip_tiles(s, view(), left, tile - overlap, depth);
   // On tall screens the front strip's last row goes on down to the view's bottom edge.
   const double strip_h = assets().sprite_info(image).h;
   const double below = view().y + view().h + tuning::kGroundMargin + std::abs(depth * s.doles) -
                        (top + strip_h * tuning::kGroundScale);
-  for (int k = 0; k * tile <= reach; ++k) {
+  for (int k = 0; k < tiles; ++k) {
     const double frame = panorama ? static_cast<double>((pc + k) % frames) : 0;
     const double tx = left + k * tile - k * overlap;
     draw().sprite(image, frame, tx, top, tuning::kGroundScale, tuning::kGroundScale, 0, kWhite,
@@ -264,16 +269,20 @@ void o_ground::draw_far_water() {
   const double tile = tuning::kThemedGroundTile;
   const double left = g().view_x - tuning::kGroundMargin - xx;
   const double top = y + tuning::kFarWaterDy + hullam_y2;
-  const double reach = cover_width(g(), tile);
-  for (int k = 0; k * tile <= reach; ++k)
+  const int tiles = strip_tiles(g(), view(), left, tile, tuning_of(GroundLayer::far).depth);
+  for (int k = 0; k < tiles; ++k)
     draw().sprite(image, 0, left + k * tile, top, tuning::kGroundScale, tuning::kGroundScale);
 }
 
 void o_ground::draw_sand() {
   const SpriteId image = assets().get(s_egyipt_sand);
   if (image == kNoAsset) return;
-  const int tiles = g().landscape ? tuning::kSandTilesLandscape : tuning::kSandTilesPortrait;
   const double left = g().view_x - tuning::kSandMargin - xx_sand;
+  const double right = view().x + view().w + std::abs(depth * g().doles_x);
+  const int tiles = std::min(
+      tiles_to_cover(left, tuning::kThemedGroundTile, right,
+                     g().landscape ? tuning::kSandTilesLandscape : tuning::kSandTilesPortrait),
+      tuning::kSandFrames);
   for (int k = 0; k < tiles; ++k)
     draw().sprite(image, static_cast<double>(sand_frame(k)), left + k * tuning::kThemedGroundTile,
                   y + tuning::kSandDy, tuning::kGroundScale, tuning::kGroundScale, 0, kWhite,

@@ -14,6 +14,7 @@
 #include "shell/game_state.h"
 #include "world/ground_layers.h"
 #include "world/o_minecraft_decorations.h"
+#include "world/o_sky.h"
 #include "world/tuning.h"
 
 namespace pp {
@@ -130,8 +131,12 @@ void o_minecraft_dungeoun_ceil::on_draw() {
   const GameState& s = g();
   const Color tint = dungeon_darken(s, kWhite);
   const double left = s.view_x - tuning::kGroundMargin - x;
-  const int tiles = s.landscape ? 6 : 3;
   const auto img = images(*this);
+  // A wide view needs the seventh tile too.
+  const double right = view().x + view().w + std::abs(depth * s.doles_x);
+  const int tiles =
+      std::min(tiles_to_cover(left, tuning::kMineCeilTile, right, s.landscape ? 6 : 3),
+               static_cast<int>(img.size()));
   const auto fr = frames(*this);
   for (int k = 0; k < tiles; ++k) {
     const int image = *img[static_cast<size_t>(k)];

@@ -126,6 +126,7 @@ TEST(GroundLayersTest, EachThemeDrawsItsStripsAndSkipsTheLayersItHasNot) {
     bool GameState::*flag;
     bool landscape;
     std::vector<std::string> front, middle, back, far;
+    double view_w = 640;
   };
   const Case cases[] = {
       // The default look covers one tile width in portrait, themes two, landscape three.
@@ -147,6 +148,10 @@ TEST(GroundLayersTest, EachThemeDrawsItsStripsAndSkipsTheLayersItHasNot) {
       {"ocean landscape", &GameState::ocean, true, repeat("s_ground_ocean1:0", 4),
        repeat("s_ground_ocean2:0", 4), repeat("s_ground_ocean3:0", 4),
        repeat("s_ground_ocean_far:0", 4)},
+      // A view wider than three tiles gets as many more as it needs.
+      {"ocean wide landscape", &GameState::ocean, true, repeat("s_ground_ocean1:0", 5),
+       repeat("s_ground_ocean2:0", 5), repeat("s_ground_ocean3:0", 5),
+       repeat("s_ground_ocean_far:0", 5), 2045},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.theme);
@@ -154,7 +159,12 @@ TEST(GroundLayersTest, EachThemeDrawsItsStripsAndSkipsTheLayersItHasNot) {
     if (c.flag) w.t.g.*c.flag = true;
     w.t.g.landscape = c.landscape;
     w.t.g.no_shade = true;
+    w.t.view.w = c.view_w;
     create_ground_layers(w.t.ctx);
+    // Scrolled far into their tiles, so that the strips begin well left of the view (the far
+    // water, drawn in the fourth frame, has rolled on by then).
+    w.t.world.each<a_ground>([](a_ground& layer) { layer.x = 600; });
+    w.only<o_ground>().xx = 560;
     const std::vector<std::string> expected[] = {c.front, c.middle, c.back, c.far};
     // One layer drawn at a time: the others hidden.
     int i = 0;

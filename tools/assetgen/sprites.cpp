@@ -653,49 +653,52 @@ void ruin(Art& a) {
         if (src.a) c.set(x, y, src);
       }
   };
+  // Heights are given for a canvas 40 rows high and grow with a taller one: ruins stand far
+  // back, behind hills, and must reach above them.
+  const auto tall = [&](int rows) { return rows * a.H() / 40; };
   switch (a.f) {
     case 0:  // one stump
-      ruin_stump(c, rng, r, 8, 8, 22, base, false);
+      ruin_stump(c, rng, r, 8, 8, tall(22), base, false);
       rubble(3, 20, 4);
       break;
     case 1:  // a whole pipe beside a short stump
-      ruin_stump(c, rng, r, 4, 8, 30, base, true);
-      ruin_stump(c, rng, r, 14, 7, 12, base, false);
+      ruin_stump(c, rng, r, 4, 8, tall(30), base, true);
+      ruin_stump(c, rng, r, 14, 7, tall(12), base, false);
       break;
     case 2:  // leaning, its head lying by it
-      leaning(9, 8, 26, -14, false);
+      leaning(9, 8, tall(26), -14, false);
       ruin_fallen(c, r, 1, 7, base, true);
       rubble(14, 22, 3);
       break;
     case 3:  // two stumps, a piece fallen across their feet
-      ruin_stump(c, rng, r, 3, 7, 24, base, false);
-      ruin_stump(c, rng, r, 14, 7, 16, base, false);
+      ruin_stump(c, rng, r, 3, 7, tall(24), base, false);
+      ruin_stump(c, rng, r, 14, 7, tall(16), base, false);
       ruin_fallen(c, r, 6, 16, base, false);
       break;
     case 4:  // a tall cracked stump, overgrown, on a heap
-      ruin_stump(c, rng, r, 8, 8, 34, base, false);
+      ruin_stump(c, rng, r, 8, 8, tall(34), base, false);
       rubble(1, 23, 9);
       moss(8, 16, 8);
       break;
     case 5:  // a row of three
-      ruin_stump(c, rng, r, 1, 6, 26, base, false);
-      ruin_stump(c, rng, r, 9, 6, 19, base, false);
-      ruin_stump(c, rng, r, 17, 6, 11, base, false);
+      ruin_stump(c, rng, r, 1, 6, tall(26), base, false);
+      ruin_stump(c, rng, r, 9, 6, tall(19), base, false);
+      ruin_stump(c, rng, r, 17, 6, tall(11), base, false);
       break;
     case 6:  // a long piece leaning against a stump
-      ruin_stump(c, rng, r, 13, 8, 20, base, false);
-      leaning(2, 7, 26, -24, true);
+      ruin_stump(c, rng, r, 13, 8, tall(20), base, false);
+      leaning(2, 7, tall(26), -24, true);
       rubble(1, 12, 3);
       break;
     case 7:  // a whole pipe gone green, a broken one fallen beside it
-      ruin_stump(c, rng, r, 12, 8, 32, base, true);
+      ruin_stump(c, rng, r, 12, 8, tall(32), base, true);
       ruin_fallen(c, r, 1, 11, base, true);
       moss(1, 22, 14);
       break;
     default:  // a pile of pieces
       ruin_fallen(c, r, 1, 14, base, true);
       ruin_fallen(c, r, 9, 14, base - 6, false);
-      leaning(4, 7, 18, -35, false);
+      leaning(4, 7, tall(18), -35, false);
       rubble(1, 23, 6);
       break;
   }
@@ -1229,26 +1232,6 @@ void block_hand(Art& a) {
   a.c.outline(kInk);
 }
 
-void creature(Art& a) {
-  const std::string kind = a.e.str("kind");
-  const int step = a.f % 2;
-  if (kind == "pig") {
-    const Ramp r = ramp("pink");
-    a.c.rect(3, 3, 16, 10, r[2]);
-    a.c.rect(15, 2, 19, 8, r[2]);
-    a.c.rect(18, 5, 19, 6, r[1]);
-    a.c.set(17, 3, kInk);
-    for (int k = 0; k < 4; ++k) a.c.rect(4 + k * 3 + (k > 1 ? 3 : 0), 11, 5 + k * 3 + (k > 1 ? 3 : 0), 12 + (k % 2 == step ? 1 : 0), r[1]);
-  } else if (kind == "creeper") {
-    const Ramp r = ramp("green");
-    a.c.rect(2, 0, 7, 6, r[2]);
-    a.c.rect(3, 2, 3, 2, kInk), a.c.rect(6, 2, 6, 2, kInk), a.c.rect(4, 4, 5, 5, kInk);
-    a.c.rect(3, 7, 6, 17, r[1 + (a.f % 2)]);
-    a.c.rect(2 + step, 18, 7 - step, 21, r[0]);
-  }
-  a.c.outline(kInk);
-}
-
 // ---- Ground, sky and scenery ----
 
 // A height profile that repeats over `period` pixels, so strips tile and panoramas join.
@@ -1265,9 +1248,15 @@ void ground(Art& a) {
   const int layer = a.e.num("layer", 1);
   const double period = a.W() * a.n;  // frames of a panorama join into one long strip
   const uint64_t seed = hash_text(a.e.name);
-  const double amp = st == "dunes" ? a.H() * 0.18 : st == "hills" || st == "range" ? a.H() * 0.2 : st == "waves" ? 2 : 1.5;
+  const bool hilly = st == "hills" || st == "dunes" || st == "range";
+  const double style_amp = st == "dunes"   ? a.H() * 0.18
+                           : hilly         ? a.H() * 0.2
+                           : st == "waves" ? 2
+                                           : 1.5;
+  // `edge` (the surface's mean row) and `amp` (its swing in rows) override the style's.
+  const double amp = a.e.real("amp", style_amp);
   const Ramp soil = ramp(st == "dunes" ? "sand" : st == "waves" ? "navy" : st == "cobble" || st == "wall" || st == "gravel" ? "stone" : "brown");
-  const int base = st == "hills" || st == "dunes" || st == "range" ? static_cast<int>(a.H() * 0.35) : 4;
+  const int base = a.e.num("edge", hilly ? static_cast<int>(a.H() * 0.35) : 4);
   for (int x = 0; x < a.W(); ++x) {
     const double gx = a.f * a.W() + x;
     const int top = std::max(0, base + static_cast<int>(std::lround(profile(gx, period, seed, amp) + amp)));
@@ -1581,10 +1570,8 @@ void map_piece(Art& a) {
     big.shaded_ellipse(cx, cy - 8, 8, 7, ramp("green"));
   } else if (theme == "cow") {
     Image p(24, 16);
-    Entry e = a.e;
-    e.keys["kind"] = "cow";
-    Art pa{p, 0, 1, e, Rng(1)};
-    creature(pa);
+    Art pa{p, 0, 1, a.e, Rng(1)};
+    recipe_table().at("cow")(pa);  // the wheat field's cow (art/sky.cpp)
     big.paste(p.scaled(2), 0, static_cast<int>(cy) - 12);
   } else if (theme == "block") {
     for (int k = 0; k < 4; ++k) big.rect(4 + (k % 2) * 20, 6 + (k / 2) * 20, 21 + (k % 2) * 20, 23 + (k / 2) * 20, ramp(k == 1 ? "grass" : "stone")[1 + k % 2]);
@@ -1857,7 +1844,6 @@ const RecipeList kGeneralRecipes{
     {"snowball", snowball},
     {"egg", egg},
     {"block_hand", block_hand},
-    {"creature", creature},
     {"ground", ground},
     {"sand_drift", sand_drift},
     {"logo", logo},

@@ -41,8 +41,8 @@ void cave_wall(Image& c, Rng& rng, int x, int y, bool deep) {
 // They lie behind the gates' blocks, so they take the darker shades.
 void grass_hills(Image& c, Rng& rng, int base_row, int x0, int x1, uint64_t seed) {
   const Ramp grass = ramp("olive");
-  const Ramp dirt{{colour(Pal::ink), colour(Pal::brown_dark), colour(Pal::brown_dark),
-                   colour(Pal::brown)}};
+  const Ramp dirt{
+      {colour(Pal::ink), colour(Pal::brown_dark), colour(Pal::brown_dark), colour(Pal::brown)}};
   for (int x = x0; x < x1; ++x) {
     Rng col(seed + static_cast<uint64_t>(x / kHalfBlock) * 7919);
     const int top = base_row - kHalfBlock * col.below(3) / 2 * 2;
@@ -207,8 +207,68 @@ void mine_tree(Art& a) {
   c.outline(kInk);
 }
 
-const RecipeList kDungeonRecipes{
-    {"mine_tile", mine_tile}, {"mine_block", mine_block}, {"mine_tree", mine_tree}};
+// A block pig, facing right: a square head with a snout, a speckled body and four legs that
+// step in turn over the six frames.
+void mine_pig(Art& a) {
+  Image& c = a.c;
+  Rng rng(hash_text(a.e.name) + static_cast<uint64_t>(a.f) * 37);
+  const Ramp pink = ramp("pink");
+  const Rgba shade = colour(Pal::red), light = colour(Pal::cream), dark = colour(Pal::plum);
+  // Legs first, so that the body overlaps their tops; a pair lifts on alternate frames.
+  const int phase = a.f % 3;
+  for (int k = 0; k < 4; ++k) {
+    const int lx = 3 + k * 3 + (k > 1 ? 1 : 0);
+    const int lift = (k % 2 == 0) == (phase == 1) && phase != 0 ? 1 : 0;
+    c.rect(lx, 10, lx + 1, a.H() - 1 - lift, k == 1 || k == 3 ? shade : pink[2]);
+    c.rect(lx, a.H() - 1 - lift, lx + 1, a.H() - 1 - lift, dark);  // hoof
+  }
+  for (int y = 3; y <= 10; ++y)
+    for (int x = 1; x <= 14; ++x) {
+      Rgba px = rng.below(25) == 0 ? light : pink[2];
+      if (y == 3) px = light;
+      if (y >= 9) px = rng.below(3) == 0 ? pink[2] : shade;
+      c.set(x, y, px);
+    }
+  c.set(1, 4, pink[2]), c.set(0, 5, pink[2]), c.set(0, 4, shade);  // tail
+  for (int y = 1; y <= 9; ++y)
+    for (int x = 13; x <= 18; ++x) c.set(x, y, y == 1 ? light : y >= 8 ? shade : pink[2]);
+  c.rect(18, 5, 19, 7, light);  // snout
+  c.set(19, 5, dark), c.set(19, 7, dark);
+  c.set(15, 3, kWhite), c.set(16, 3, kInk), c.set(16, 4, kInk);
+  c.outline(kInk);
+}
+
+// A creeper seen from the front: a speckled green block body, the dark face, and two pairs of
+// feet that shuffle over the five frames.
+void mine_creeper(Art& a) {
+  Image& c = a.c;
+  Rng rng(hash_text(a.e.name) + static_cast<uint64_t>(a.f) * 41);
+  const Ramp green = ramp("green");
+  auto skin = [&] {
+    const int roll = rng.below(20);
+    return roll < 6 ? green[1] : roll < 8 ? green[0] : roll < 9 ? green[3] : green[2];
+  };
+  const int step = a.f % 2, feet = a.H() - 4;
+  for (int side = 0; side < 2; ++side) {
+    const int fx = side == 0 ? 1 + step : 6 - step;
+    for (int y = feet; y < a.H(); ++y)
+      for (int x = fx; x < fx + 3; ++x) c.set(x, y, y == a.H() - 1 ? green[0] : skin());
+  }
+  for (int y = 8; y < feet; ++y)
+    for (int x = 2; x <= 7; ++x) c.set(x, y, x == 7 ? green[1] : skin());
+  for (int y = 0; y < 8; ++y)
+    for (int x = 1; x <= 8; ++x) c.set(x, y, y == 0 ? green[3] : skin());
+  const Rgba face = colour(Pal::black);
+  c.rect(2, 2, 3, 3, face), c.rect(6, 2, 7, 3, face);                            // eyes
+  c.rect(4, 4, 5, 6, face), c.rect(3, 5, 3, 7, face), c.rect(6, 5, 6, 7, face);  // mouth
+  c.outline(kInk);
+}
+
+const RecipeList kDungeonRecipes{{"mine_tile", mine_tile},
+                                 {"mine_block", mine_block},
+                                 {"mine_tree", mine_tree},
+                                 {"mine_pig", mine_pig},
+                                 {"mine_creeper", mine_creeper}};
 
 }  // namespace
 

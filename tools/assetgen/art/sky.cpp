@@ -313,6 +313,182 @@ void wheat_front(Art& a) {
   }
 }
 
+// ---- The garden ----
+
+// The garden's four strips, front to far (`layer=1..4`): a striped lawn whose edge lies at the
+// ground line, a hedge, a picket fence above the hedge, and a row of houses over the fence.
+// Each strip repeats every tile, so every pattern's period divides the width.
+void garden_strip(Art& a) {
+  Image& c = a.c;
+  const int layer = a.e.num("layer", 1), W = a.W(), H = a.H();
+  const Ramp grass = ramp("grass"), soil = ramp("brown"), wood = ramp("wood");
+  Rng rng(hash_text(a.e.name));
+  if (layer == 1) {
+    // The lawn's edge is `edge` rows down: the strip is drawn well above the ground line.
+    const int edge = a.e.num("edge", H * 3 / 5);
+    for (int x = 0; x < W; ++x) {
+      const int top = edge - (x % 9 == 4 || x % 13 == 7 ? 1 + (x % 2) : 0);  // tufts
+      for (int y = top; y < H; ++y) {
+        const bool light_row = (x / 20 + (y - edge) / 12) % 2 == 0;
+        Rgba px = light_row ? grass[2] : grass[1];
+        if (y <= edge + 1) px = grass[3];
+        if (y >= H - 8) px = soil[y >= H - 7 ? 1 : 0];
+        if (y == H - 1) px = soil[1];  // stretched down to the screen's edge: keep it plain
+        c.set(x, y, px);
+      }
+    }
+    return;
+  }
+  if (layer == 2) {
+    // Round bushes side by side, 20 wide, lit on top, with leaf flecks.
+    for (int x = 0; x < W; ++x) {
+      const double u = (x % 20 - 9.5) / 10.0;
+      const int top = 2 + static_cast<int>(std::lround(5 * (1 - std::sqrt(1 - u * u * 0.9))));
+      for (int y = top; y < H; ++y) {
+        const int d = y - top, roll = rng.below(7);
+        Rgba px = d < 2 ? grass[2] : roll == 0 ? grass[2] : roll < 3 ? grass[0] : grass[1];
+        if (d > 12) px = roll == 0 ? grass[1] : grass[0];
+        c.set(x, y, px);
+      }
+      c.set(x, top, grass[0]);
+    }
+    return;
+  }
+  if (layer == 3) {
+    // White pickets on two rails; the ground behind the hedge below them.
+    const Ramp paint = ramp("white");
+    for (int x = 0; x < W; ++x) {
+      const int k = x % 8;
+      for (int y = 0; y < H; ++y) {
+        Rgba px = kNone;
+        const bool picket = k >= 1 && k <= 5 && y >= 1 + std::abs(k - 3);
+        if (picket) px = k == 1 ? paint[2] : k == 5 ? paint[0] : paint[1];
+        if ((y >= 7 && y <= 8) || (y >= 19 && y <= 20)) px = y == 7 || y == 19 ? wood[3] : wood[2];
+        if (y > 26) px = grass[0];
+        if (px.a) c.set(x, y, px);
+      }
+    }
+    c.outline(kInk);
+    return;
+  }
+  // Houses over the fence: two per tile, each a wall with a window row, a door and a roof, and
+  // a round tree between them; the lawn across the street below.
+  const Ramp roofs[2] = {ramp("red"), ramp("navy")};
+  const Ramp walls[2] = {ramp("sand"), ramp("stone")};
+  const int base = H - 40;  // the street's lawn begins here
+  for (int h = 0; h < 2; ++h) {
+    const int x0 = 6 + h * 80, x1 = x0 + 50, wall_top = base - 30 - h * 6;
+    const Ramp& roof = roofs[h];
+    const Ramp& wall = walls[h];
+    c.rect(x0, wall_top, x1, base, wall[2]);
+    c.rect(x0, wall_top, x0 + 1, base, wall[3]);
+    c.rect(x1 - 1, wall_top, x1, base, wall[1]);
+    for (int wx = x0 + 5; wx + 7 < x1; wx += 12) {
+      if (wx + 3 >= (x0 + x1) / 2 - 4 && wx <= (x0 + x1) / 2 + 4) continue;  // the door's place
+      c.rect(wx, wall_top + 6, wx + 6, wall_top + 13, colour(Pal::cream));
+      c.rect(wx + 1, wall_top + 7, wx + 5, wall_top + 12, colour(Pal::sky));
+      c.rect(wx + 3, wall_top + 7, wx + 3, wall_top + 12, colour(Pal::cream));
+    }
+    const int door = (x0 + x1) / 2;
+    c.rect(door - 4, base - 16, door + 4, base, wood[1]);
+    c.rect(door - 3, base - 15, door - 2, base, wood[2]);
+    c.set(door + 2, base - 8, colour(Pal::gold));
+    // The roof: a gable over the wall's width with eaves, and a chimney.
+    const double peak = wall_top - 20;
+    c.rect(x1 - 14, static_cast<int>(peak) + 4, x1 - 9, wall_top - 6, ramp("stone")[1]);
+    c.polygon({{x0 - 4.0, wall_top + 1.0}, {(x0 + x1) / 2.0, peak}, {x1 + 5.0, wall_top + 1.0}},
+              roof[1]);
+    c.polygon(
+        {{x0 - 4.0, wall_top + 1.0}, {(x0 + x1) / 2.0, peak}, {(x0 + x1) / 2.0, wall_top + 1.0}},
+        roof[2]);
+    for (int x = x0 - 4; x <= x1 + 5; ++x) c.set(x, wall_top + 1, roof[0]);
+  }
+  for (int t = 0; t < 2; ++t) {
+    const double tx = 66 + t * 80, ty = base - 18;
+    c.rect(static_cast<int>(tx) - 1, static_cast<int>(ty), static_cast<int>(tx) + 1, base, wood[0]);
+    c.shaded_ellipse(tx, ty - 6, 8, 10, ramp("green"));
+  }
+  for (int x = 0; x < W; ++x)
+    for (int y = base + 1; y < H; ++y) c.set(x, y, y < base + 3 ? grass[2] : grass[1]);
+  c.outline(kInk);
+}
+
+// ---- Level 11's rocky moor ----
+
+// A height that repeats over `period` pixels: a few whole sine waves, so panoramas join.
+double moor_height(double gx, double period, uint64_t seed, double amp) {
+  Rng r(seed);
+  double v = 0;
+  for (int k = 1; k <= 3; ++k)
+    v += std::sin(2 * M_PI * k * gx / period + r.real() * 2 * M_PI) * amp / k;
+  return v;
+}
+
+// A leafless tree, its foot at (x, y).
+void dead_tree(Image& c, double x, double y, double s, Rgba bark) {
+  c.thick_line(x, y, x, y - 12 * s, 2 * s, bark);
+  c.thick_line(x, y - 7 * s, x - 5 * s, y - 12 * s, 1, bark);
+  c.thick_line(x, y - 9 * s, x + 4 * s, y - 15 * s, 1, bark);
+  c.thick_line(x - 3 * s, y - 10 * s, x - 4 * s, y - 15 * s, 1, bark);
+}
+
+// Level 11's four strips, front to far (`layer=1..4`): a moor of purple heather over dark
+// soil with boulders on it, its edge `edge` rows down; rolling hills with dead trees; and two
+// ranges of darker hills behind. The front and middle strips are panoramas over their frames.
+void moor_strip(Art& a) {
+  Image& c = a.c;
+  const int layer = a.e.num("layer", 1), W = a.W(), H = a.H();
+  const double period = static_cast<double>(W) * a.n;
+  const uint64_t seed = hash_text(a.e.name);
+  const Ramp heather = ramp("purple");
+  const Rgba plum = colour(Pal::plum), ink = colour(Pal::ink), navy = colour(Pal::navy);
+  Rng rng(seed + static_cast<uint64_t>(a.f) * 17);
+  // Layers further back stand higher and darker.
+  const int base = layer == 1 ? a.e.num("edge", 22) : layer == 2 ? 10 : layer == 3 ? 4 : 2;
+  const double amp = layer == 1 ? 1.5 : layer == 2 ? 9 : layer == 3 ? 7 : 5;
+  const Rgba top_lit = layer <= 2 ? heather[2] : heather[1];
+  const Rgba body = layer == 1 ? heather[1] : layer == 2 ? plum : layer == 3 ? navy : ink;
+  for (int x = 0; x < W; ++x) {
+    const double gx = a.f * W + x;
+    const int top = base + static_cast<int>(std::lround(moor_height(gx, period, seed, amp)));
+    for (int y = std::max(0, top); y < H; ++y) {
+      const int d = y - top;
+      Rgba px = d == 0 ? top_lit : body;
+      if (layer == 1) {
+        if (d > 0 && d < 4) px = rng.below(4) == 0 ? heather[2] : heather[1];
+        if (d >= 4) {  // dark soil, flecked
+          const int roll = rng.below(13);
+          px = roll < 2 ? ink : roll == 2 ? heather[1] : plum;
+        }
+      } else if (layer == 2 && d > 0 && d < 3) {
+        px = heather[1];
+      }
+      if (y == H - 1 && layer == 1) px = plum;  // stretched down to the screen's edge
+      c.set(x, y, px);
+    }
+  }
+  if (layer == 1 || layer == 2) {
+    // Props placed along the whole panorama; each frame draws the ones over its part.
+    Rng place(seed * 3 + 1);
+    const int count = layer == 1 ? 6 : 5;
+    for (int k = 0; k < count; ++k) {
+      const double gx = (k + 0.2 + place.real() * 0.6) * period / count;
+      const double x = gx - a.f * W;
+      const double foot = base + moor_height(gx, period, seed, amp) + 1;
+      for (const double shift : {-period, 0.0, period}) {
+        const double px = x + shift;
+        if (px < -20 || px > W + 20) continue;
+        if (layer == 1) {
+          const double r = 3 + place.real() * 3;
+          c.shaded_ellipse(px, foot - r * 0.6, r * 1.3, r, ramp("dark"));
+        } else {
+          dead_tree(c, px, foot, 1.6 + place.real() * 0.6, ink);
+        }
+      }
+    }
+  }
+}
+
 // ---- The slingshot level ----
 
 void slingshot(Art& a) {
@@ -377,6 +553,8 @@ const RecipeList kSkyRecipes{
     {"slingshot", slingshot},
     {"easter_dude", easter_dude},
     {"wheat_front", wheat_front},
+    {"garden_strip", garden_strip},
+    {"moor_strip", moor_strip},
 };
 
 }  // namespace assetgen
