@@ -1,5 +1,6 @@
-// Reworked after looking at the weapons in play: the dizzy stars over a hit bird, and the
-// fruit combo's lettering, which at one-pixel strokes vanished into its outline.
+// Reworked after looking at the weapons in play: the dizzy stars over a hit bird, the fruit
+// combo's lettering, which at one-pixel strokes vanished into its outline, and the plant's
+// crosshair, whose plain dark red was lost against the night skies.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -82,7 +83,23 @@ void bold_label(Art& a) {
   a.c.paste(layer, 0, 0);
 }
 
-const RecipeList kPolishRecipes{{"dizzy_stars", dizzy_stars}, {"bold_label", bold_label}};
+// One of the four crosshair pieces, drawn pointing right at its angle: its tip is at the left,
+// toward the aim, so the four close in on it. A light upper edge and a white tip keep it
+// visible on dark and red backdrops alike.
+void crosshair(Art& a) {
+  const Ramp r = ramp("pink");
+  const double mid = a.H() / 2.0 - 0.5;  // the centre line runs between two pixel rows
+  const int top = static_cast<int>(mid), right = a.W() - 2;
+  a.c.polygon({{1, mid}, {5, mid - 3}, {5, mid + 3}}, r[1]);
+  a.c.rect(5, top, right, top + 1, r[1]);
+  a.c.line(5, top, right, top, r[2]);
+  a.c.line(2, top, 4, top - 2, r[2]);
+  a.c.rect(1, top, 1, top + 1, colour(Pal::pure_white));
+  a.c.outline(kInk);
+}
+
+const RecipeList kPolishRecipes{
+    {"dizzy_stars", dizzy_stars}, {"bold_label", bold_label}, {"crosshair", crosshair}};
 
 }  // namespace
 
