@@ -81,22 +81,21 @@ class GameScene final : public Game {
 
 // Waits until the renderer has drawn everything sent to it. Mesa's llvmpipe queues frames and
 // then stalls for several at once, which leaves the time of each frame meaningless: the
-// median shrinks and the 95th percentile holds many frames. A pixel drawn into a target of
-// its own after the frame and read back waits for the whole queue, and costs one pixel.
+// median shrinks and the 95th percentile holds many frames. A target of its own, cleared after
+// the frame and read back, waits for the whole queue, and costs one pixel. It is cleared, not
+// drawn into: a sprite drawn into it left the level scenes sampling their sprites as white
+// under Mesa's OpenGL renderer, so that they timed a white screen.
 class FrameWait {
  public:
   explicit FrameWait(GraphicsBackend& backend)
-      : backend_(backend), probe_(backend.create_target(1, 1)) {
-    pixel_.image = {ImageKind::sprite, 0, 0};  // any sprite will do: the registry's first
-    pixel_.part = {0, 0, 1, 1};
-  }
+      : backend_(backend), probe_(backend.create_target(1, 1)) {}
   ~FrameWait() { backend_.free_target(probe_); }
   FrameWait(const FrameWait&) = delete;
   FrameWait& operator=(const FrameWait&) = delete;
 
   void wait() {
     backend_.set_target(probe_);
-    backend_.image(pixel_);
+    backend_.clear(kBlack, 1);
     backend_.reset_target();
     backend_.read_pixels(probe_, read_);
   }
@@ -104,7 +103,6 @@ class FrameWait {
  private:
   GraphicsBackend& backend_;
   TargetId probe_;
-  ImageDraw pixel_;
   Pixels read_;
 };
 
