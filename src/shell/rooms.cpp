@@ -46,14 +46,7 @@ struct o_level_bench final : kind<o_level_bench> {
   }
 };
 
-}  // namespace
-
-std::vector<Room> game_rooms() {
-  return {{"rm_init", create_start_up}, {"rm_play", create_play_room}};
-}
-
-namespace {
-
+// The level benchmark's rooms; with weapons, the weapons benchmark's.
 std::vector<Room> bench_level_rooms(int64_t level, bool weapons) {
   return {{"rm_init", create_start_up}, {"rm_bench_level", [level, weapons](World& w) {
                                            GameState& s = *w.ctx().g;
@@ -67,6 +60,10 @@ std::vector<Room> bench_level_rooms(int64_t level, bool weapons) {
 }
 
 }  // namespace
+
+std::vector<Room> game_rooms() {
+  return {{"rm_init", create_start_up}, {"rm_play", create_play_room}};
+}
 
 std::vector<Room> level_bench_rooms(int64_t level) {
   return bench_level_rooms(level, false);

@@ -1,5 +1,5 @@
 // Reworked after looking at the weapons in play: the dizzy stars over a hit bird, the fruit
-// combo's lettering, which at one-pixel strokes vanished into its outline, and the plant's
+// combo's count, whose one-pixel strokes vanished into their outline, and the plant's
 // crosshair, whose plain dark red was lost against the night skies.
 #include <algorithm>
 #include <array>
