@@ -173,6 +173,25 @@ for l in 2 12; do
   for k in "$l" "$l-no-draw" "$l-pinned"; do echo "${level[$k]:-  no result for level $k} ($k)"; done
 done
 
+echo "== Busiest scenes: the fruit level sliced, a TNT chain under way with the plant shooter up"
+# Level 6 with a stroke across the view every 24 frames (frames count from the bench's start,
+# warm-up included), in the 1704 x 960 window.
+strokes="$scratch/strokes.txt"
+for ((f = 70; f < 60 + bench_frames + 60; f += 24)); do
+  echo "$f down 300 600"
+  for k in 1 2 3 4 5; do echo "$((f + k)) move $((300 + 200 * k)) $((600 - 40 * k))"; done
+  echo "$((f + 6)) up 1300 400"
+done >"$strokes"
+# --bench weapons plants the TNT and raises the plant; the finger held on it keeps it shooting.
+plant_hold="$scratch/plant_hold.txt"
+echo "70 down 860 880" >"$plant_hold"
+declare -A busy
+busy[fruit]=$(ours env -- level --level 6 --input "$strokes" --headless --frames "$bench_frames")
+busy[fruit-pinned]=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- level --level 6 --input "$strokes" --headless --frames "$bench_frames")
+busy[weapons]=$(ours env -- weapons --level 10 --input "$plant_hold" --headless --frames "$bench_frames")
+busy[weapons-pinned]=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- weapons --level 10 --input "$plant_hold" --headless --frames "$bench_frames")
+for k in fruit fruit-pinned weapons weapons-pinned; do echo "${busy[$k]:-  no result for $k} ($k)"; done
+
 echo "== Map scene (--bench map): every panel open, gliding end to end"
 map_line=$(ours env -- map --headless --frames "$bench_frames")
 map_pinned=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- map --headless --frames "$bench_frames")
@@ -233,6 +252,10 @@ for l in 2 12; do
   verdict "level $l median_ms" "$(field "${level[$l]}" median_ms)" "$max_level_ms"
   verdict "level $l --no-draw median_ms" "$(field "${level[$l-no-draw]}" median_ms)" "$max_step_ms"
   verdict "level $l pinned p95_ms" "$(field "${level[$l-pinned]}" p95_ms)" "$max_p95_ms"
+done
+for k in fruit weapons; do
+  verdict "$k scene median_ms" "$(field "${busy[$k]}" median_ms)" "$max_level_ms"
+  verdict "$k scene pinned p95_ms" "$(field "${busy[$k-pinned]}" p95_ms)" "$max_p95_ms"
 done
 verdict "map median_ms" "$(field "$map_line" median_ms)" "$max_level_ms"
 verdict "map pinned p95_ms" "$(field "$map_pinned" p95_ms)" "$max_p95_ms"

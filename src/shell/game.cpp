@@ -9,6 +9,7 @@ std::vector<Room> PobbinGame::rooms() { return game_rooms(); }
 
 std::vector<Room> PobbinGame::bench_rooms(const std::string& scene, int64_t level) {
   if (scene == "level") return level_bench_rooms(level);
+  if (scene == "weapons") return weapons_bench_rooms(level);
   if (scene == "map") return map_bench_rooms();
   return {};
 }

@@ -11,6 +11,7 @@
 #include "shell/game_state.h"
 #include "shell/level_tables.h"
 #include "shell/o_init.h"
+#include "weapons/weapons_bench.h"
 
 namespace pp {
 
@@ -45,6 +46,19 @@ struct o_level_bench final : kind<o_level_bench> {
   }
 };
 
+// The level benchmark's rooms; with weapons, the weapons benchmark's.
+std::vector<Room> bench_level_rooms(int64_t level, bool weapons) {
+  return {{"rm_init", create_start_up}, {"rm_bench_level", [level, weapons](World& w) {
+                                           GameState& s = *w.ctx().g;
+                                           s.level = level;
+                                           s.timeleft = get_timeleft(level - 1);
+                                           s.timeleft_max = s.timeleft;
+                                           w.create<OP>();
+                                           w.create<o_level_bench>();
+                                           if (weapons) w.create<o_weapons_bench>();
+                                         }}};
+}
+
 }  // namespace
 
 std::vector<Room> game_rooms() {
@@ -52,14 +66,11 @@ std::vector<Room> game_rooms() {
 }
 
 std::vector<Room> level_bench_rooms(int64_t level) {
-  return {{"rm_init", create_start_up}, {"rm_bench_level", [level](World& w) {
-                                           GameState& s = *w.ctx().g;
-                                           s.level = level;
-                                           s.timeleft = get_timeleft(level - 1);
-                                           s.timeleft_max = s.timeleft;
-                                           w.create<OP>();
-                                           w.create<o_level_bench>();
-                                         }}};
+  return bench_level_rooms(level, false);
+}
+
+std::vector<Room> weapons_bench_rooms(int64_t level) {
+  return bench_level_rooms(level, true);
 }
 
 }  // namespace pp

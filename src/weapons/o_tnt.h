@@ -44,6 +44,11 @@ struct o_tnt final : kind<o_tnt> {
   void on_draw();
 
   bool held() const { return !robbanhat && !esik; }
+  // Let go where it stands, above the ground line, without a finger (the weapons benchmark).
+  void let_go() {
+    plant_or_drop();
+    stop_tick();
+  }
 
  private:
   // Planting, a miss or steel, decided by the pipes over whose column the finger left.

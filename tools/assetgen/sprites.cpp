@@ -456,16 +456,6 @@ void face_splat(Art& a) {
   a.c.outline(r[0]);
 }
 
-void stars(Art& a) {
-  // A ring of dizzy stars seen from the side.
-  for (int k = 0; k < 4; ++k) {
-    const double ang = k * M_PI / 2 + a.f * M_PI / 8;
-    const double x = a.cx() + std::cos(ang) * 7, y = a.cy() + std::sin(ang) * 2;
-    a.c.polygon(star_points(x, y, 2.5, 1.1), ramp("gold")[2]);
-  }
-  a.c.outline(kInk);
-}
-
 void draw_abird(Image& c, double cx, double cy, double s, bool sleep, int wing) {
   const Ramp r = ramp("red");
   c.shaded_ellipse(cx, cy + 0.5 * s, 6.5 * s, 5.5 * s, r);
@@ -1796,7 +1786,6 @@ const RecipeList kGeneralRecipes{
     {"smoke", smoke},
     {"splat", splat},
     {"face_splat", face_splat},
-    {"stars", stars},
     {"stat_birds", stat_birds},
     {"pipe_body", pipe_body},
     {"pipe_head", pipe_head},

@@ -80,7 +80,8 @@ Runs for tests and tools:
   --level N              after start-up, press L and answer N (starts level N's intro)
   --autoplay             the game plays itself (with --level N, that level again and again)
   --bench [SCENE]        benchmark: game (default), testsprite, level (with --level N), map;
-                         --bench-sprites N
+                         --bench-sprites N; weapons (with --level N): the level with a TNT
+                         chain always under way and the plant shooter up
 )";
 }
 
@@ -121,9 +122,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       o.bench = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.bench_scene = args[++i];
       if (o.bench_scene != "game" && o.bench_scene != "testsprite" && o.bench_scene != "level" &&
-          o.bench_scene != "map")
+          o.bench_scene != "weapons" && o.bench_scene != "map")
         return fail("--bench: unknown scene '" + o.bench_scene +
-                    "' (game, testsprite, level or map)");
+                    "' (game, testsprite, level, weapons or map)");
     } else if (a == "--bench-sprites") {
       if (!value(v) || !parse_int(v, n) || n < 1 || n > 100000)
         return fail("--bench-sprites needs a count from 1 to 100000");
@@ -190,7 +191,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     }
   }
   if (o.no_draw) o.headless = true;
-  if (o.bench && o.bench_scene == "level" && !o.level) return fail("--bench level needs --level N");
+  if (o.bench && (o.bench_scene == "level" || o.bench_scene == "weapons") && !o.level)
+    return fail("--bench " + o.bench_scene + " needs --level N");
   // What a run could never write is refused before it starts.
   if (o.no_draw && !o.screenshots.empty()) return fail("--screenshot needs drawing (not --no-draw)");
   if (o.frames) {

@@ -63,6 +63,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--dump-state-at"}, "--dump-state-at needs"},
       {{"--data-dir"}, "--data-dir needs a path"},
       {{"--bench", "fast"}, "unknown scene"},
+      {{"--bench", "weapons"}, "--bench weapons needs --level N"},
   };
   for (const Case& c : cases) {
     const ParseResult r = parse_options(c.args);

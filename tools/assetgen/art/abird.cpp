@@ -57,11 +57,12 @@ void abird_flight(Art& a) {
 
 // s_abird_sleep: 0 asleep on the belt, wings folded, a small "z"; 1 woken in the hand.
 void abird_sleeping(Art& a) {
-  bird_body(a.c, a.cx() - 0.5, a.cy() + 1, 0.3, a.f == 0 ? 0 : 1);
-  if (a.f == 0) {
-    a.c.line(a.W() - 4, 0, a.W() - 2, 0, kWhite);
-    a.c.line(a.W() - 2, 0, a.W() - 4, 2, kWhite);
-    a.c.line(a.W() - 4, 2, a.W() - 2, 2, kWhite);
+  bird_body(a.c, a.cx() - 0.5, a.cy() + 2, 0.3, a.f == 0 ? 0 : 1);
+  if (a.f == 0) {  // a "z" of 4 x 4 with room for its outline: 3 x 3 read as an hourglass
+    const int x0 = a.W() - 5, y0 = 1;
+    a.c.line(x0, y0, x0 + 3, y0, kWhite);
+    a.c.line(x0 + 2, y0 + 1, x0 + 1, y0 + 2, kWhite);
+    a.c.line(x0, y0 + 3, x0 + 3, y0 + 3, kWhite);
   }
   a.c.outline(kInk);
 }

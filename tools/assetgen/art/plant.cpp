@@ -99,18 +99,7 @@ void plant(Art& a) {
   a.c.outline(kInk);
 }
 
-// One of the four crosshair pieces, drawn pointing right at its angle: its tip is at the left,
-// toward the aim, so the four close in on it.
-void crosshair(Art& a) {
-  const Rgba c = colour(Pal::red);
-  const double cy = a.cy();
-  a.c.polygon({{0, cy}, {4, 0}, {4, a.H() - 1.0}}, c);
-  a.c.rect(4, static_cast<int>(cy) - 1, a.W() - 2, static_cast<int>(cy), c);
-  a.c.set(1, static_cast<int>(cy), colour(Pal::pure_white));
-  a.c.outline(kInk);
-}
-
-const RecipeList kPlantRecipes{{"plant", plant}, {"crosshair", crosshair}};
+const RecipeList kPlantRecipes{{"plant", plant}};
 
 }  // namespace
 

@@ -81,22 +81,21 @@ class GameScene final : public Game {
 
 // Waits until the renderer has drawn everything sent to it. Mesa's llvmpipe queues frames and
 // then stalls for several at once, which leaves the time of each frame meaningless: the
-// median shrinks and the 95th percentile holds many frames. A pixel drawn into a target of
-// its own after the frame and read back waits for the whole queue, and costs one pixel.
+// median shrinks and the 95th percentile holds many frames. A target of its own, cleared after
+// the frame and read back, waits for the whole queue, and costs one pixel. It is cleared, not
+// drawn into: a sprite drawn into it left the level scenes sampling their sprites as white
+// under Mesa's OpenGL renderer, so that they timed a white screen.
 class FrameWait {
  public:
   explicit FrameWait(GraphicsBackend& backend)
-      : backend_(backend), probe_(backend.create_target(1, 1)) {
-    pixel_.image = {ImageKind::sprite, 0, 0};  // any sprite will do: the registry's first
-    pixel_.part = {0, 0, 1, 1};
-  }
+      : backend_(backend), probe_(backend.create_target(1, 1)) {}
   ~FrameWait() { backend_.free_target(probe_); }
   FrameWait(const FrameWait&) = delete;
   FrameWait& operator=(const FrameWait&) = delete;
 
   void wait() {
     backend_.set_target(probe_);
-    backend_.image(pixel_);
+    backend_.clear(kBlack, 1);
     backend_.reset_target();
     backend_.read_pixels(probe_, read_);
   }
@@ -104,7 +103,6 @@ class FrameWait {
  private:
   GraphicsBackend& backend_;
   TargetId probe_;
-  ImageDraw pixel_;
   Pixels read_;
 };
 
@@ -122,8 +120,9 @@ int run_bench(const Options& options, Game& game) {
   // the GL surface it was created with, and would draw fewer pixels than it reports.
   o.window_w = kFrameW;
   o.window_h = kFrameH;
-  o.level.reset();   // the game's scene plays the level itself, without the debug key
-  const bool game_plays = o.bench_scene == "level" || o.bench_scene == "map";
+  o.level.reset();  // the game's scene plays the level itself, without the debug key
+  const bool game_plays =
+      o.bench_scene == "level" || o.bench_scene == "weapons" || o.bench_scene == "map";
   std::unique_ptr<Game> scene;
   std::optional<ScratchDir> save_dir;
   if (game_plays) {
@@ -186,7 +185,8 @@ int run_bench(const Options& options, Game& game) {
   if (!errors.empty()) return 1;
   const FrameTimes t = summarize_frames(frame_ms);
   std::string workload = "sprites=" + std::to_string(o.bench_sprites);
-  if (o.bench_scene == "level") workload = "level=" + std::to_string(*options.level);
+  if (o.bench_scene == "level" || o.bench_scene == "weapons")
+    workload = "level=" + std::to_string(*options.level);
   if (o.bench_scene == "map") workload = "panels=open";
   std::printf("bench %s %s frames=%zu fps=%.1f median_ms=%.3f p95_ms=%.3f renderer=%s\n",
               o.bench_scene.c_str(), workload.c_str(), frame_ms.size(), t.fps, t.median_ms,
