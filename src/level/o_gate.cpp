@@ -14,6 +14,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/sounds.h"
+#include "weapons/o_tomato.h"
 #include "world/dungeon.h"
 
 namespace pp {
@@ -180,7 +181,7 @@ void o_gate::on_step() {
   world().create<o_gate>(x + ahead, new_gate_y(ctx()));
   if (state.classic_mode && !defeated) ++state.classic_point;
   // Silent for a while after a hit, a tomato splash or the defeat.
-  if (bird->scared > 0 || tomato_splash_exists(world()) || defeated)
+  if (bird->scared > 0 || world().exists<o_tomato_exp>() || defeated)
     state.pipepass = tuning::kPassMuteFrames;
   if (state.pipepass == 0 && !state.minecraft)
     play_sound(ctx(), assets().get(snd_columnpass), tuning::kColumnPassPriority);

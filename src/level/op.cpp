@@ -18,8 +18,10 @@
 #include "level/tuning.h"
 #include "menus/bonus_level.h"
 #include "menus/in_level_buttons.h"
+#include "menus/menu_queries.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_loose.h"
+#include "menus/o_menu_lvl_select.h"
 #include "menus/options_panel.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
@@ -77,10 +79,7 @@ constexpr FontName FONT_lvl_select_small{"FONT_lvl_select_small"};
 constexpr FontName FONT_starcount{"FONT_starcount"};
 constexpr FontName FONT_bonus_level{"FONT_bonus_level"};
 
-// Kinds of later parts of the game, asked for by name so that the controller needs none of
-// their headers; a kind that does not exist yet has none alive.
-constexpr std::string_view kLevelSelect = "o_menu_lvl_select";
-constexpr std::string_view kTutorial = "a_tutorial";
+// Classic mode's controller does not exist yet; asked for by name, it has none alive.
 constexpr std::string_view kClassicMode = "o_classic_mode";
 
 double degrees_sin(double degrees) {
@@ -292,12 +291,11 @@ void OP::on_step() {
 
   // A kill in the clock's last moments is no win: the level runs out instead.
   if (s.heart <= 0 && std::max(0.0, s.timeleft) > tuning::kDefeatMinClock &&
-      !world().exists<o_ruvo_rotate>() && world().count_named(kLevelSelect) == 0) {
+      !world().exists<o_ruvo_rotate>() && !world().exists<o_menu_lvl_select>()) {
     if (const o_ruvo* bird = s.RUVO.get()) world().create<o_ruvo_rotate>(bird->x, bird->y);
   }
 
-  if (!s.classic_mode && !world().exists<o_menu>() && world().count_named(kTutorial) == 0)
-    run_clock();
+  if (!s.classic_mode && !world().exists<o_menu>() && !tutorial_running(world())) run_clock();
 
   s.flash_alpha -= s.flash_alpha / tuning::kFlashEase;
   tilt_parallax();
@@ -311,7 +309,7 @@ void OP::on_step() {
   cows();
   combo();
 
-  if (!world().exists<o_menu>() && world().count_named(kTutorial) == 0) s.ruvo_time_all_combo += 1;
+  if (!world().exists<o_menu>() && !tutorial_running(world())) s.ruvo_time_all_combo += 1;
   s.fly_warning_ido += 1;
 }
 
@@ -504,7 +502,7 @@ void OP::on_timer(int n) {
   if (next == -1) return;
   set_timer(kFlyTimer, static_cast<int>(std::lround(next)));
   if (!world().exists<o_menu>() && !world().exists<o_ruvo_rotate>() &&
-      world().count_named(kLevelSelect) == 0 && !s.classic_mode)
+      !world().exists<o_menu_lvl_select>() && !s.classic_mode)
     launch_fly();
 }
 
@@ -517,7 +515,7 @@ void OP::launch_fly() {
 // A level lowers the quality at most once, after four slow judgements.
 void OP::watch_frame_rate() {
   GameState& s = g();
-  if (!world().exists<o_menu>() && world().count_named(kLevelSelect) == 0) measure_number += 1;
+  if (!world().exists<o_menu>() && !world().exists<o_menu_lvl_select>()) measure_number += 1;
   const auto now = static_cast<double>(ctx().clock->micros());
   elapsed_time_fps = now - last_time_fps;
   last_time_fps = now;
@@ -545,7 +543,7 @@ void OP::on_end_step() {
   s.last_mouse_x = view().window_to_world(in.window_x, in.window_y).x;
   if (s.pipepass > 0) s.pipepass -= 1;
   if (in.key_went_down(Key::back)) open_pause_menu(ctx());
-  if (in.os_paused && world().count_named(kLevelSelect) == 0) open_pause_menu(ctx());
+  if (in.os_paused && !world().exists<o_menu_lvl_select>()) open_pause_menu(ctx());
   if (!world().exists<o_slot_speed_up_op>() && !world().exists<o_slot_speed_down_op>())
     s.slot_speed += (tuning::kSlotSpeed - s.slot_speed) / tuning::kBeltEase;
   const ScreenSize now = display_size(*ctx().device);
