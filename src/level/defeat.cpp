@@ -247,8 +247,7 @@ void o_ruvo_rotate2::on_draw() {
 
 void o_ruvo_feather::on_create() {
   const GameState& gs = g();
-  // Nothing flies over the level-select map (o_menu_lvl_select, not in the game yet) or the
-  // lose menu.
+  // Nothing flies over the lose menu.
   if (world().exists<o_menu_loose>()) {
     destroy();
     return;
