@@ -248,8 +248,8 @@ void OP::create_level_entities() {
   create_slot_overlay(ctx());
   if (s.egyipt) create_egypt_box(ctx());
   if (s.level == kRuinsLevel && s.stat_ruvo > 1) {
-    for (int i = 0; i < tuning::kRuins; ++i)
-      world().create<o_pipe_ruins>(view().w * tuning::kRuinsSpacing * i + tuning::kRuinsDx,
+    for (int i = 0; i < tuning::kRuinRow; ++i)
+      world().create<o_pipe_ruins>(view().w * tuning::kRuinRowSpacing * i + tuning::kRuinsDx,
                                    s.GROUND_Y + tuning::kRuinsBelowGround);
   }
   create_options_panel(ctx());

@@ -70,8 +70,6 @@ inline constexpr double kTopCloudsY = -117;
 inline constexpr double kRearCloudsY = -38;
 inline constexpr double kPyramidAheadX = 1000;  // pixels beyond the view's right edge
 inline constexpr double kPyramidY = 750;
-inline constexpr int kRuins = 6;                  // on level 1 for returning players
-inline constexpr double kRuinsSpacing = 2.2 / 6;  // of the view width
 inline constexpr double kRuinsDx = -100;
 inline constexpr double kRuinsBelowGround = 106;
 inline constexpr int kSlots = 17;
@@ -310,7 +308,10 @@ inline constexpr double kRuinScale = 0.75;
 inline constexpr double kRuinDrift = 4;  // pixels per frame it falls behind, before parallax
 inline constexpr double kRuinParallax = 4;
 inline constexpr double kRuinLeaveBehind = 200;
-inline constexpr double kRuinWrapViews = 2.2;     // view widths it jumps when it wraps
+inline constexpr double kRuinWrapViews = 2.2;  // view widths it jumps when it wraps
+// A row of ruins (on level 1 for returning players, on the slingshot range) fills the wrap.
+inline constexpr int kRuinRow = 6;
+inline constexpr double kRuinRowSpacing = kRuinWrapViews / kRuinRow;  // of the view width
 inline constexpr int kRuinAllPicturesWins = 120;  // from here never the first picture
 
 // ---- Health bar, HUD and hit numbers ----

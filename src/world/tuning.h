@@ -117,11 +117,9 @@ inline constexpr double kSlingAhead = 2400;  // pixels beyond the right edge
 inline constexpr double kSlingBelowGround = 20;
 inline constexpr double kSlingSpeed = 4;      // pixels per frame
 inline constexpr double kSlingDepth = 17;     // before the middle ground, behind the pipes
-inline constexpr int kRangeRuinsAfter = 330;  // frames of play
-inline constexpr int kRangeRuins = 6;
+inline constexpr int kRangeRuinsAfter = 330;  // frames of play; a row of kRuinRow (level/tuning.h)
 inline constexpr double kRangeRuinChance = 0.7;
-inline constexpr double kRangeRuinsAhead = 200;       // pixels beyond the right edge
-inline constexpr double kRangeRuinSpacing = 2.2 / 6;  // of the view width
+inline constexpr double kRangeRuinsAhead = 200;  // pixels beyond the right edge
 inline constexpr double kRangeRuinsBelowGround = 56;
 // The easter egg.
 inline constexpr double kEasterTilt = -0.25;   // the tilt it waits for
