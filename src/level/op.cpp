@@ -93,10 +93,6 @@ double tilt_angle(double v) {
   return std::asin(v) * 360 / std::numbers::pi;
 }
 
-bool ios_like(const DeviceFacts& facts) {
-  return facts.os == "ios";
-}
-
 // The display size that a change is judged by (the window's on desktops); a 0 counts as 1.
 ScreenSize display_size(const Device& device) {
   const DeviceFacts& facts = device.facts();
@@ -260,8 +256,7 @@ void OP::create_level_entities() {
 
 // The level starts neutral at the angle the device is held.
 void start_tilt_parallax(Ctx& ctx, TiltDrive t) {
-  const double sign = ios_like(ctx.device->facts()) ? -1 : 1;
-  t.y_ios_szorzo = t.x_ios_szorzo = sign;
+  t.y_ios_szorzo = t.x_ios_szorzo = tilt_sign(ctx.device->facts());
   ctx.g->doles = tuning::kDolesAtLevelStart;
   const double a = std::clamp(-t.y_ios_szorzo * ctx.input->tilt_z * tuning::kTiltGainPhone,
                               -tuning::kTiltMaxReading, tuning::kTiltMaxReading);
