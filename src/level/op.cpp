@@ -368,8 +368,7 @@ void run_tilt_parallax(Ctx& ctx, TiltDrive t, double extra_angle) {
 void OP::tilt_parallax() {
   GameState& s = g();
   // While aiming, the higher the finger above the ground line, the more the scene tilts.
-  const InputState& in = input();
-  const double pointer_y = view().window_to_world(in.window_x, in.window_y).y;
+  const double pointer_y = pointer().y;
   const double aim =
       (1.0 - celzas) * (1 - std::min(1.0, pointer_y / s.GROUND_Y)) * tuning::kAimTiltMax;
   bomb_offset += (aim - bomb_offset) / tuning::kTiltEase;
@@ -535,7 +534,7 @@ void OP::watch_frame_rate() {
 void OP::on_end_step() {
   GameState& s = g();
   const InputState& in = input();
-  s.last_mouse_x = view().window_to_world(in.window_x, in.window_y).x;
+  s.last_mouse_x = pointer().x;
   if (s.pipepass > 0) s.pipepass -= 1;
   if (in.key_went_down(Key::back)) open_pause_menu(ctx());
   if (in.os_paused && !world().exists<o_menu_lvl_select>()) open_pause_menu(ctx());
