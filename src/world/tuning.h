@@ -200,9 +200,9 @@ inline constexpr double kAnimalDepthMin = -15;
 inline constexpr double kAnimalDepthRange = 14;
 inline constexpr double kAnimalGone = 200;  // pixels left of the view
 // Blocks.
-// The square and its grid are the gates' (kBlockSize, kBlockGridTop in level/tuning.h).
-inline constexpr double kBlockBelowGround = 33;  // no block's top at or below GROUND_Y + this
-inline constexpr double kBlockJog = 4;           // pixels: a new block may sit this far right
+// The square and its grid are the gates' (kBlockSize, kBlockGridTop in level/tuning.h); no block's
+// top lies at or below the ground's surface (kGroundSurface there).
+inline constexpr double kBlockJog = 4;  // pixels: a new block may sit this far right
 inline constexpr int kBlockImages = 5;
 inline constexpr double kBlockDepth = 2;  // plus its image frame
 inline constexpr double kStoneChance = 0.3;
@@ -239,7 +239,7 @@ inline constexpr double kPileStartRange = 3;  // a ceiling pile starts floor(ran
 inline constexpr double kCeilingGravelChance = 0.6;
 // Particles.
 inline constexpr double kPieceDepth = -21;      // on the front ground
-inline constexpr double kPieceGroundAbove = 8;  // they land at GROUND_Y + 33 - this
+inline constexpr double kPieceGroundAbove = 8;  // they land this far above the ground's surface
 inline constexpr double kPieceLanding = 3;      // y speed moves 1/this of the way to landing
 inline constexpr double kPieceLandFriction = 0.7;
 inline constexpr double kPieceFriction = 0.95;
