@@ -7,6 +7,7 @@
 #include "level/o_ruvo.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
+#include "menus/menu_queries.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/random.h"
@@ -139,7 +140,7 @@ void pipe_string(o_gate& gate) {
   char lower = char_at(strings.lower, g.pipe_str_offset);
   ++g.pipe_str_offset;
   // A tutorial needs pipes to show on.
-  if (g.level != 0 && any_tutorial_running(gate.world())) upper = lower = 'n';
+  if (g.level != 0 && tutorial_running(gate.world())) upper = lower = 'n';
   make_pipe<o_pipe_down>(gate.world(), upper, gate.x, gate.y - tuning::kHalfGap);
   make_pipe<o_pipe_up>(gate.world(), lower, gate.x, gate.y + tuning::kHalfGap);
 }

@@ -10,6 +10,7 @@
 #include "level/o_szam_sebzes.h"
 #include "level/op.h"
 #include "level/tuning.h"
+#include "menus/menu_queries.h"
 #include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
@@ -143,11 +144,8 @@ Vec2 on_piece(const o_pipe_piece& p, double across, double along) {
 }  // namespace
 
 // ---- What the gates also ask ----
-// Tutorials do not exist yet: each of these answers no until its kind does.
+// The TNT and slingshot tutorials do not exist yet: each of these answers no until its kind does.
 
-bool any_tutorial_running(const World&) {
-  return false;
-}
 bool tnt_tutorial_running(const World&) {
   return false;
 }
@@ -431,7 +429,7 @@ void o_pipe_down::update_tnt_hint() {
   const int misses_needed = g().tnt_fallback_always ? 0 : tuning::kTntMissesBeforeHint;
   double alpha_target = tuning::kTntHintHidden, spread_target = 0;
   const o_tnt* tnt = world().nearest<o_tnt>(tnt_x, tnt_y);
-  if (tnt != nullptr && g().tnt_miss >= misses_needed && !any_tutorial_running(world())) {
+  if (tnt != nullptr && g().tnt_miss >= misses_needed && !tutorial_running(world())) {
     // Near it, or out of the hand (falling, or planted: a chain under way is no time for it).
     if (std::hypot(tnt->x - tnt_x, tnt->y - tnt_y) < tuning::kTntHintNear || !tnt->held()) {
       spread_target = 1;

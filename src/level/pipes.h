@@ -242,8 +242,8 @@ std::optional<Vec2> blade_cut_point(
     const std::array<Vec2, 3>& blade, double x, double top, double w, double h);
 
 // ---- Tutorials the course asks about ----
-// Tutorials do not exist yet: each answers no until its kind does.
-bool any_tutorial_running(const World& world);    // an a_tutorial
+// These two do not exist yet: each answers no until its kind does. Any tutorial at all:
+// tutorial_running in menus/menu_queries.h.
 bool tnt_tutorial_running(const World& world);    // o_tutorial_tnt
 bool abird_tutorial_running(const World& world);  // o_tutorial_abird
 
