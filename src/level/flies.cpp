@@ -40,8 +40,8 @@ constexpr SoundName snd_flyeat{"snd_flyeat"};
 constexpr int kBladeTimer = 0;
 
 // The fruit-slicing phase's blade (FRUIT_FOREGROUND, its c_x, c_y) while its szum is above
-// kFlyBladeFast. Flies do not answer the blade yet: this finds none (fruit_blade_points would
-// give it, and the fruit level's replays would change).
+// kFlyBladeFast. Flies do not answer the blade yet: this finds none, where fruit_blade_points
+// would give it.
 std::optional<std::array<Vec2, 3>> fruit_blade(const GameState&) {
   return std::nullopt;
 }

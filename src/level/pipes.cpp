@@ -143,7 +143,7 @@ Vec2 on_piece(const o_pipe_piece& p, double across, double along) {
 
 }  // namespace
 
-// ---- What the gates also ask ----
+// ---- Tutorials the gates ask about ----
 // The TNT and slingshot tutorials do not exist yet: each of these answers no until its kind does.
 
 bool tnt_tutorial_running(const World&) {
@@ -486,6 +486,7 @@ void o_pipe::draw_shade() {
       draw().sprite_stretched(assets().get(s_pipe_shade_up), 0, left, from, width, bottom - from);
     return;
   }
+  // The fruit-slicing backdrop lifts the shade to the pipe's top.
   const double f = world().exists<o_fruit_background>() ? 0 : tuning::kShadeTopOverlap;
   const double reach = classic ? y + tuning::kShadeInset : y + tuning::kShadeTopOverlap - f;
   const double height = std::min(reach, tuning::kShadeMaxHeight);
@@ -741,7 +742,7 @@ void o_pipe_ruins::pick_picture() {
   }
   im = wins >= tuning::kRuinAllPicturesWins ? 1 + rng().irandom(pictures - 1)
                                             : rng().irandom(pictures);
-  if (world().exists<o_abird_map>()) im = 3 + rng().irandom(6);
+  if (world().exists<o_abird_map>()) im = 3 + rng().irandom(6);  // the slingshot range's own
 }
 
 void o_pipe_ruins::on_create() {
