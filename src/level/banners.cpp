@@ -23,11 +23,6 @@ constexpr SpriteName s_so_close{"s_so_close"};
 constexpr SpriteName s_missed{"s_missed"};
 constexpr SpriteName s_stunned{"s_stunned"};
 
-// A fruit combo (o_fruit_combo) is running, and its display shows.
-bool fruit_combo_shows(const World& world) {
-  return world.exists<o_fruit_combo>();
-}
-
 }  // namespace
 
 // ---- Half-way and so-close banners ----
@@ -37,7 +32,7 @@ void o_half_text::on_create() {
 }
 
 void o_half_text::on_step() {
-  const bool combo = fruit_combo_shows(world());
+  const bool combo = world().exists<o_fruit_combo>();  // its display shows
   if (!started) {
     if (combo) return;
     started = true;

@@ -4,6 +4,7 @@
 // stunned stars (a tomato splash) and the start marker (OP, at level start).
 #include <string_view>
 
+#include "level/tuning.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
 
@@ -12,8 +13,8 @@ namespace pp {
 struct o_half_text final : kind<o_half_text> {
   static constexpr std::string_view kName = "o_half_text";
 
-  PP_FIELDS((Count, im),           // 0 the half-way banner, 1 the so-close banner
-            (Number, alpha, 4.5),  // above 1 it shows at full opacity
+  PP_FIELDS((Count, im),  // 0 the half-way banner, 1 the so-close banner
+            (Number, alpha, tuning::kBannerStartAlpha),
             (Flag, started),       // it waited for a fruit combo display to go
             (Number, fall_speed),  // pixels per frame once it falls
             (Number, fall))        // pixels fallen

@@ -140,7 +140,7 @@ void o_ruvo_rotate::pull_bird_to_spot() {
   if (!bird) return;
   const double spot = g().view_x + g().RUVO_VIEW_X;
   if (bird->x < spot + kDefeatSpotAhead) {
-    const double aim = kRuvoCruiseSpeed + (spot + kDefeatPullAhead - bird->x) / kRuvoStationPull;
+    const double aim = kScrollSpeed + (spot + kDefeatPullAhead - bird->x) / kRuvoStationPull;
     bird->x_speed += (aim - bird->x_speed) / kDefeatPullEase;
     return;
   }
@@ -247,8 +247,7 @@ void o_ruvo_rotate2::on_draw() {
 
 void o_ruvo_feather::on_create() {
   const GameState& gs = g();
-  // Nothing flies over the level-select map (o_menu_lvl_select, not in the game yet) or the
-  // lose menu.
+  // Nothing flies over the lose menu.
   if (world().exists<o_menu_loose>()) {
     destroy();
     return;
@@ -290,7 +289,7 @@ void o_ruvo_feather::on_step() {
   y_speed += acc;
   y += y_speed;
   // It drifts back through the view as the world scrolls on.
-  x += (gs.view_x - last_view_x_) + x_speed - kRuvoCruiseSpeed;
+  x += (gs.view_x - last_view_x_) + x_speed - kScrollSpeed;
   last_view_x_ = gs.view_x;
   image_angle += angle_speed;
   depth += (depth_cel - depth) / kFeatherDepthEase;

@@ -11,6 +11,7 @@
 #include "level/o_ruvo.h"
 #include "level/tuning.h"
 #include "menus/o_menu_loose.h"
+#include "menus/o_menu_lvl_select.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -37,10 +38,10 @@ constexpr SoundName snd_flycoming{"snd_flycoming"};
 constexpr SoundName snd_flyeat{"snd_flyeat"};
 
 constexpr int kBladeTimer = 0;
-constexpr std::string_view kLevelSelect = "o_menu_lvl_select";
 
 // The fruit-slicing phase's blade (FRUIT_FOREGROUND, its c_x, c_y) while its szum is above
-// kFlyBladeFast. Until fruit slicing comes there is no blade.
+// kFlyBladeFast. Flies do not answer the blade yet: this finds none, where fruit_blade_points
+// would give it.
 std::optional<std::array<Vec2, 3>> fruit_blade(const GameState&) {
   return std::nullopt;
 }
@@ -85,7 +86,7 @@ void o_fly::on_timer(int n) {
   if (n != kBladeTimer) return;
   set_timer(kBladeTimer, 1);
   if (const auto blade = fruit_blade(g());
-      blade && blade_reaches(*blade, x, y, tuning::kFlyBladeStep, tuning::kFlyBladeReach))
+      blade && blade_reaches(*blade, x, y, tuning::kBladeSampleStep, tuning::kFlyBladeReach))
     shot_down();
 }
 
@@ -210,7 +211,7 @@ void o_fly_particle::on_create() {
   depth_cel =
       std::round(r.random(2 * tuning::kFlyDebrisDepthSpread) - tuning::kFlyDebrisDepthSpread);
   // Over the map or the lose menu nothing is left to fall on.
-  if (world().count_named(kLevelSelect) > 0 || world().exists<o_menu_loose>()) destroy();
+  if (world().exists<o_menu_lvl_select>() || world().exists<o_menu_loose>()) destroy();
 }
 
 void o_fly_particle::on_step() {

@@ -1,8 +1,10 @@
 #include "level/o_bigstar.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "level/tuning.h"
+#include "menus/menu_queries.h"
 #include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr SpriteName s_lvl_select_bigstar{"s_lvl_select_bigstar"};
 constexpr SpriteName s_lvl_select_bigstar_back{"s_lvl_select_bigstar_back"};
+// The bonus level's lost screen does not exist yet; asked for by name, it has none alive.
+constexpr std::string_view kBonusLostFadeIn = "o_bonus_level_loose_fade_in";
 
 // The bonus level's own drawing of the prize star (draw_bonus_star) adds the shine along the
 // fill's edge; until it comes, the empty star and its filled lower part.
@@ -42,8 +46,8 @@ void o_bigstar::on_create() {
 
 void o_bigstar::on_step() {
   const GameState& s = g();
-  if (world().count_named("o_bonus_level") == 0 && !world().exists<o_menu>()) {
-    if (world().count_named("o_bonus_level_loose_fade_in") == 0) {
+  if (!bonus_setup_running(world()) && !world().exists<o_menu>()) {
+    if (world().count_named(kBonusLostFadeIn) == 0) {
       plusz_y = ease(plusz_y, 0, tuning::kPrizeStarRise);
     } else if (loose_szam > 0) {
       loose_szam = std::max(0.0, loose_szam - tuning::kPrizeStarDrain);

@@ -7,6 +7,7 @@
 #include "level/o_ruvo.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
+#include "menus/menu_queries.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/random.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/sounds.h"
+#include "weapons/o_tomato.h"
 #include "world/dungeon.h"
 
 namespace pp {
@@ -138,7 +140,7 @@ void pipe_string(o_gate& gate) {
   char lower = char_at(strings.lower, g.pipe_str_offset);
   ++g.pipe_str_offset;
   // A tutorial needs pipes to show on.
-  if (g.level != 0 && any_tutorial_running(gate.world())) upper = lower = 'n';
+  if (g.level != 0 && tutorial_running(gate.world())) upper = lower = 'n';
   make_pipe<o_pipe_down>(gate.world(), upper, gate.x, gate.y - tuning::kHalfGap);
   make_pipe<o_pipe_up>(gate.world(), lower, gate.x, gate.y + tuning::kHalfGap);
 }
@@ -180,7 +182,7 @@ void o_gate::on_step() {
   world().create<o_gate>(x + ahead, new_gate_y(ctx()));
   if (state.classic_mode && !defeated) ++state.classic_point;
   // Silent for a while after a hit, a tomato splash or the defeat.
-  if (bird->scared > 0 || tomato_splash_exists(world()) || defeated)
+  if (bird->scared > 0 || world().exists<o_tomato_exp>() || defeated)
     state.pipepass = tuning::kPassMuteFrames;
   if (state.pipepass == 0 && !state.minecraft)
     play_sound(ctx(), assets().get(snd_columnpass), tuning::kColumnPassPriority);

@@ -67,7 +67,7 @@ double ruvo_shield_fill(const GameState& g) {
 }
 
 bool ruvo_shield_up(const GameState& g) {
-  return ruvo_shield_fill(g) > kRuvoShieldShown;
+  return ruvo_shield_fill(g) > kShieldShown;
 }
 
 Color dungeon_darken(const GameState& g, Color c) {
@@ -123,11 +123,10 @@ void o_ruvo::fly() {
     if (gs.timeleft > 0) {
       // The view's speed plus a pull towards the station.
       if (kileng_ido == 0)
-        x_speed +=
-            (kRuvoCruiseSpeed + (station_x() - x) / kRuvoStationPull - x_speed) / kRuvoSpeedEase;
+        x_speed += (kScrollSpeed + (station_x() - x) / kRuvoStationPull - x_speed) / kRuvoSpeedEase;
     } else if (gs.level != 0) {
       const double refuge = gs.view_x + kRuvoFleeViewFraction * view_w;
-      x_speed += (kRuvoCruiseSpeed + (refuge - x) / kRuvoStationPull - x_speed) / kRuvoFleeEase;
+      x_speed += (kScrollSpeed + (refuge - x) / kRuvoStationPull - x_speed) / kRuvoFleeEase;
     } else {
       x_speed += (kRuvoBonusFleeSpeed - x_speed) / kRuvoFleeEase;
     }
@@ -224,7 +223,7 @@ void o_ruvo::fly_classic() {
         kClassicHoverAmplitude *
             std::sin(kClassicHoverPhase * static_cast<double>(time) * M_PI / 180);
     y_speed = 0;
-    x_speed = kClassicSpeed;
+    x_speed = kScrollSpeedClassic;
   } else if (gs.heart < gs.max_heart) {
     // A pipe was hit: the bird falls at once.
     if (!world().exists<o_ruvo_rotate>())
@@ -312,7 +311,7 @@ void o_ruvo::draw_bird(int64_t ruvo_combo, int64_t combo_timer) {
   }
 
   const double shield = ruvo_shield_fill(gs);
-  if (shield > kRuvoShieldShown) {
+  if (shield > kShieldShown) {
     const double wear = 1 - shield;
     const SpriteName& sprite = gs.egyipt      ? s_shield_egypt
                                : gs.minecraft ? s_shield_minecraft

@@ -18,8 +18,10 @@
 #include "level/tuning.h"
 #include "menus/bonus_level.h"
 #include "menus/in_level_buttons.h"
+#include "menus/menu_queries.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_loose.h"
+#include "menus/o_menu_lvl_select.h"
 #include "menus/options_panel.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
@@ -77,10 +79,7 @@ constexpr FontName FONT_lvl_select_small{"FONT_lvl_select_small"};
 constexpr FontName FONT_starcount{"FONT_starcount"};
 constexpr FontName FONT_bonus_level{"FONT_bonus_level"};
 
-// Kinds of later parts of the game, asked for by name so that the controller needs none of
-// their headers; a kind that does not exist yet has none alive.
-constexpr std::string_view kLevelSelect = "o_menu_lvl_select";
-constexpr std::string_view kTutorial = "a_tutorial";
+// Classic mode's controller does not exist yet; asked for by name, it has none alive.
 constexpr std::string_view kClassicMode = "o_classic_mode";
 
 double degrees_sin(double degrees) {
@@ -92,10 +91,6 @@ double degrees_cos(double degrees) {
 // Twice the angle whose sine is v, in degrees.
 double tilt_angle(double v) {
   return std::asin(v) * 360 / std::numbers::pi;
-}
-
-bool ios_like(const DeviceFacts& facts) {
-  return facts.os == "ios";
 }
 
 // The display size that a change is judged by (the window's on desktops); a 0 counts as 1.
@@ -249,8 +244,8 @@ void OP::create_level_entities() {
   create_slot_overlay(ctx());
   if (s.egyipt) create_egypt_box(ctx());
   if (s.level == kRuinsLevel && s.stat_ruvo > 1) {
-    for (int i = 0; i < tuning::kRuins; ++i)
-      world().create<o_pipe_ruins>(view().w * tuning::kRuinsSpacing * i + tuning::kRuinsDx,
+    for (int i = 0; i < tuning::kRuinRow; ++i)
+      world().create<o_pipe_ruins>(view().w * tuning::kRuinRowSpacing * i + tuning::kRuinsDx,
                                    s.GROUND_Y + tuning::kRuinsBelowGround);
   }
   create_options_panel(ctx());
@@ -261,8 +256,7 @@ void OP::create_level_entities() {
 
 // The level starts neutral at the angle the device is held.
 void start_tilt_parallax(Ctx& ctx, TiltDrive t) {
-  const double sign = ios_like(ctx.device->facts()) ? -1 : 1;
-  t.y_ios_szorzo = t.x_ios_szorzo = sign;
+  t.y_ios_szorzo = t.x_ios_szorzo = tilt_sign(ctx.device->facts());
   ctx.g->doles = tuning::kDolesAtLevelStart;
   const double a = std::clamp(-t.y_ios_szorzo * ctx.input->tilt_z * tuning::kTiltGainPhone,
                               -tuning::kTiltMaxReading, tuning::kTiltMaxReading);
@@ -292,12 +286,11 @@ void OP::on_step() {
 
   // A kill in the clock's last moments is no win: the level runs out instead.
   if (s.heart <= 0 && std::max(0.0, s.timeleft) > tuning::kDefeatMinClock &&
-      !world().exists<o_ruvo_rotate>() && world().count_named(kLevelSelect) == 0) {
+      !world().exists<o_ruvo_rotate>() && !world().exists<o_menu_lvl_select>()) {
     if (const o_ruvo* bird = s.RUVO.get()) world().create<o_ruvo_rotate>(bird->x, bird->y);
   }
 
-  if (!s.classic_mode && !world().exists<o_menu>() && world().count_named(kTutorial) == 0)
-    run_clock();
+  if (!s.classic_mode && !world().exists<o_menu>() && !tutorial_running(world())) run_clock();
 
   s.flash_alpha -= s.flash_alpha / tuning::kFlashEase;
   tilt_parallax();
@@ -311,7 +304,7 @@ void OP::on_step() {
   cows();
   combo();
 
-  if (!world().exists<o_menu>() && world().count_named(kTutorial) == 0) s.ruvo_time_all_combo += 1;
+  if (!world().exists<o_menu>() && !tutorial_running(world())) s.ruvo_time_all_combo += 1;
   s.fly_warning_ido += 1;
 }
 
@@ -375,8 +368,7 @@ void run_tilt_parallax(Ctx& ctx, TiltDrive t, double extra_angle) {
 void OP::tilt_parallax() {
   GameState& s = g();
   // While aiming, the higher the finger above the ground line, the more the scene tilts.
-  const InputState& in = input();
-  const double pointer_y = view().window_to_world(in.window_x, in.window_y).y;
+  const double pointer_y = pointer().y;
   const double aim =
       (1.0 - celzas) * (1 - std::min(1.0, pointer_y / s.GROUND_Y)) * tuning::kAimTiltMax;
   bomb_offset += (aim - bomb_offset) / tuning::kTiltEase;
@@ -504,7 +496,7 @@ void OP::on_timer(int n) {
   if (next == -1) return;
   set_timer(kFlyTimer, static_cast<int>(std::lround(next)));
   if (!world().exists<o_menu>() && !world().exists<o_ruvo_rotate>() &&
-      world().count_named(kLevelSelect) == 0 && !s.classic_mode)
+      !world().exists<o_menu_lvl_select>() && !s.classic_mode)
     launch_fly();
 }
 
@@ -517,7 +509,7 @@ void OP::launch_fly() {
 // A level lowers the quality at most once, after four slow judgements.
 void OP::watch_frame_rate() {
   GameState& s = g();
-  if (!world().exists<o_menu>() && world().count_named(kLevelSelect) == 0) measure_number += 1;
+  if (!world().exists<o_menu>() && !world().exists<o_menu_lvl_select>()) measure_number += 1;
   const auto now = static_cast<double>(ctx().clock->micros());
   elapsed_time_fps = now - last_time_fps;
   last_time_fps = now;
@@ -542,10 +534,10 @@ void OP::watch_frame_rate() {
 void OP::on_end_step() {
   GameState& s = g();
   const InputState& in = input();
-  s.last_mouse_x = view().window_to_world(in.window_x, in.window_y).x;
+  s.last_mouse_x = pointer().x;
   if (s.pipepass > 0) s.pipepass -= 1;
   if (in.key_went_down(Key::back)) open_pause_menu(ctx());
-  if (in.os_paused && world().count_named(kLevelSelect) == 0) open_pause_menu(ctx());
+  if (in.os_paused && !world().exists<o_menu_lvl_select>()) open_pause_menu(ctx());
   if (!world().exists<o_slot_speed_up_op>() && !world().exists<o_slot_speed_down_op>())
     s.slot_speed += (tuning::kSlotSpeed - s.slot_speed) / tuning::kBeltEase;
   const ScreenSize now = display_size(*ctx().device);

@@ -10,6 +10,7 @@
 #include "level/o_szam_sebzes.h"
 #include "level/op.h"
 #include "level/tuning.h"
+#include "menus/menu_queries.h"
 #include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
@@ -97,59 +98,7 @@ double body_columns(const Assets& assets, SpriteId body) {
   return body == kNoAsset ? tuning::kPipeWidth / tuning::kBodyScale : assets.sprite_info(body).w;
 }
 
-// ---- Kinds that later parts bring ----
-// Until its kind exists each of these finds nothing or makes nothing; it then becomes a query
-// of that kind, or a creation of it.
-
-// The haptic stop countdown (o_haptic_off) that ends the pulse after `frames`.
-void start_haptic_stop(World& world, int frames) {
-  haptic_stop_after(world, frames);
-}
-// The impact puff o_smoke_explosion where the bird struck.
-void smoke_explosion_at(World& world, double x, double y) {
-  world.create<o_smoke_explosion>(x, y);
-}
-// The ground dust o_smoke_1 and, on the ocean level, the splash o_csobban of a falling piece.
-void ground_dust_at(World& world, double x, double y) {
-  world.create<o_smoke_1>(x, y);
-}
-void water_splash_at(World& world, double x, double y) {
-  world.create<o_csobban>(x, y);
-}
-// The smack o_slap_anim between the bird and the piece that struck it.
-void slap_at(World& world, double x, double y) {
-  world.create<o_slap_anim>(x, y);
-}
-// The slash mark o_fruit_slash of a fruit cut, turned by dir.
-void fruit_slash_at(World& world, double x, double y, double dir) {
-  create_fruit_slash(world, x, y, dir);
-}
-// The fruit-slicing backdrop o_fruit_background, which lifts the upper shade to the top.
-bool fruit_background_exists(const World& world) {
-  return world.exists<o_fruit_background>();
-}
-// The slingshot range's theme entity o_abird_map, which picks its own ruins.
-bool slingshot_range_theme_exists(const World& world) {
-  return world.exists<o_abird_map>();
-}
-
-// The blade of the fruit-slicing phase (FRUIT_FOREGROUND) while its szum > 80: its three
-// points c_x[0..2], c_y[0..2].
-std::optional<std::array<Vec2, 3>> fruit_blade(const GameState& g) {
-  return fruit_blade_points(g);
-}
-
-// The nearest TNT (o_tnt) to a point: its position and whether it is out of the hand (falling,
-// or planted: a chain under way is no time for the hint).
-struct SeenTnt {
-  double x, y;
-  bool falling;
-};
-std::optional<SeenTnt> nearest_tnt(const World& world, double x, double y) {
-  const o_tnt* tnt = world.nearest<o_tnt>(x, y);
-  if (tnt == nullptr) return std::nullopt;
-  return SeenTnt{tnt->x, tnt->y, !tnt->held()};
-}
+// ---- The weapons the pipes answer to ----
 
 // Each bomb (o_bomb) whose robbanhat is 1, by its position.
 template <class F>
@@ -172,12 +121,7 @@ void test_slingshot_birds(o_pipe& pipe) {
 
 void haptic_pulse(Entity& e, int effect) {
   if (e.g().haptic && e.ctx().haptics != nullptr) e.ctx().haptics->play(effect);
-  start_haptic_stop(e.world(), tuning::kHapticStopFrames);
-}
-
-bool shield_shows(const GameState& g) {
-  const o_health_bar* bar = g.HEALTHBAR.get();
-  return bar != nullptr && bar->c2 > tuning::kShieldShows;
+  haptic_stop_after(e.world(), tuning::kHapticStopFrames);
 }
 
 double random_min_cut(Random& rng) {
@@ -199,19 +143,14 @@ Vec2 on_piece(const o_pipe_piece& p, double across, double along) {
 
 }  // namespace
 
-// ---- Kinds that later parts bring: the answers the gates also need ----
+// ---- Tutorials the gates ask about ----
+// The TNT and slingshot tutorials do not exist yet: each of these answers no until its kind does.
 
-bool any_tutorial_running(const World&) {
-  return false;
-}
 bool tnt_tutorial_running(const World&) {
   return false;
 }
 bool abird_tutorial_running(const World&) {
   return false;
-}
-bool tomato_splash_exists(const World& world) {
-  return world.exists<o_tomato_exp>();
 }
 
 // ---- Pipes: creation and what both pipes do each frame ----
@@ -244,7 +183,7 @@ void o_pipe::on_timer(int n) {
   if (n != kBladeTimer) return;
   set_timer(kBladeTimer, 1);
   if (timer) return;
-  const auto blade = fruit_blade(g());
+  const auto blade = fruit_blade_points(g());
   if (!blade) return;
   const auto point = blade_cut_point(*blade, x, top(), w, h);
   if (point && cuttable_at(point->y)) hit_by_blade(point->x, point->y);
@@ -290,7 +229,7 @@ void o_pipe::test_bombs() {
 
 void o_pipe::hit_by_bird(double px, double py) {
   GameState& state = g();
-  smoke_explosion_at(world(), px, py);
+  world().create<o_smoke_explosion>(px, py);
   if (o_ruvo* bird = state.RUVO.get()) {
     bird->x_speed *= tuning::kBirdHitSlowdown;
     bird->y_speed *= tuning::kBirdHitSlowdown;
@@ -298,7 +237,7 @@ void o_pipe::hit_by_bird(double px, double py) {
   haptic_pulse(*this, tuning::kHapticHit);
   if (steel())
     play_one_of(*this, snd_steelpipehit);
-  else if (shield_shows(state) && !state.egyipt)
+  else if (ruvo_shield_up(state) && !state.egyipt)
     play_one_of(*this, snd_columnhelemet);
   else
     play_one_of(*this, snd_columnpunch);
@@ -333,8 +272,8 @@ void o_pipe::hit_by_blade(double px, double py) {
   timer = true;
   set_timer(kBladeCooldownTimer, tuning::kFruitCutFrames);
   play_one_of(*this, snd_columncut);
-  fruit_slash_at(world(), px, py,
-                 rng().random(2 * tuning::kFruitSlashTilt) - tuning::kFruitSlashTilt);
+  create_fruit_slash(world(), px, py,
+                     rng().random(2 * tuning::kFruitSlashTilt) - tuning::kFruitSlashTilt);
   make_debris(px, py);
   cut(px, py, random_min_cut(rng()));
 }
@@ -489,9 +428,10 @@ void o_pipe_down::update_tnt_hint() {
   tnt_y = y - tuning::kTntHintAbove;
   const int misses_needed = g().tnt_fallback_always ? 0 : tuning::kTntMissesBeforeHint;
   double alpha_target = tuning::kTntHintHidden, spread_target = 0;
-  const auto tnt = nearest_tnt(world(), tnt_x, tnt_y);
-  if (tnt && g().tnt_miss >= misses_needed && !any_tutorial_running(world())) {
-    if (std::hypot(tnt->x - tnt_x, tnt->y - tnt_y) < tuning::kTntHintNear || tnt->falling) {
+  const o_tnt* tnt = world().nearest<o_tnt>(tnt_x, tnt_y);
+  if (tnt != nullptr && g().tnt_miss >= misses_needed && !tutorial_running(world())) {
+    // Near it, or out of the hand (falling, or planted: a chain under way is no time for it).
+    if (std::hypot(tnt->x - tnt_x, tnt->y - tnt_y) < tuning::kTntHintNear || !tnt->held()) {
       spread_target = 1;
     } else {
       alpha_target = 1;
@@ -546,7 +486,8 @@ void o_pipe::draw_shade() {
       draw().sprite_stretched(assets().get(s_pipe_shade_up), 0, left, from, width, bottom - from);
     return;
   }
-  const double f = fruit_background_exists(world()) ? 0 : tuning::kShadeTopOverlap;
+  // The fruit-slicing backdrop lifts the shade to the pipe's top.
+  const double f = world().exists<o_fruit_background>() ? 0 : tuning::kShadeTopOverlap;
   const double reach = classic ? y + tuning::kShadeInset : y + tuning::kShadeTopOverlap - f;
   const double height = std::min(reach, tuning::kShadeMaxHeight);
   if (height > 0)
@@ -619,9 +560,9 @@ void o_pipe_piece::raise_dust(int every) {
     return;
   const double dust_x = x + rng().random(2 * tuning::kPieceDustSpread) - tuning::kPieceDustSpread;
   if (state.ocean)
-    water_splash_at(world(), dust_x, y);
+    world().create<o_csobban>(dust_x, y);
   else
-    ground_dust_at(world(), dust_x, y);
+    world().create<o_smoke_1>(dust_x, y);
 }
 
 // The slice stretched over the piece's length, turned with it; the old head at the old end,
@@ -707,7 +648,7 @@ void o_pipe_down2::hurt_bird(const std::vector<Vec2>& points) {
     bird->y_speed += tuning::kPieceKnockSpeed;
     bird->kileng_ido = tuning::kPieceKnockFrames;
   }
-  slap_at(world(), (bird->x + hit->x) / 2, (bird->y + hit->y) / 2);
+  world().create<o_slap_anim>((bird->x + hit->x) / 2, (bird->y + hit->y) / 2);
 }
 
 void o_pipe_down2::break_pipes(const std::vector<Vec2>& points) {
@@ -801,7 +742,7 @@ void o_pipe_ruins::pick_picture() {
   }
   im = wins >= tuning::kRuinAllPicturesWins ? 1 + rng().irandom(pictures - 1)
                                             : rng().irandom(pictures);
-  if (slingshot_range_theme_exists(world())) im = 3 + rng().irandom(6);
+  if (world().exists<o_abird_map>()) im = 3 + rng().irandom(6);  // the slingshot range's own
 }
 
 void o_pipe_ruins::on_create() {

@@ -241,11 +241,10 @@ void pipe_tori_masik_pipe2(o_pipe_down& pipe, double px, double py, bool large);
 std::optional<Vec2> blade_cut_point(
     const std::array<Vec2, 3>& blade, double x, double top, double w, double h);
 
-// ---- Kinds of later parts that the course asks about ----
-// Each answers "none" until its kind exists; it then becomes a query of that kind.
-bool any_tutorial_running(const World& world);    // an a_tutorial
+// ---- Tutorials the course asks about ----
+// These two do not exist yet: each answers no until its kind does. Any tutorial at all:
+// tutorial_running in menus/menu_queries.h.
 bool tnt_tutorial_running(const World& world);    // o_tutorial_tnt
 bool abird_tutorial_running(const World& world);  // o_tutorial_abird
-bool tomato_splash_exists(const World& world);    // o_tomato_exp
 
 }  // namespace pp

@@ -6,6 +6,7 @@
 namespace pp::tuning {
 
 // ---- Level controller ----
+// The bird cruises at the scroll speed; in classic mode it starts at it.
 inline constexpr double kScrollSpeed = 12;         // pixels per frame the world scrolls
 inline constexpr double kScrollSpeedClassic = 9;   // ... in classic mode
 inline constexpr double kFrameSeconds = 1.0 / 30;  // seconds the level clock loses per frame
@@ -69,8 +70,6 @@ inline constexpr double kTopCloudsY = -117;
 inline constexpr double kRearCloudsY = -38;
 inline constexpr double kPyramidAheadX = 1000;  // pixels beyond the view's right edge
 inline constexpr double kPyramidY = 750;
-inline constexpr int kRuins = 6;                  // on level 1 for returning players
-inline constexpr double kRuinsSpacing = 2.2 / 6;  // of the view width
 inline constexpr double kRuinsDx = -100;
 inline constexpr double kRuinsBelowGround = 106;
 inline constexpr int kSlots = 17;
@@ -100,18 +99,17 @@ inline constexpr double kDebugShortClock = 3;   // seconds after S
 // ---- The bird ----
 
 // Flight.
-constexpr double kRuvoCruiseSpeed = 12;         // px/frame: the view's scroll outside classic mode
-constexpr double kRuvoStationPull = 20;         // frames to close the gap to the station
-constexpr double kRuvoSpeedEase = 10;           // frames: x_speed eases 1/this towards its aim
-constexpr double kRuvoFleeEase = 20;            // frames: the same after time-out
-constexpr double kRuvoFleeViewFraction = 0.75;  // of the view's width: where it flees to
-constexpr double kRuvoBonusFleeSpeed = 32;      // px/frame: the golden bird flies off
-constexpr double kRuvoControlRightEdge = 0.9;   // of the view's width: a knock ends beyond it
-constexpr double kRuvoControlLeftEdge = 0.05;   // ... and before it
-constexpr double kRuvoStationViewWidth = 640;   // px: the view the station offsets are for
-constexpr double kRuvoStationEase = 50;         // frames: plusz_ruvo_x eases 1/this
-constexpr double kRuvoStationOffset = -92;      // px; phones, in play
-constexpr double kRuvoStationOffsetHeld = -64;  // px; phones, under the main menu or a tutorial
+constexpr double kRuvoStationPull = 20;             // frames to close the gap to the station
+constexpr double kRuvoSpeedEase = 10;               // frames: x_speed eases 1/this towards its aim
+constexpr double kRuvoFleeEase = 20;                // frames: the same after time-out
+constexpr double kRuvoFleeViewFraction = 0.75;      // of the view's width: where it flees to
+constexpr double kRuvoBonusFleeSpeed = 32;          // px/frame: the golden bird flies off
+constexpr double kRuvoControlRightEdge = 0.9;       // of the view's width: a knock ends beyond it
+constexpr double kRuvoControlLeftEdge = 0.05;       // ... and before it
+constexpr double kRuvoStationViewWidth = 640;       // px: the view the station offsets are for
+constexpr double kRuvoStationEase = 50;             // frames: plusz_ruvo_x eases 1/this
+constexpr double kRuvoStationOffset = -92;          // px; phones, in play
+constexpr double kRuvoStationOffsetHeld = -64;      // px; phones, under the main menu or a tutorial
 constexpr double kRuvoStationOffsetTablet = -60;    // px; tablets, in play
 constexpr double kRuvoStationOffsetTabletHeld = 0;  // px; tablets, under menu or tutorial
 constexpr double kRuvoGateLookAhead = 225;          // px before a gate the bird aims at its gap
@@ -139,7 +137,6 @@ constexpr double kRuvoTiltEase = 4;           // frames: image_angle eases 1/thi
 constexpr int kRuvoBurnAfterComboFrames = 5;  // OP's ruvo_combo above this sets it on fire
 constexpr double kRuvoFireFrameTime = 2;      // combo_timer frames per fire picture
 constexpr double kRuvoArtScale = 4;           // the fire, fire wing and shield are drawn 4x
-constexpr double kRuvoShieldShown = 0.01;     // shield fill above which it is drawn
 constexpr double kRuvoShieldWearFrames = 9;   // shield pictures from whole to broken
 constexpr double kRuvoShieldWearFramesEgypt = 7;
 constexpr double kRuvoShieldLastFrame = 8;
@@ -159,7 +156,6 @@ constexpr double kRingShadowOffset = 2;   // px right and down
 constexpr double kRingShadowAlpha = 0.6;
 
 // Classic mode.
-constexpr double kClassicSpeed = 9;            // px/frame: the view's scroll in classic mode
 constexpr double kClassicHoverX = 0.35;        // of the view's width from its left
 constexpr double kClassicHoverDrop = 20;       // px below create_y
 constexpr double kClassicHoverAmplitude = 15;  // px
@@ -223,14 +219,14 @@ inline constexpr double kHitShake = 20;           // kamera_shake_dist added by 
 inline constexpr double kChainShake = 10;         // ... and by a piece breaking another pipe
 inline constexpr double kBirdHitSlowdown = 0.75;  // the bird keeps this much of its speed
 inline constexpr int kHitPriority = 50;
-inline constexpr int kHapticHit = 2;  // haptic effect numbers
+inline constexpr double kShieldShown = 0.01;  // health bar c2 above this: the shield is up
+inline constexpr int kHapticHit = 2;          // haptic effect numbers
 inline constexpr int kHapticLanding = 46;
 inline constexpr int kHapticStopFrames = 10;
 inline constexpr double kPipeLeaveBehind = 350;  // a pipe goes this far left of the view
-inline constexpr double kShieldShows = 0.01;     // health bar c2 above this: the shield rings
 inline constexpr int kFruitCutFrames = 15;       // a pipe ignores the blade this long after a cut
 inline constexpr int kFruitFirstCheckMax = 10;   // first blade check 1 to 10 frames after creation
-inline constexpr double kBladeSampleStep = 40;
+inline constexpr double kBladeSampleStep = 40;   // pixels between the fruit blade's samples
 inline constexpr double kFruitCutSide = 20;
 inline constexpr double kFruitSlashTilt = 15;  // degrees either way
 // Ocean bobbing of lower pipes: amplitudes in pixels, period factor in frames per radian.
@@ -312,7 +308,10 @@ inline constexpr double kRuinScale = 0.75;
 inline constexpr double kRuinDrift = 4;  // pixels per frame it falls behind, before parallax
 inline constexpr double kRuinParallax = 4;
 inline constexpr double kRuinLeaveBehind = 200;
-inline constexpr double kRuinWrapViews = 2.2;     // view widths it jumps when it wraps
+inline constexpr double kRuinWrapViews = 2.2;  // view widths it jumps when it wraps
+// A row of ruins (on level 1 for returning players, on the slingshot range) fills the wrap.
+inline constexpr int kRuinRow = 6;
+inline constexpr double kRuinRowSpacing = kRuinWrapViews / kRuinRow;  // of the view width
 inline constexpr int kRuinAllPicturesWins = 120;  // from here never the first picture
 
 // ---- Health bar, HUD and hit numbers ----
@@ -466,10 +465,6 @@ constexpr double kComboWobbleSize = 0.75;  // size change per unit of wobble
 constexpr double kComboBehindView = 100;   // px left of the view where it goes
 constexpr double kComboDepth = -20;        // in front of the pipes
 
-}  // namespace pp::tuning
-
-namespace pp::tuning {
-
 // ---- Flies, time bonus and prize star ----
 inline constexpr double kFlySpeed = 4;  // x_speed: 8 pixels per frame left on screen
 inline constexpr int kFlyComingPriority = 90;
@@ -485,7 +480,6 @@ inline constexpr double kFlyHealGlow = 2.5;     // the health bar's heal_alp
 inline constexpr double kFlyBombReach = 110;    // pixels from a bomb in its blast frame
 inline constexpr double kFlyBladeReach = 42;    // pixels from a sample of the fruit blade
 inline constexpr double kFlyBladeFast = 80;     // the blade's szum above this cuts
-inline constexpr double kFlyBladeStep = 40;     // pixels between the blade's samples
 inline constexpr double kFlyWings = 6;          // im 1 to 6
 inline constexpr double kFlyHoming = 30;        // y_speed (gate y - y) / 30 ...
 inline constexpr double kFlyWobble = 6;         // ... + 6 sin(ido / 6)

@@ -165,7 +165,7 @@ void o_menu_lvl_select::on_create() {
     // Page 13 is to carry the social button o_facebook_btn; it comes with the services.
   }
 
-  tilt_sign_ = ctx().device->facts().os == "ios" ? -1 : 1;
+  tilt_sign_ = tilt_sign(ctx().device->facts());
   s.doles = kMapDolesStart;
   menu_music_playing = false;
   menu_music_intro = true;

@@ -20,10 +20,14 @@ namespace {
 // screen needs no menu header.
 constexpr std::string_view kLevelSelectKind = "o_menu_lvl_select";
 
-bool level_select_open(const World& world) { return world.count_named(kLevelSelectKind) > 0; }
+bool level_select_open(const World& world) {
+  return world.count_named(kLevelSelectKind) > 0;
+}
 
 // Rounds up, forgiving the last bits of a product that should be whole.
-int ceil_pixels(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
+int ceil_pixels(double v) {
+  return static_cast<int>(std::ceil(v - 1e-9));
+}
 
 struct ViewSize {
   double w = 0, h = 0;
@@ -62,7 +66,13 @@ void apply_quality(Ctx& ctx) {
 
 // ---- The screen ----
 
-bool mobile_system(const DeviceFacts& facts) { return facts.os == "ios" || facts.os == "android"; }
+bool mobile_system(const DeviceFacts& facts) {
+  return facts.os == "ios" || facts.os == "android";
+}
+
+double tilt_sign(const DeviceFacts& facts) {
+  return facts.os == "ios" ? -1 : 1;
+}
 
 ScreenSize screen_size(const Device& device) {
   const DeviceFacts& facts = device.facts();
@@ -73,8 +83,12 @@ ScreenSize screen_size(const Device& device) {
   return s;
 }
 
-double display_dpi_x(const DeviceFacts& facts) { return facts.dpi_x > 0 ? facts.dpi_x : Device::fallback_dpi; }
-double display_dpi_y(const DeviceFacts& facts) { return facts.dpi_y > 0 ? facts.dpi_y : Device::fallback_dpi; }
+double display_dpi_x(const DeviceFacts& facts) {
+  return facts.dpi_x > 0 ? facts.dpi_x : Device::fallback_dpi;
+}
+double display_dpi_y(const DeviceFacts& facts) {
+  return facts.dpi_y > 0 ? facts.dpi_y : Device::fallback_dpi;
+}
 
 // ---- Fitting the view ----
 

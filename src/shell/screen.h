@@ -12,6 +12,8 @@ struct ScreenSize {
 
 // Phones and tablets fill their display; everywhere else the game lives in a window.
 bool mobile_system(const DeviceFacts& facts);
+// -1 on iOS, which reads the tilt mirrored; 1 elsewhere.
+double tilt_sign(const DeviceFacts& facts);
 // The screen the game fills: the display on phones and tablets, the window elsewhere; each
 // side at least 10 pixels.
 ScreenSize screen_size(const Device& device);

@@ -8,6 +8,7 @@
 #include "level/o_ruvo.h"
 #include "level/o_szam_sebzes.h"
 #include "level/pipes.h"
+#include "menus/menu_queries.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
@@ -138,7 +139,7 @@ void o_fruit_foreground::on_step() {
     destroy();
     return;
   }
-  if (fruit_level() && !any_tutorial_running(world()) && ido > tuning::kFruitStrokeCutoff &&
+  if (fruit_level() && !tutorial_running(world()) && ido > tuning::kFruitStrokeCutoff &&
       ido < ido_hatar - tuning::kFruitStrokeCutoff && rng().random(1) < tuning::kFruitExtraChance)
     throw_extra_fruit();
 
@@ -338,7 +339,7 @@ void o_fruit_foreground::on_draw_screen() {
              tuning::kComboCountScale);
     }
   }
-  if (fruit_level() && !any_tutorial_running(world()) && ido < tuning::kFruitFlashFrames)
+  if (fruit_level() && !tutorial_running(world()) && ido < tuning::kFruitFlashFrames)
     d.rect(0, 0, view().w, view().h, kWhite, 1 - ido / tuning::kFruitFlashFrames);
 }
 

@@ -9,6 +9,7 @@
 #include "level/o_ruvo.h"
 #include "level/o_szam_sebzes.h"
 #include "level/pipes.h"
+#include "menus/menu_queries.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -197,7 +198,7 @@ void o_plant_ball_placs::on_create() {
 }
 
 void o_plant_ball_placs::on_step() {
-  x += any_tutorial_running(world()) ? tuning::kSplatTutorialDrift : tuning::kSplatDrift;
+  x += tutorial_running(world()) ? tuning::kSplatTutorialDrift : tuning::kSplatDrift;
   const double last = image == kNoAsset ? 0 : assets().sprite_info(image).frames - 1;
   im = std::min(im + tuning::kSplatFrameStep, last);
   if (x < view().x - tuning::kSplatGone) destroy();

@@ -38,10 +38,6 @@ int tile_image(const Assets& assets, const SpriteName (&images)[4], MineState s)
   return assets.get(images[i]);
 }
 
-bool menu_shown(const World& world) {
-  return world.exists<o_menu>();
-}
-
 std::array<MineState*, 4> states(o_ground_hatso& m) {
   return {&m.mine_state, &m.mine_state2, &m.mine_state3, &m.mine_state4};
 }
@@ -82,7 +78,8 @@ void wrap_middle(o_ground_hatso& m) {
   const MineState old = *st[3];
   shift(st, img);
   Random& rng = m.rng();
-  *st[3] = next_middle_tile(old, menu_shown(world), [&rng](double p) { return rng.random(1) < p; });
+  *st[3] =
+      next_middle_tile(old, world.exists<o_menu>(), [&rng](double p) { return rng.random(1) < p; });
   *img[3] = tile_image(m.assets(), s_minecraft_middle, *st[3]);
   m.after(tuning::kMineDelayFrames, [&m] {
     const auto now = states(m);
@@ -125,7 +122,7 @@ void step_front(o_ground& f, int wraps) {
     const auto img = images(f);
     const MineState old = *st[5];
     shift(st, img);
-    *st[5] = next_front_tile(old, middle3, menu_shown(f.world()));
+    *st[5] = next_front_tile(old, middle3, f.world().exists<o_menu>());
     *img[5] = tile_image(f.assets(), s_minecraft_front, *st[5]);
   }
 }

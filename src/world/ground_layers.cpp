@@ -123,6 +123,11 @@ bool themed(const GameState& s) {
   return theme_of(s) != Theme::plain;
 }
 
+// A sand tile's frame: 0 the thin sand, 1 the dense.
+int64_t random_sand_frame(Random& rng) {
+  return rng.random(1) < tuning::kSandThinChance ? 0 : 1;
+}
+
 // How many tiles a strip from `left` draws: the count its look asks for, and more where a wide
 // view (or its tilt) would show the sky past the last one.
 int strip_tiles(const GameState& s, const View& v, double left, double tile, double depth) {
@@ -225,8 +230,7 @@ void o_ground_hatso3::on_draw() {
 void o_ground::on_create() {
   become(GroundLayer::front);
   hullam_t2 = rng().random(2 * std::numbers::pi);
-  for (int k = 0; k < tuning::kSandFrames; ++k)
-    sand_frame(k) = rng().random(1) < tuning::kSandThinChance ? 0 : 1;
+  for (int k = 0; k < tuning::kSandFrames; ++k) sand_frame(k) = random_sand_frame(rng());
 }
 
 int64_t& o_ground::sand_frame(int k) {
@@ -251,7 +255,7 @@ void o_ground::on_step() {
     while (xx_sand >= tuning::kThemedGroundTile) {
       xx_sand -= tuning::kThemedGroundTile;
       for (int k = 0; k + 1 < tuning::kSandFrames; ++k) sand_frame(k) = sand_frame(k + 1);
-      sand_frame(tuning::kSandFrames - 1) = rng().random(1) < tuning::kSandThinChance ? 0 : 1;
+      sand_frame(tuning::kSandFrames - 1) = random_sand_frame(rng());
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "world/o_abird_map.h"
 
 #include "level/pipes.h"
+#include "level/tuning.h"
 #include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
@@ -38,10 +39,10 @@ void o_abird_map::on_step() {
 
 void o_abird_map::lay_ruins() {
   const double w = view().w;
-  for (int i = 0; i < tuning::kRangeRuins; ++i) {
+  for (int i = 0; i < tuning::kRuinRow; ++i) {
     if (rng().random(1) >= tuning::kRangeRuinChance) continue;
     world().create<o_pipe_ruins>(
-        view().x + w + tuning::kRangeRuinsAhead + tuning::kRangeRuinSpacing * w * i,
+        view().x + w + tuning::kRangeRuinsAhead + tuning::kRuinRowSpacing * w * i,
         g().GROUND_Y + tuning::kRangeRuinsBelowGround);
   }
 }

@@ -13,6 +13,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/screen.h"
 #include "shell/sounds.h"
 #include "world/tuning.h"
 
@@ -26,8 +27,7 @@ constexpr SoundName sound_scream{"sound_scream"};
 // The tilt reading turned so that the same motion counts on every system, as the level's
 // parallax turns it.
 double tilt_back(const Ctx& ctx) {
-  const double sign = ctx.device->facts().os == "ios" ? -1 : 1;
-  return sign * ctx.input->tilt_y;
+  return tilt_sign(ctx.device->facts()) * ctx.input->tilt_y;
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void o_spelunky::place() {
 
 void o_spelunky::on_pointer_pressed() {
   if (crt) return;
-  const Vec2 p = view().window_to_world(input().window_x, input().window_y);
+  const Vec2 p = pointer();
   if (p.x > x - tuning::kBoxHalfW && p.x < x + tuning::kBoxHalfW && p.y > y - tuning::kBoxHalfH &&
       p.y < y + tuning::kBoxHalfH)
     explosion = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -72,7 +73,7 @@ void o_minecraft_block_particle::on_timer(int) {
 }
 
 void o_minecraft_block_particle::on_step() {
-  const double ground = g().GROUND_Y + tuning::kBlockBelowGround - tuning::kPieceGroundAbove;
+  const double ground = g().GROUND_Y + tuning::kGroundSurface - tuning::kPieceGroundAbove;
   if (y_speed > 0 && y + y_speed > ground) {
     // Comes to rest on the ground line.
     y_speed += (ground - y - y_speed) / tuning::kPieceLanding;

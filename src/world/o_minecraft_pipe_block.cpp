@@ -18,9 +18,9 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/sounds.h"
+#include "weapons/effects.h"
 #include "world/dungeon.h"
 #include "world/o_minecraft_particles.h"
-#include "weapons/effects.h"
 #include "world/tuning.h"
 
 namespace pp {
@@ -38,7 +38,6 @@ constexpr SoundName snd_minecraftenvdest[] = {SoundName{"snd_minecraftenvdest1"}
 enum Timer { kDecideTimer, kFieldTopTimer, kSupportTimer };
 
 constexpr double kHalf = tuning::kBlockSize / 2;
-
 
 // The other block nearest to a point, or none.
 o_minecraft_pipe_block* nearest_other(o_minecraft_pipe_block& self, double px, double py) {
@@ -116,7 +115,7 @@ void build_block_columns(o_gate& gate) {
         ceiling_block(world, cx, bottom - size * j, j == start);
     }
   }
-  const double below = s.GROUND_Y + tuning::kBlockBelowGround;
+  const double below = s.GROUND_Y + tuning::kGroundSurface;
   int floor_blocks = 0;
   for (double row = y + tuning::kFloorColumnBelow; row < below; row += size, ++floor_blocks)
     floor_block(world, x, row, state);
@@ -131,7 +130,7 @@ void build_block_columns(o_gate& gate) {
 void o_minecraft_pipe_block::on_create() {
   parallax = true;
   x += tuning::kBlockJog * rng().irandom(2);
-  if (y > g().GROUND_Y + tuning::kBlockBelowGround) {
+  if (y > g().GROUND_Y + tuning::kGroundSurface) {
     destroy();
     return;
   }
@@ -154,7 +153,7 @@ void o_minecraft_pipe_block::on_timer(int n) {
         type = "field_b";
       break;
     case kSupportTimer:
-      find_support(tuning::kBlockSize + tuning::kBlockBelowGround);
+      find_support(tuning::kBlockSize + tuning::kGroundSurface);
       set_timer(kSupportTimer, tuning::kSupportSearchFrames);
       break;
     default:
@@ -184,8 +183,8 @@ void o_minecraft_pipe_block::find_support(double below) {
 
 double o_minecraft_pipe_block::floor_row() const {
   const double size = tuning::kBlockSize;
-  return std::floor((g().GROUND_Y + tuning::kBlockBelowGround) / size) * size +
-         tuning::kBlockGridTop - size;
+  return std::floor((g().GROUND_Y + tuning::kGroundSurface) / size) * size + tuning::kBlockGridTop -
+         size;
 }
 
 void o_minecraft_pipe_block::fall() {

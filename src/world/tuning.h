@@ -117,11 +117,9 @@ inline constexpr double kSlingAhead = 2400;  // pixels beyond the right edge
 inline constexpr double kSlingBelowGround = 20;
 inline constexpr double kSlingSpeed = 4;      // pixels per frame
 inline constexpr double kSlingDepth = 17;     // before the middle ground, behind the pipes
-inline constexpr int kRangeRuinsAfter = 330;  // frames of play
-inline constexpr int kRangeRuins = 6;
+inline constexpr int kRangeRuinsAfter = 330;  // frames of play; a row of kRuinRow (level/tuning.h)
 inline constexpr double kRangeRuinChance = 0.7;
-inline constexpr double kRangeRuinsAhead = 200;       // pixels beyond the right edge
-inline constexpr double kRangeRuinSpacing = 2.2 / 6;  // of the view width
+inline constexpr double kRangeRuinsAhead = 200;  // pixels beyond the right edge
 inline constexpr double kRangeRuinsBelowGround = 56;
 // The easter egg.
 inline constexpr double kEasterTilt = -0.25;   // the tilt it waits for
@@ -202,9 +200,9 @@ inline constexpr double kAnimalDepthMin = -15;
 inline constexpr double kAnimalDepthRange = 14;
 inline constexpr double kAnimalGone = 200;  // pixels left of the view
 // Blocks.
-// The square and its grid are the gates' (kBlockSize, kBlockGridTop in level/tuning.h).
-inline constexpr double kBlockBelowGround = 33;  // no block's top at or below GROUND_Y + this
-inline constexpr double kBlockJog = 4;           // pixels: a new block may sit this far right
+// The square and its grid are the gates' (kBlockSize, kBlockGridTop in level/tuning.h); no block's
+// top lies at or below the ground's surface (kGroundSurface there).
+inline constexpr double kBlockJog = 4;  // pixels: a new block may sit this far right
 inline constexpr int kBlockImages = 5;
 inline constexpr double kBlockDepth = 2;  // plus its image frame
 inline constexpr double kStoneChance = 0.3;
@@ -241,7 +239,7 @@ inline constexpr double kPileStartRange = 3;  // a ceiling pile starts floor(ran
 inline constexpr double kCeilingGravelChance = 0.6;
 // Particles.
 inline constexpr double kPieceDepth = -21;      // on the front ground
-inline constexpr double kPieceGroundAbove = 8;  // they land at GROUND_Y + 33 - this
+inline constexpr double kPieceGroundAbove = 8;  // they land this far above the ground's surface
 inline constexpr double kPieceLanding = 3;      // y speed moves 1/this of the way to landing
 inline constexpr double kPieceLandFriction = 0.7;
 inline constexpr double kPieceFriction = 0.95;

@@ -141,10 +141,14 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       o.now = d;
     } else if (a == "--device") {
       if (!value(v)) return fail("--device needs desktop, phone or tablet");
-      if (v == "desktop") o.device = DeviceKind::desktop;
-      else if (v == "phone") o.device = DeviceKind::phone;
-      else if (v == "tablet") o.device = DeviceKind::tablet;
-      else return fail("--device needs desktop, phone or tablet, not '" + v + "'");
+      if (v == "desktop")
+        o.device = DeviceKind::desktop;
+      else if (v == "phone")
+        o.device = DeviceKind::phone;
+      else if (v == "tablet")
+        o.device = DeviceKind::tablet;
+      else
+        return fail("--device needs desktop, phone or tablet, not '" + v + "'");
     } else if (a == "--os") {
       if (!value(v) || (v != "windows" && v != "android" && v != "ios" && v != "linux"))
         return fail("--os needs windows, android, ios or linux");
@@ -160,7 +164,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       o.dpi = d;
     } else if (a == "--locale") {
       std::string lang, region;
-      if (!value(v) || !parse_locale(v, lang, region)) return fail("--locale needs a code like en_US");
+      if (!value(v) || !parse_locale(v, lang, region))
+        return fail("--locale needs a code like en_US");
       o.language = lang;
       o.region = region;
     } else if (a == "--level") {
@@ -180,8 +185,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     } else {
       // Options that take one path.
       static const std::map<std::string, std::optional<std::filesystem::path> Options::*> paths = {
-          {"--data-dir", &Options::data_dir},         {"--assets", &Options::assets_dir},
-          {"--analytics", &Options::analytics_file},  {"--trace", &Options::trace_file},
+          {"--data-dir", &Options::data_dir},          {"--assets", &Options::assets_dir},
+          {"--analytics", &Options::analytics_file},   {"--trace", &Options::trace_file},
           {"--dump-state", &Options::dump_state_file}, {"--input", &Options::input_file},
           {"--record", &Options::record_file}};
       const auto it = paths.find(a);
@@ -191,16 +196,17 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     }
   }
   if (o.no_draw) o.headless = true;
-  if (o.bench && (o.bench_scene == "level" || o.bench_scene == "weapons") && !o.level)
+  if (o.bench && o.bench_plays_level() && !o.level)
     return fail("--bench " + o.bench_scene + " needs --level N");
   // What a run could never write is refused before it starts.
-  if (o.no_draw && !o.screenshots.empty()) return fail("--screenshot needs drawing (not --no-draw)");
+  if (o.no_draw && !o.screenshots.empty())
+    return fail("--screenshot needs drawing (not --no-draw)");
   if (o.frames) {
     for (const auto* list : {&o.screenshots, &o.dump_states_at})
       for (const FrameFile& f : *list)
         if (f.frame >= *o.frames)
-          return fail(f.file.string() + ": frame " + std::to_string(f.frame) + " is past the last frame of --frames " +
-                      std::to_string(*o.frames));
+          return fail(f.file.string() + ": frame " + std::to_string(f.frame) +
+                      " is past the last frame of --frames " + std::to_string(*o.frames));
   }
   return r;
 }

@@ -22,9 +22,9 @@ struct Options {
   bool headless = false;
   bool no_draw = false;
   bool bench = false;
-  std::optional<int64_t> frames;      // stop after this many frames
-  std::optional<uint64_t> seed;       // used wherever the game seeds from the clock
-  std::optional<double> now;          // date-time at start (headless clock)
+  std::optional<int64_t> frames;  // stop after this many frames
+  std::optional<uint64_t> seed;   // used wherever the game seeds from the clock
+  std::optional<double> now;      // date-time at start (headless clock)
   std::optional<std::filesystem::path> data_dir;
   std::optional<std::filesystem::path> assets_dir;
   std::optional<std::filesystem::path> analytics_file;
@@ -52,6 +52,8 @@ struct Options {
   // --bench: scene and number of sprites.
   std::string bench_scene = "game";
   int bench_sprites = 300;
+  // The benchmark scenes that play the level given with --level.
+  bool bench_plays_level() const { return bench_scene == "level" || bench_scene == "weapons"; }
 };
 
 struct ParseResult {

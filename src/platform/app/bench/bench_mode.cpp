@@ -121,8 +121,7 @@ int run_bench(const Options& options, Game& game) {
   o.window_w = kFrameW;
   o.window_h = kFrameH;
   o.level.reset();  // the game's scene plays the level itself, without the debug key
-  const bool game_plays =
-      o.bench_scene == "level" || o.bench_scene == "weapons" || o.bench_scene == "map";
+  const bool game_plays = o.bench_plays_level() || o.bench_scene == "map";
   std::unique_ptr<Game> scene;
   std::optional<ScratchDir> save_dir;
   if (game_plays) {
@@ -185,8 +184,7 @@ int run_bench(const Options& options, Game& game) {
   if (!errors.empty()) return 1;
   const FrameTimes t = summarize_frames(frame_ms);
   std::string workload = "sprites=" + std::to_string(o.bench_sprites);
-  if (o.bench_scene == "level" || o.bench_scene == "weapons")
-    workload = "level=" + std::to_string(*options.level);
+  if (o.bench_plays_level()) workload = "level=" + std::to_string(*options.level);
   if (o.bench_scene == "map") workload = "panels=open";
   std::printf("bench %s %s frames=%zu fps=%.1f median_ms=%.3f p95_ms=%.3f renderer=%s\n",
               o.bench_scene.c_str(), workload.c_str(), frame_ms.size(), t.fps, t.median_ms,
