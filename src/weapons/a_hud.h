@@ -64,7 +64,7 @@ void throw_away(Held& held, Vec2 finger) {
 }
 
 // Makes the belt item of a slot-string code at (x, y): the empty item for a code that is no
-// item, or whose weapon the game does not have yet.
+// item.
 void create_belt_item(World& world, char code, double x, double y);
 
 }  // namespace pp
