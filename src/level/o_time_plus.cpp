@@ -112,7 +112,7 @@ void o_time_plus_effect::on_step() {
   d_depth = ease(d_depth, 0, tuning::kTimeFlightDepthEase);
   rot_speed = ease(rot_speed, tuning::kTimeFlightSpin, tuning::kTimeFlightSpinEase);
   rot += rot_speed;
-  x += x_speed + tuning::kViewScroll;
+  x += x_speed + tuning::kScrollSpeed;
   y += y_speed;
   const double tx = view().x + view().w / 2 + tuning::kTimeFlightClockRight;
   const double ty = view().y + view().h - tuning::kTimeFlightClockAbove;

@@ -117,8 +117,8 @@ void a_thrown::drop() {
   else
     depth_cel = depth;
   depth = depth_cel;
-  y_speed = -tuning::kThrownDropUp - rng().random(tuning::kThrownDropUpRange);
-  x_speed = (pointer().x - mouse_prev_x) / tuning::kThrownDropSwipe;
+  y_speed = -tuning::kThrowAwayUp - rng().random(tuning::kThrowAwayUpRange);
+  x_speed = (pointer().x - mouse_prev_x) / tuning::kThrowAwaySwipe;
 }
 
 void a_thrown::fly() {

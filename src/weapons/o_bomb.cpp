@@ -5,6 +5,7 @@
 #include "level/o_ruvo.h"
 #include "level/o_szam_sebzes.h"
 #include "level/op.h"
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
@@ -112,7 +113,7 @@ void o_bomb::on_step() {
     x = f.x;
     y = f.y;
     // A finger still on screen moves with the view, 12 pixels a frame: no swing.
-    rot = ease(rot, (mouse_prev_x - (f.x - tuning::kViewScroll)) / tuning::kBombTiltDivisor,
+    rot = ease(rot, (mouse_prev_x - (f.x - tuning::kScrollSpeed)) / tuning::kBombTiltDivisor,
                tuning::kBombTiltEase);
     scale = ease(scale, tuning::kBombHeldScale, tuning::kBombScaleEase);
     hiton = y < g().GROUND_Y - tuning::kBombRingAbove;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "level/o_ruvo.h"
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -52,8 +53,8 @@ void o_explosion::on_timer(int n) {
   if (n != kPushTimer || dist >= tuning::kExplosionReach) return;
   o_ruvo* bird = g().RUVO.get();
   if (bird == nullptr) return;
-  bird->x_speed = tuning::kExplosionFlightSpeed +
-                  tuning::kExplosionPushX * erosseg * std::cos(dir * kRadPerDeg);
+  bird->x_speed =
+      tuning::kRuvoCruiseSpeed + tuning::kExplosionPushX * erosseg * std::cos(dir * kRadPerDeg);
   bird->y_speed = -tuning::kExplosionPushY * erosseg * std::sin(dir * kRadPerDeg);
   bird->kileng_ido = tuning::kExplosionKnockFrames;
 }

@@ -8,6 +8,7 @@
 #include "level/o_ruvo.h"
 #include "level/o_szam_sebzes.h"
 #include "level/pipes.h"
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
@@ -38,11 +39,13 @@ constexpr std::array<SoundName, 3> snd_ninjaswoosh{
 
 constexpr double kRadPerDeg = std::numbers::pi / 180;
 
-// The fruit tutorial holds the phase's clock and throws its own volleys.
+// The fruit tutorial holds the phase's clock and throws its own volleys. Asked by name: the
+// game has no tutorials yet.
 bool fruit_tutorial_running(const World& world) {
   return world.count_named("o_tutorial_fruit") > 0;
 }
-// A combo that hits the bird is the fruit tutorial's success: its text goes (text_on = 0).
+// A combo that hits the bird is the fruit tutorial's success: its text goes (text_on = 0);
+// nothing to do until the game has tutorials.
 void switch_off_fruit_tutorial_text(World&) {}
 
 double trail_length(const o_fruit_foreground& f) {
@@ -269,10 +272,10 @@ void o_fruit_foreground::on_pointer_held() {
   if (!strokes_taken()) return;
   // Read before the view moves this frame; the trail is drawn after it has moved.
   const Vec2 f = finger_world();
-  c_x[0] = f.x + tuning::kBladeRideWithView;
+  c_x[0] = f.x + tuning::kScrollSpeed;
   c_y[0] = f.y;
   if (szamol)
-    for (int k = 1; k < kTrail; ++k) c_x[k] += tuning::kBladeRideWithView;
+    for (int k = 1; k < kTrail; ++k) c_x[k] += tuning::kScrollSpeed;
 }
 
 void o_fruit_foreground::on_pointer_released() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -49,7 +50,7 @@ void o_fruit_fruit::on_create() {
   y_szorzo = 1 + rng().random(tuning::kFruitLiftRange);
   const double aim =
       v.x + tuning::kFruitAimMargin + rng().random(v.w - 2 * tuning::kFruitAimMargin);
-  x_speed = tuning::kViewScroll + (aim - x) / tuning::kFruitAimDivisor;
+  x_speed = tuning::kScrollSpeed + (aim - x) / tuning::kFruitAimDivisor;
   y_speed = tuning::kFruitOwnSpeedY * y_szorzo;
   rot = rng().random(360);
   rot_speed = rng().random(2 * tuning::kFruitSpin) - tuning::kFruitSpin;

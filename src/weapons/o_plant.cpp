@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "level/defeat.h"
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -34,7 +35,7 @@ constexpr std::string_view path_plant_idle = "path_plant_idle";
 
 constexpr double kRad = std::numbers::pi / 180;
 
-// The plants tutorial shows the help card itself. (o_tutorial_plants comes with it.)
+// The plants tutorial shows the help card itself. Asked by name: the game has no tutorials yet.
 bool plants_tutorial_running(const World& world) {
   return world.count_named("o_tutorial_plants") > 0;
 }
@@ -135,7 +136,7 @@ void o_plant::follow_view() {
   const View& v = view();
   const double room = s.GROUND_Y + tuning::kPlantGroundRoom;
   const double y_offset = v.h < room ? room - v.h : 0;
-  x += (v.x + v.w / 2 - s.doles_x * depth - x) * tuning::kPlantFollowShare + tuning::kViewScroll;
+  x += (v.x + v.w / 2 - s.doles_x * depth - x) * tuning::kPlantFollowShare + tuning::kScrollSpeed;
   y += (v.y + v.h - s.doles * depth + y_offset + bejon_y - y) * tuning::kPlantFollowShare;
   xx = x + bumm_x;
   yy = y - tuning::kPlantHeadAbove + bumm_y;
@@ -151,7 +152,7 @@ void o_plant::aim() {
   o_plant_crosshair* cross = o_crosshair.get();
   if (grabbed()) {
     grab_no_time = 0;
-    cel_x = ease(cel_x, crosshair_x, tuning::kPlantAimEase) + tuning::kViewScroll;
+    cel_x = ease(cel_x, crosshair_x, tuning::kPlantAimEase) + tuning::kScrollSpeed;
     cel_y = ease(cel_y, crosshair_y, tuning::kPlantAimEase);
     if (cross != nullptr) {
       cross->crosshair_alp =

@@ -6,6 +6,7 @@
 
 #include "level/o_ruvo.h"
 #include "level/o_szam_sebzes.h"
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -128,7 +129,7 @@ void o_rock_exp::on_create() {
 void o_rock_exp::on_step() {
   if (im >= 0) {
     im += tuning::kRockSmackStep;
-    d_x += tuning::kViewScroll;
+    d_x += tuning::kScrollSpeed;
     if (im >= tuning::kRockSmackFrames) Entity::destroy();
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "level/o_gate.h"
 #include "level/op.h"
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
@@ -66,9 +67,9 @@ bool below_gap_centre(World& world, double x, double y) {
   return y > (upper->y + lower->y) / 2;
 }
 
-// ---- Kinds that later parts bring ----
+// ---- The tutorial's hook ----
 // Planting on an upper pipe sets tut_end of the TNT tutorial (o_tutorial_tnt) when one runs;
-// it comes with the tutorials.
+// the game has no tutorials yet, so there is nothing to end.
 void end_tnt_tutorial(World&) {}
 
 }  // namespace
@@ -130,7 +131,7 @@ void o_tnt::on_step() {
     x = f.x;
     y = f.y;
     // A finger still on screen moves with the view, 12 pixels a frame: no swing.
-    rot = ease(rot, (mouse_prev_x - (f.x - tuning::kViewScroll)) / tuning::kTntTiltDivisor,
+    rot = ease(rot, (mouse_prev_x - (f.x - tuning::kScrollSpeed)) / tuning::kTntTiltDivisor,
                tuning::kTntTiltEase);
     scale = ease(scale, tuning::kTntHeldScale, tuning::kTntScaleEase);
   }

@@ -6,6 +6,7 @@
 
 #include "level/o_ruvo.h"
 #include "level/pipes.h"
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -43,8 +44,8 @@ void o_explosion2::on_create() {
 void o_explosion2::on_timer(int n) {
   if (n != kBreakTimer) return;
   if (o_ruvo* bird = g().RUVO.get(); bird != nullptr && dist < tuning::kExplosionReach) {
-    bird->x_speed = tuning::kExplosionFlightSpeed +
-                    tuning::kExplosionPushX * erosseg * std::cos(dir * kRadPerDeg);
+    bird->x_speed =
+        tuning::kRuvoCruiseSpeed + tuning::kExplosionPushX * erosseg * std::cos(dir * kRadPerDeg);
     bird->y_speed = -tuning::kExplosionPushY * erosseg * std::sin(dir * kRadPerDeg);
     bird->kileng_ido = tuning::kTntBlastKnockFrames;
   }

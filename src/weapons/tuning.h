@@ -1,34 +1,29 @@
 #pragma once
 // Tuning of the weapons: the belt, every weapon, the vase and the small effects. One named
 // constant per number, with its unit in the comment; a number that two places need lives here,
-// never as a literal in both.
+// never as a literal in both. The view's scroll (kScrollSpeed) and the bird's cruising speed
+// (kRuvoCruiseSpeed) are the level's, in level/tuning.h.
 
 namespace pp::tuning {
 
 // ---- Explosion ----
-inline constexpr double kExplosionFrameStep = 0.5;   // animation frames per frame
-inline constexpr double kExplosionFrames = 16;       // it ends at this frame (32 frames)
-inline constexpr double kExplosionStrength = 1.5;    // erosseg unless its creator lowers it
-inline constexpr double kPipeBreakStrength = 0.2;    // erosseg of the blast of a pipe break
-inline constexpr double kExplosionMinDist = 100;     // pixels: dist is never below this
-inline constexpr double kExplosionReach = 200;       // pixels: the bird is thrown when closer
-inline constexpr double kExplosionPushX = 7.5;       // x_speed = 12 + 7.5 x erosseg x cos(dir)
-inline constexpr double kExplosionPushY = 10;        // y_speed = -10 x erosseg x sin(dir)
-inline constexpr double kExplosionFlightSpeed = 12;  // the bird's cruising x speed
-inline constexpr int kExplosionKnockFrames = 15;     // kileng_ido of a thrown bird
-inline constexpr double kExplosionShake = 20;        // kamera_shake_dist, pixels
-inline constexpr double kExplosionDepth = -6;        // depth -6 - random(8)
+inline constexpr double kExplosionFrameStep = 0.5;  // animation frames per frame
+inline constexpr double kExplosionFrames = 16;      // it ends at this frame (32 frames)
+inline constexpr double kExplosionStrength = 1.5;   // erosseg unless its creator lowers it
+inline constexpr double kPipeBreakStrength = 0.2;   // erosseg of the blast of a pipe break
+inline constexpr double kExplosionMinDist = 100;    // pixels: dist is never below this
+inline constexpr double kExplosionReach = 200;      // pixels: the bird is thrown when closer
+inline constexpr double kExplosionPushX = 7.5;      // x_speed = 12 + 7.5 x erosseg x cos(dir)
+inline constexpr double kExplosionPushY = 10;       // y_speed = -10 x erosseg x sin(dir)
+inline constexpr int kExplosionKnockFrames = 15;    // kileng_ido of a thrown bird
+inline constexpr double kExplosionShake = 20;       // kamera_shake_dist, pixels
+inline constexpr double kExplosionDepth = -6;       // depth -6 - random(8)
 inline constexpr double kExplosionDepthRange = 8;
-
-}  // namespace pp::tuning
-
-namespace pp::tuning {
 
 // ---- Weapon belt ----
 inline constexpr int kBeltSlots = 17;              // slots on the belt, always
 inline constexpr double kBeltPitch = 148;          // pixels between slots
-inline constexpr double kViewScroll = 12;          // pixels per frame the view scrolls right
-inline constexpr double kBeltClassicShare = 0.73;  // of that motion in classic mode
+inline constexpr double kBeltClassicShare = 0.73;  // of the belt's run while classic mode waits
 inline constexpr double kPlantShift = 100;         // pixels the belt sinks under a plant shooter
 inline constexpr double kPlantShiftIn = 5;         // easing divisors of that shift
 inline constexpr double kPlantShiftOut = 7;
@@ -65,7 +60,8 @@ inline constexpr double kBlockItemBobAbove = 16;  // pixels, -16 - 6 cos(...)
 inline constexpr double kBlockItemBob = 6;
 inline constexpr double kBlockItemShadowBelow = 35;  // pixels + 1.75 x doles
 inline constexpr double kBlockItemShadowTilt = 1.75;
-// A held weapon let go on the ground line or below is thrown away.
+// A held weapon let go on the ground line or below is thrown away, and a dropped rock or
+// tomato falls, with the finger's last move.
 inline constexpr double kThrowAwayUp = 4;  // y_speed -4 - random(10)
 inline constexpr double kThrowAwayUpRange = 10;
 inline constexpr double kThrowAwaySwipe = 3;         // divisor of the finger's last move
@@ -142,10 +138,6 @@ inline constexpr int kBombFusePriority = 49;
 inline constexpr int kBombExplosionPriority = 50;
 inline constexpr double kBombItemShadeAlpha = 0.3;
 
-}  // namespace pp::tuning
-
-namespace pp::tuning {
-
 // ---- Thrown weapons: the rock and the tomato ----
 inline constexpr double kThrownLaunchHeight = 6;    // s_y: pixels below the item's drawn y
 inline constexpr double kThrownSpeed = 60;          // pixels per frame in flight
@@ -164,9 +156,6 @@ inline constexpr double kThrownGravity = 3.3;       // pixels per frame per fram
 inline constexpr double kThrownTestEarly = 60;      // the hit test is made this short of radius
 inline constexpr double kThrownSlowAfterTest = 50;  // x_speed easing divisor after the test
 inline constexpr double kThrownDropGravity = 1.5;
-inline constexpr double kThrownDropUp = 4;  // y_speed -4 - random(10)
-inline constexpr double kThrownDropUpRange = 10;
-inline constexpr double kThrownDropSwipe = 3;  // divisor of the finger's last move
 inline constexpr double kThrownDropDepthEase = 10;
 inline constexpr double kThrownBehindSlot = 1;    // depth behind the nearest slot when dropped
 inline constexpr double kThrownGone = 100;        // pixels below the view
@@ -266,10 +255,6 @@ inline constexpr double kAbirdTrailFirstAlpha = -0.1;
 inline constexpr double kAbirdTrailViewUnit = 640;
 inline constexpr double kAbirdTrailSpare = 5;
 
-}  // namespace pp::tuning
-
-namespace pp::tuning {
-
 // ---- Vase, particles and small effects ----
 inline constexpr double kVaseDrawnBelow = 4;  // pixels below the item: glow and vase
 inline constexpr int kVaseBreakPriority = 50;
@@ -327,10 +312,6 @@ inline constexpr double kSlapStep = 0.5;  // frames per frame while below 4
 inline constexpr double kSlapFrames = 4;
 inline constexpr double kSlapDepth = -5;  // in front of the bird and the pieces
 
-}  // namespace pp::tuning
-
-namespace pp::tuning {
-
 // ---- TNT ----
 inline constexpr int kTntTickPriority = 50;    // snd_dynatick, looping while held
 inline constexpr int kTntBlastPriority = 50;   // snd_dynaexplode
@@ -360,10 +341,6 @@ inline constexpr double kTntGoneLeft = 300;         // pixels left of the view
 // The chain blast o_explosion2.
 inline constexpr double kTntBlastStrength = 1;   // erosseg
 inline constexpr int kTntBlastKnockFrames = 18;  // kileng_ido of a thrown bird
-
-}  // namespace pp::tuning
-
-namespace pp::tuning {
 
 // ---- Plant shooter ----
 inline constexpr double kPlantItemFrames = 4;           // the item's picture: frames,
@@ -483,10 +460,6 @@ inline constexpr double kSplatShadowAlpha = 0.15;
 inline constexpr int kSplatPriority = 90;
 inline constexpr double kSplatDepth = 29;  // on the garden's fence (the back ground layer, 30)
 
-}  // namespace pp::tuning
-
-namespace pp::tuning {
-
 // ---- Fruit slicing ----
 inline constexpr int kFruitSelectPriority = 50;      // snd_fruitninjaselect
 inline constexpr double kFruitItemHalfSpeedY = -15;  // the item's halves: base y speed,
@@ -525,7 +498,6 @@ inline constexpr double kBladeDrawSpeed = 15;     // szum above this: it is draw
 inline constexpr double kBladeSampleEvery = 40;   // pixels between samples of a segment
 inline constexpr double kBladeSharpTurn = 45;     // degrees: a turn that ends the combo
 inline constexpr double kBladeHalfWidth = 25;     // pixels, at most half of it mid-trail
-inline constexpr double kBladeRideWithView = 12;  // pixels per frame a held trail rides
 inline constexpr double kBladeFling = 2.5;        // release: finger + 2.5 x its last move
 inline constexpr double kBladeFlingBeyond = 100;  // pixels past the view's edge
 inline constexpr int kSwishPriority = 60;
@@ -570,7 +542,6 @@ inline constexpr double kFruitHalfScale = 1;    // half: scale 1 - 0.3 depth / 4
 inline constexpr double kFruitHalfGone = 300;   // pixels below the view
 inline constexpr double kFruitDepthLimit = 40;  // halves stay within +-40
 
-inline constexpr double kSlashRide = 12;  // pixels per frame: it rides with the view
 inline constexpr double kSlashFade = 0.1;
 inline constexpr double kSlashGrow = 0.15;  // x_scale per frame
 inline constexpr double kSlashThin = 0.8;   // y_scale factor per frame
