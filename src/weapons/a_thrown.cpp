@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "level/o_ruvo.h"
 #include "platform/engine/context.h"
@@ -18,14 +17,8 @@
 
 namespace pp {
 
-namespace {
-
-constexpr double kDeg = std::numbers::pi / 180;
-
-}  // namespace
-
 double point_direction(double x1, double y1, double x2, double y2) {
-  const double d = std::atan2(y1 - y2, x2 - x1) / kDeg;
+  const double d = std::atan2(y1 - y2, x2 - x1) / kRadPerDeg;
   return d < 0 ? d + 360 : d;
 }
 
@@ -103,8 +96,8 @@ void a_thrown::launch(double swipe_dir) {
     dir = swipe_dir;
   }
   refresh_radius();
-  x_speed = spd * std::cos(dir * kDeg);
-  y_speed = -spd * std::sin(dir * kDeg) - radius / tuning::kThrownLiftDivisor;
+  x_speed = spd * std::cos(dir * kRadPerDeg);
+  y_speed = -spd * std::sin(dir * kRadPerDeg) - radius / tuning::kThrownLiftDivisor;
   depth_speed = -depth / tuning::kThrownDepthSteps;
   launched();
 }
@@ -125,8 +118,8 @@ void a_thrown::fly() {
   const o_ruvo* bird = g().RUVO.get();
   if (pontos && bird != nullptr) {
     dir = point_direction(x, y, bird->x + bird->x_speed, bird->y);
-    x_speed = spd * std::cos(dir * kDeg);
-    y_speed = -spd * std::sin(dir * kDeg);
+    x_speed = spd * std::cos(dir * kRadPerDeg);
+    y_speed = -spd * std::sin(dir * kRadPerDeg);
     x += x_speed;
     y += y_speed;
   } else {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "level/o_ruvo.h"
@@ -36,8 +35,6 @@ constexpr SpriteName s_combo_numbers{"s_combo_numbers"};
 constexpr FontName FONT_21{"FONT_21"};
 constexpr std::array<SoundName, 3> snd_ninjaswoosh{
     SoundName{"snd_ninjaswoosh1"}, SoundName{"snd_ninjaswoosh2"}, SoundName{"snd_ninjaswoosh3"}};
-
-constexpr double kRadPerDeg = std::numbers::pi / 180;
 
 // The fruit tutorial holds the phase's clock and throws its own volleys. Asked by name: the
 // game has no tutorials yet.

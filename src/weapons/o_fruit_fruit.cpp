@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "level/tuning.h"
 #include "platform/engine/assets.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/math_helpers.h"
 #include "shell/sounds.h"
 #include "weapons/o_fruit_combo.h"
 #include "weapons/o_fruit_foreground.h"
@@ -29,8 +29,6 @@ constexpr std::array<SpriteName, 4> s_fruits{
 constexpr SpriteName s_clock_glow{"s_clock_glow"};
 constexpr std::array<SoundName, 3> snd_fruitcut{
     SoundName{"snd_fruitcut1"}, SoundName{"snd_fruitcut2"}, SoundName{"snd_fruitcut3"}};
-
-constexpr double kRadPerDeg = std::numbers::pi / 180;
 
 }  // namespace
 

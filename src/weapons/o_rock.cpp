@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "level/o_ruvo.h"
 #include "level/o_szam_sebzes.h"
@@ -37,8 +36,6 @@ constexpr SoundName snd_snowball[] = {SoundName{"snd_snowball1"}, SoundName{"snd
                                       SoundName{"snd_snowball3"}};
 constexpr SoundName snd_snowcave[] = {SoundName{"snd_snowcave1"}, SoundName{"snd_snowcave2"},
                                       SoundName{"snd_snowcave3"}};
-
-constexpr double kDeg = std::numbers::pi / 180;
 
 template <std::size_t N>
 void play_one_of(Entity& e, const SoundName (&names)[N], int priority) {
@@ -156,8 +153,8 @@ void o_rock_exp::hit() {
   else
     play_one_of(*this, snd_rocksmack, tuning::kRockSmackPriority);
   if (o_ruvo* bird = s.RUVO.get()) {
-    bird->x_speed += erosseg * std::cos(dir * kDeg);
-    bird->y_speed = -erosseg * std::sin(dir * kDeg);
+    bird->x_speed += erosseg * std::cos(dir * kRadPerDeg);
+    bird->y_speed = -erosseg * std::sin(dir * kRadPerDeg);
     bird->kileng_ido = tuning::kRockKnockFrames;
   }
   if (auto number = world().create<o_szam_sebzes>(d_x, d_y)) number->number = s.damage_rock;

@@ -39,11 +39,10 @@ constexpr SoundName snd_eggcave[] = {SoundName{"snd_eggcave1"}, SoundName{"snd_e
                                      SoundName{"snd_eggcave3"}};
 constexpr SoundName snd_tomatosmack{"snd_tomatosmack"};
 
-constexpr double kDegrees = M_PI / 180;
 constexpr int kEggPieceFrame = 8;
 
 double direction(double x1, double y1, double x2, double y2) {
-  return std::atan2(-(y2 - y1), x2 - x1) / kDegrees;
+  return std::atan2(-(y2 - y1), x2 - x1) / kRadPerDeg;
 }
 
 template <std::size_t N>
@@ -146,7 +145,7 @@ void o_tomato_exp::on_create() {
     play_sound(ctx(), assets().get(snd_tomatosmack), tuning::kTomatoSplatPriority);
   s.kamera_shake_dist += tuning::kTomatoSplatShake;
   if (o_ruvo* bird = s.RUVO.get()) {
-    const double d = direction(x, y, bird->x, bird->y) * kDegrees;
+    const double d = direction(x, y, bird->x, bird->y) * kRadPerDeg;
     bird->x_speed += erosseg * std::cos(d);
     bird->y_speed -= erosseg * std::sin(d);
     bird->kileng_ido = tuning::kTomatoSplatKnockFrames;
