@@ -101,11 +101,7 @@ void o_abird::on_begin_step() {
     y = f.y;
     scale = ease(scale, tuning::kAbirdHeldScale, tuning::kAbirdScaleEase);
   } else {
-    y_speed += tuning::kBombFallGravity;
-    scale = ease(scale, tuning::kAbirdFallScale, tuning::kAbirdScaleEase);
-    depth = ease(depth, depth_cel, tuning::kBombDepthEase);
-    x += x_speed;
-    y += y_speed;
+    fall_step(*this);
   }
   mouse_prev_x = f.x;
   if (y > view().y + view().h + tuning::kBombGone) Entity::destroy();

@@ -120,11 +120,7 @@ void o_bomb::on_step() {
   } else {
     hiton = false;
     minecraft_im = 0;
-    y_speed += tuning::kBombFallGravity;
-    scale = ease(scale, tuning::kBombFallScale, tuning::kBombScaleEase);
-    depth = ease(depth, depth_cel, tuning::kBombDepthEase);
-    x += x_speed;
-    y += y_speed;
+    fall_step(*this);
   }
   hitsize = ease(hitsize, hiton ? 1 : 0, tuning::kBombRingEase);
   hitrot += (1 - hitsize + tuning::kBombRingTurnMin) * tuning::kBombRingTurn;

@@ -122,11 +122,7 @@ void o_tnt::on_step() {
       return;
     }
   } else if (esik) {
-    y_speed += tuning::kTntFallGravity;
-    scale = ease(scale, tuning::kTntFallScale, tuning::kTntScaleEase);
-    depth = ease(depth, depth_cel, tuning::kTntDepthEase);
-    x += x_speed;
-    y += y_speed;
+    fall_step(*this);
   } else {
     x = f.x;
     y = f.y;
