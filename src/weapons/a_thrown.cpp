@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "level/o_ruvo.h"
+#include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/input.h"
 #include "platform/engine/random.h"
@@ -12,10 +13,23 @@
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "shell/screen.h"
+#include "shell/sounds.h"
 #include "weapons/o_slot.h"
 #include "weapons/tuning.h"
 
 namespace pp {
+
+namespace {
+
+constexpr SoundName snd_rockwish[] = {SoundName{"snd_rockwish1"}, SoundName{"snd_rockwish2"},
+                                      SoundName{"snd_rockwish3"}};
+
+}  // namespace
+
+void play_one_of(Entity& e, std::span<const SoundName> names, int priority) {
+  const auto pick = static_cast<size_t>(e.rng().irandom(static_cast<int>(names.size())));
+  play_sound(e.ctx(), e.assets().get(names[pick]), priority);
+}
 
 double point_direction(double x1, double y1, double x2, double y2) {
   const double d = std::atan2(y1 - y2, x2 - x1) / kRadPerDeg;
@@ -99,6 +113,7 @@ void a_thrown::launch(double swipe_dir) {
   x_speed = spd * std::cos(dir * kRadPerDeg);
   y_speed = -spd * std::sin(dir * kRadPerDeg) - radius / tuning::kThrownLiftDivisor;
   depth_speed = -depth / tuning::kThrownDepthSteps;
+  play_one_of(*this, snd_rockwish, tuning::kThrownWhooshPriority);
   launched();
 }
 

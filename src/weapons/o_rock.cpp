@@ -29,18 +29,11 @@ namespace {
 constexpr SpriteName s_rock{"s_rock"};
 constexpr SpriteName s_rock_exp{"s_rock_exp"};
 constexpr SpriteName s_minecraft_snowball{"s_minecraft_snowball"};
-constexpr SoundName snd_rockwish[] = {SoundName{"snd_rockwish1"}, SoundName{"snd_rockwish2"},
-                                      SoundName{"snd_rockwish3"}};
 constexpr SoundName snd_rocksmack[] = {SoundName{"snd_rocksmack"}, SoundName{"snd_rocksmack2"}};
 constexpr SoundName snd_snowball[] = {SoundName{"snd_snowball1"}, SoundName{"snd_snowball2"},
                                       SoundName{"snd_snowball3"}};
 constexpr SoundName snd_snowcave[] = {SoundName{"snd_snowcave1"}, SoundName{"snd_snowcave2"},
                                       SoundName{"snd_snowcave3"}};
-
-template <std::size_t N>
-void play_one_of(Entity& e, const SoundName (&names)[N], int priority) {
-  play_sound(e.ctx(), e.assets().get(names[e.rng().irandom(static_cast<int>(N))]), priority);
-}
 
 }  // namespace
 
@@ -79,7 +72,6 @@ void o_rock::on_create() {
 }
 
 void o_rock::launched() {
-  play_one_of(*this, snd_rockwish, tuning::kThrownWhooshPriority);
   GameState& s = g();
   if (s.first_stone) {
     s.first_stone = false;

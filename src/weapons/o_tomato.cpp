@@ -31,8 +31,6 @@ constexpr SpriteName s_tomato{"s_tomato"};
 constexpr SpriteName s_ruvo_tomato{"s_ruvo_tomato"};
 constexpr SpriteName s_minecraft_egg{"s_minecraft_egg"};
 constexpr SpriteName s_minecraft_egg_onbird{"s_minecraft_egg_onbird"};
-constexpr SoundName snd_rockwish[] = {SoundName{"snd_rockwish1"}, SoundName{"snd_rockwish2"},
-                                      SoundName{"snd_rockwish3"}};
 constexpr SoundName snd_eggsmack[] = {SoundName{"snd_eggsmack1"}, SoundName{"snd_eggsmack2"},
                                       SoundName{"snd_eggsmack3"}};
 constexpr SoundName snd_eggcave[] = {SoundName{"snd_eggcave1"}, SoundName{"snd_eggcave2"},
@@ -43,11 +41,6 @@ constexpr int kEggPieceFrame = 8;
 
 double direction(double x1, double y1, double x2, double y2) {
   return std::atan2(-(y2 - y1), x2 - x1) / kRadPerDeg;
-}
-
-template <std::size_t N>
-void play_one_of(Entity& e, const SoundName (&sounds)[N], int priority) {
-  play_sound(e.ctx(), e.assets().get(sounds[e.rng().irandom(static_cast<int>(N))]), priority);
 }
 
 // The egg-shell pieces of the block world (frames 8 and 9).
@@ -100,7 +93,6 @@ void o_tomato::launched() {
     s.first_tomato = false;
     ctx().analytics->event("first tomato");
   }
-  play_one_of(*this, snd_rockwish, tuning::kThrownWhooshPriority);
 }
 
 // Judged at once where the bird is now; a miss flies on and falls out of the screen.
