@@ -69,7 +69,7 @@ void throw_away(Held& held, Vec2 finger) {
 template <class Held>
 void fall_step(Held& held) {
   held.y_speed += tuning::kFallGravity;
-  held.scale = ease(held.scale, tuning::kFallScale, tuning::kFallScaleEase);
+  held.scale = ease(held.scale, tuning::kFallScale, tuning::kHeldScaleEase);
   held.depth = ease(held.depth, held.depth_cel, tuning::kFallDepthEase);
   held.x += held.x_speed;
   held.y += held.y_speed;

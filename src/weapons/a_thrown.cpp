@@ -49,7 +49,7 @@ ThrowAim assist_aim(double swipe_dir, double bird_dir) {
 }
 
 void a_thrown::on_create() {
-  depth = tuning::kThrownHeldDepth;
+  depth = tuning::kHeldDepth;
   spd = tuning::kThrownSpeed;
   angle_speed = rng().random(tuning::kThrownSpin) - tuning::kThrownSpin / 2;
   screen_x = x - view().x;

@@ -83,7 +83,7 @@ void o_abird_hud::on_draw() {
 // ---- o_abird: the held bird ----
 
 void o_abird::on_create() {
-  depth = tuning::kAbirdHeldDepth;
+  depth = tuning::kHeldDepth;
   mouse_prev_x = pointer().x;
   tut_alp = tuning::kAbirdHintHidden;
   plusztav = 1;
@@ -99,7 +99,7 @@ void o_abird::on_begin_step() {
   if (!esik) {
     x = f.x;
     y = f.y;
-    scale = ease(scale, tuning::kAbirdHeldScale, tuning::kAbirdScaleEase);
+    scale = ease(scale, tuning::kHeldScale, tuning::kHeldScaleEase);
   } else {
     fall_step(*this);
   }

@@ -84,7 +84,7 @@ void o_bomb_hud::on_draw() {
 // ---- o_bomb ----
 
 void o_bomb::on_create() {
-  depth = tuning::kBombHeldDepth;
+  depth = tuning::kHeldDepth;
   im = rng().irandom(tuning::kBombFuseStartFrames);
   minecraft_im = rng().irandom(static_cast<int>(tuning::kBombHandFrames));
   mouse_prev_x = pointer().x;
@@ -115,7 +115,7 @@ void o_bomb::on_step() {
     // A finger still on screen moves with the view, 12 pixels a frame: no swing.
     rot = ease(rot, (mouse_prev_x - (f.x - tuning::kScrollSpeed)) / tuning::kBombTiltDivisor,
                tuning::kBombTiltEase);
-    scale = ease(scale, tuning::kBombHeldScale, tuning::kBombScaleEase);
+    scale = ease(scale, tuning::kHeldScale, tuning::kHeldScaleEase);
     hiton = y < g().GROUND_Y - tuning::kBombRingAbove;
   } else {
     hiton = false;

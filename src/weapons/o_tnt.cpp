@@ -91,7 +91,7 @@ void o_tnt_hud::on_draw() {
 // ---- o_tnt ----
 
 void o_tnt::on_create() {
-  depth = tuning::kTntHeldDepth;
+  depth = tuning::kHeldDepth;
   im = rng().irandom(static_cast<int>(tuning::kTntFrames));
   mouse_prev_x = pointer().x;
   g().stat_tnt += 1;
@@ -129,7 +129,7 @@ void o_tnt::on_step() {
     // A finger still on screen moves with the view, 12 pixels a frame: no swing.
     rot = ease(rot, (mouse_prev_x - (f.x - tuning::kScrollSpeed)) / tuning::kTntTiltDivisor,
                tuning::kTntTiltEase);
-    scale = ease(scale, tuning::kTntHeldScale, tuning::kTntScaleEase);
+    scale = ease(scale, tuning::kHeldScale, tuning::kHeldScaleEase);
   }
   im = std::fmod(im + tuning::kTntFrameStep, tuning::kTntFrames);
   mouse_prev_x = f.x;

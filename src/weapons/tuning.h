@@ -66,10 +66,14 @@ inline constexpr double kThrowAwayUp = 4;  // y_speed -4 - random(10)
 inline constexpr double kThrowAwayUpRange = 10;
 inline constexpr double kThrowAwaySwipe = 3;         // divisor of the finger's last move
 inline constexpr double kThrowAwayBeltDepth = 0.05;  // in front of or behind the nearest slot
+// A weapon under the finger (bomb, TNT, slingshot bird; a rock or tomato waiting) stands in
+// front of the belt and the hit numbers; the first three grow while held.
+inline constexpr double kHeldDepth = -150;
+inline constexpr double kHeldScale = 1.25;   // scale eases to this while held
+inline constexpr double kHeldScaleEase = 3;  // easing divisor, held or falling
 // The fall of a bomb, TNT or slingshot bird that did nothing.
-inline constexpr double kFallGravity = 1;   // pixels per frame per frame
-inline constexpr double kFallScale = 0.95;  // scale eases to this
-inline constexpr double kFallScaleEase = 3;
+inline constexpr double kFallGravity = 1;    // pixels per frame per frame
+inline constexpr double kFallScale = 0.95;   // scale eases to this
 inline constexpr double kFallDepthEase = 3;  // depth eases to depth_cel
 inline constexpr double kSlotOceanBackDepth = -66;
 inline constexpr double kSlotOverlayDepth = -60;  // behind the belt
@@ -112,9 +116,7 @@ inline constexpr double kDollarGone = 200;          // pixels left of the view,
 inline constexpr double kDollarWrap = 4140;         // it jumps this far right (ten signs x 414)
 
 // ---- Bomb ----
-inline constexpr double kBombReachBird = 200;   // pixels: closer birds are hurt
-inline constexpr double kBombHeldScale = 1.25;  // scale eases to this while held
-inline constexpr double kBombScaleEase = 3;
+inline constexpr double kBombReachBird = 200;  // pixels: closer birds are hurt
 inline constexpr double kBombTiltEase = 5;
 inline constexpr double kBombTiltDivisor = 1.5;  // finger swipe pixels per degree of tilt
 inline constexpr double kBombRingAbove = 30;     // pixels above the ground line: ring shown
@@ -133,7 +135,6 @@ inline constexpr double kBombBlockFuseStep = 0.4;   // block-world item: frames 
 inline constexpr double kBombBlockFuseFrames = 7;   // wrapping here
 inline constexpr double kBombHandFrames = 2;        // block-world hand
 inline constexpr double kBombGone = 100;            // pixels below the view
-inline constexpr double kBombHeldDepth = -150;      // in front of the belt and the hit numbers
 inline constexpr int kBombHaptic = 82;
 inline constexpr int kBombHapticFrames = 15;
 inline constexpr int kBombFusePriority = 49;
@@ -144,7 +145,6 @@ inline constexpr double kBombItemShadeAlpha = 0.3;
 inline constexpr double kThrownLaunchHeight = 6;    // s_y: pixels below the item's drawn y
 inline constexpr double kThrownSpeed = 60;          // pixels per frame in flight
 inline constexpr double kThrownSpin = 60;           // angle_speed random(60) - 30 degrees per frame
-inline constexpr double kThrownHeldDepth = -150;    // in front of the belt while waiting
 inline constexpr double kThrownSwipeMin = 85;       // view pixels a swipe must exceed,
 inline constexpr double kThrownSwipeInches = 0.44;  // or this much of the device, if more
 inline constexpr double kThrownSwipeUp = 50;        // pixels the finger must be above the touch
@@ -200,9 +200,6 @@ inline constexpr double kTomatoDarkCave = 0.5;   // dungeon_percent above: the c
 inline constexpr double kTomatoSplatDepth = -1;  // just in front of the bird
 
 // ---- Slingshot bird ----
-inline constexpr double kAbirdHeldScale = 1.25;  // held bird: scale eases to this
-inline constexpr double kAbirdScaleEase = 3;
-inline constexpr double kAbirdHeldDepth = -150;       // in front of the belt and the hit numbers
 inline constexpr double kAbirdFadeStep = 0.1;         // destroy_alp per frame after the launch
 inline constexpr double kAbirdHintLeftOfCentre = 20;  // cel_x: view centre - 20
 inline constexpr double kAbirdHintBelowTop = 180;     // cel_y: view top + 180
@@ -314,13 +311,10 @@ inline constexpr double kSlapFrames = 4;
 inline constexpr double kSlapDepth = -5;  // in front of the bird and the pieces
 
 // ---- TNT ----
-inline constexpr int kTntTickPriority = 50;    // snd_dynatick, looping while held
-inline constexpr int kTntBlastPriority = 50;   // snd_dynaexplode
-inline constexpr double kTntHeldDepth = -150;  // in front of the belt while held
-inline constexpr double kTntFallDepth = -16;   // depth_cel at start; a failed planting drops here
+inline constexpr int kTntTickPriority = 50;   // snd_dynatick, looping while held
+inline constexpr int kTntBlastPriority = 50;  // snd_dynaexplode
+inline constexpr double kTntFallDepth = -16;  // depth_cel at start; a failed planting drops here
 inline constexpr double kTntPlantedDepth = -13;
-inline constexpr double kTntHeldScale = 1.25;
-inline constexpr double kTntScaleEase = 3;  // easing divisors
 inline constexpr double kTntTiltEase = 5;
 inline constexpr double kTntTiltDivisor = 2;   // finger swipe pixels per degree of tilt
 inline constexpr double kTntSlideEase = 3;     // a planted TNT slides to the pipe's end
