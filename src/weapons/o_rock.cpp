@@ -138,7 +138,7 @@ void o_rock_exp::hit() {
   GameState& s = g();
   if (s.haptic && ctx().haptics != nullptr) ctx().haptics->play(tuning::kRockHaptic);
   haptic_stop_after(world(), 0);
-  if (s.minecraft && s.dungeon_percent > tuning::kRockSnowCave)
+  if (s.minecraft && s.dungeon_percent > tuning::kCaveSoundsAbove)
     play_one_of(*this, snd_snowcave, tuning::kRockSmackPriority);
   else if (s.minecraft)
     play_one_of(*this, snd_snowball, tuning::kRockSmackPriority);

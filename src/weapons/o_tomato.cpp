@@ -131,7 +131,7 @@ void o_tomato_exp::on_create() {
   if (s.haptic && ctx().haptics != nullptr) ctx().haptics->play(tuning::kTomatoHaptic);
   haptic_stop_after(world(), tuning::kTomatoHapticFrames);
   if (s.minecraft)
-    play_one_of(*this, s.dungeon_percent > tuning::kTomatoDarkCave ? snd_eggcave : snd_eggsmack,
+    play_one_of(*this, s.dungeon_percent > tuning::kCaveSoundsAbove ? snd_eggcave : snd_eggsmack,
                 tuning::kTomatoSplatPriority);
   else
     play_sound(ctx(), assets().get(snd_tomatosmack), tuning::kTomatoSplatPriority);

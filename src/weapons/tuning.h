@@ -168,6 +168,9 @@ inline constexpr double kThrownAlphaShare = 0.3;  // opacity (150 - depth) / 250
 inline constexpr double kThrownAlphaMin = 0.7;
 inline constexpr int kThrownWhooshPriority = 50;
 
+// A rock's or a tomato's hit sounds of the cave while dungeon_percent is above this.
+inline constexpr double kCaveSoundsAbove = 0.5;
+
 // ---- Rock ----
 inline constexpr int kRockSmackPriority = 50;
 inline constexpr double kRockHitRadius = 100;  // pixels from the rock to the bird
@@ -175,7 +178,6 @@ inline constexpr double kRockPush = 15;        // erosseg: bird speed along the 
 inline constexpr int kRockKnockFrames = 10;    // kileng_ido of a hit bird
 inline constexpr double kRockShake = 5;        // kamera_shake_dist added by the test
 inline constexpr int kRockHaptic = 32;
-inline constexpr double kRockSnowCave = 0.5;   // dungeon_percent above it: the cave sounds
 inline constexpr double kRockSmackStep = 0.5;  // smack frames per frame,
 inline constexpr double kRockSmackFrames = 4;  // it ends at this frame
 
@@ -196,7 +198,6 @@ inline constexpr double kTomatoSplatShake = 5;     // kamera_shake_dist, pixels
 inline constexpr int kTomatoSplatKnockFrames = 3;  // kileng_ido
 inline constexpr int kTomatoHaptic = 4;
 inline constexpr int kTomatoHapticFrames = 15;
-inline constexpr double kTomatoDarkCave = 0.5;   // dungeon_percent above: the cave sounds
 inline constexpr double kTomatoSplatDepth = -1;  // just in front of the bird
 
 // ---- Slingshot bird ----
