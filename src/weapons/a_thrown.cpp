@@ -80,7 +80,7 @@ void a_thrown::on_step() {
     y = view().y + screen_y;
   }
   mouse_prev_x = pointer().x;
-  if (y > view().y + view().h + tuning::kThrownGone) destroy();
+  if (y > view().y + view().h + tuning::kHeldGoneBelow) destroy();
 }
 
 void a_thrown::launch_or_drop() {

@@ -104,7 +104,7 @@ void o_abird::on_begin_step() {
     fall_step(*this);
   }
   mouse_prev_x = f.x;
-  if (y > view().y + view().h + tuning::kBombGone) Entity::destroy();
+  if (y > view().y + view().h + tuning::kHeldGoneBelow) Entity::destroy();
 }
 
 // The flying bird starts where the finger was lifted; the held one fades out meanwhile.

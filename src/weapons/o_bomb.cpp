@@ -126,7 +126,7 @@ void o_bomb::on_step() {
   hitrot += (1 - hitsize + tuning::kBombRingTurnMin) * tuning::kBombRingTurn;
   im = wrap(im + tuning::kBombFuseStep, tuning::kBombFuseFrames);
   mouse_prev_x = f.x;
-  if (y > view().y + view().h + tuning::kBombGone) Entity::destroy();
+  if (y > view().y + view().h + tuning::kHeldGoneBelow) Entity::destroy();
 }
 
 // The blast where the finger was lifted; the bird is judged where it is now.

@@ -133,7 +133,7 @@ void o_tnt::on_step() {
   }
   im = std::fmod(im + tuning::kTntFrameStep, tuning::kTntFrames);
   mouse_prev_x = f.x;
-  if (y > view().y + view().h + tuning::kTntGoneBelow || x < view().x - tuning::kTntGoneLeft)
+  if (y > view().y + view().h + tuning::kHeldGoneBelow || x < view().x - tuning::kTntGoneLeft)
     Entity::destroy();
 }
 

@@ -69,12 +69,14 @@ inline constexpr double kThrowAwayBeltDepth = 0.05;  // in front of or behind th
 // A weapon under the finger (bomb, TNT, slingshot bird; a rock or tomato waiting) stands in
 // front of the belt and the hit numbers; the first three grow while held.
 inline constexpr double kHeldDepth = -150;
-inline constexpr double kHeldScale = 1.25;   // scale eases to this while held
-inline constexpr double kHeldScaleEase = 3;  // easing divisor, held or falling
+inline constexpr double kHeldScale = 1.25;     // scale eases to this while held
+inline constexpr double kHeldScaleEase = 3;    // easing divisor, held or falling
+inline constexpr double kHeldGoneBelow = 100;  // pixels below the view: any of them is removed
 // The fall of a bomb, TNT or slingshot bird that did nothing.
 inline constexpr double kFallGravity = 1;    // pixels per frame per frame
 inline constexpr double kFallScale = 0.95;   // scale eases to this
 inline constexpr double kFallDepthEase = 3;  // depth eases to depth_cel
+// The belt's other pieces.
 inline constexpr double kSlotOceanBackDepth = -66;
 inline constexpr double kSlotOverlayDepth = -60;  // behind the belt
 inline constexpr double kSlotOverlayOceanDepth = -69;
@@ -134,7 +136,6 @@ inline constexpr int kBombFuseStartFrames = 7;      // its first frame: 0 to 6
 inline constexpr double kBombBlockFuseStep = 0.4;   // block-world item: frames per frame,
 inline constexpr double kBombBlockFuseFrames = 7;   // wrapping here
 inline constexpr double kBombHandFrames = 2;        // block-world hand
-inline constexpr double kBombGone = 100;            // pixels below the view
 inline constexpr int kBombHaptic = 82;
 inline constexpr int kBombHapticFrames = 15;
 inline constexpr int kBombFusePriority = 49;
@@ -160,7 +161,6 @@ inline constexpr double kThrownSlowAfterTest = 50;  // x_speed easing divisor af
 inline constexpr double kThrownDropGravity = 1.5;
 inline constexpr double kThrownDropDepthEase = 10;
 inline constexpr double kThrownBehindSlot = 1;    // depth behind the nearest slot when dropped
-inline constexpr double kThrownGone = 100;        // pixels below the view
 inline constexpr double kThrownScaleDepth = 250;  // scale (150 - depth) / 250 x 0.6 + 0.4
 inline constexpr double kThrownScaleShare = 0.6;
 inline constexpr double kThrownScaleMin = 0.4;
@@ -329,7 +329,6 @@ inline constexpr double kTntBlastStep = 10;    // yy per blast, pixels along the
 inline constexpr double kTntBlastLeft = 35;    // blast x: x - 35 + random(20)
 inline constexpr double kTntBlastSpread = 20;
 inline constexpr double kTntChainBelowGround = 50;  // a lower chain ends this far below GROUND_Y
-inline constexpr double kTntGoneBelow = 100;        // pixels below the view
 inline constexpr double kTntGoneLeft = 300;         // pixels left of the view
 // The chain blast o_explosion2.
 inline constexpr double kTntBlastStrength = 1;   // erosseg
