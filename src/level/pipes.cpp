@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "level/defeat.h"
 #include "level/o_health_bar.h"
@@ -76,7 +75,6 @@ constexpr int kBladeTimer = 0;
 constexpr int kBladeCooldownTimer = 1;
 constexpr int kDebrisFrames = 4;   // frames of every debris sprite
 constexpr double kBodyRows = 240;  // rows of a body sprite, where the registry has none
-constexpr double kRadPerDeg = std::numbers::pi / 180;
 
 double dcos(double deg) {
   return std::cos(deg * kRadPerDeg);

@@ -17,7 +17,6 @@
 #include "menus/o_menu_lvl_select_level.h"
 #include "menus/tuning.h"
 #include "platform/engine/context.h"
-#include "platform/engine/fields.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
@@ -61,30 +60,8 @@ Vec2 frame_to_window(const View& v, Vec2 f) {
   return {lb.x + f.x * lb.w / v.frame_w(), lb.y + f.y * lb.h / v.frame_h()};
 }
 
-// One number field of an entity by its inspector name, for kinds whose headers this file
-// cannot include; 0 when it has none.
-double field(const Entity& e, std::string_view name) {
-  struct Reader final : FieldVisitor {
-    std::string_view want;
-    double value = 0;
-    void flag(std::string_view n, bool v) override { take(n, v ? 1 : 0); }
-    void count(std::string_view n, int64_t v) override { take(n, static_cast<double>(v)); }
-    void number(std::string_view n, double v) override { take(n, v); }
-    void text(std::string_view, const std::string&, bool) override {}
-    void entity(std::string_view, const EntityRef&) override {}
-    void asset(std::string_view, AssetKind, int) override {}
-    void numbers(std::string_view, std::span<const double>) override {}
-    void counts(std::string_view, std::span<const int64_t>) override {}
-    void take(std::string_view n, double v) {
-      if (n == want) value = v;
-    }
-  } r;
-  r.want = name;
-  e.run_show_fields(r);
-  return r.value;
-}
-
-// The belt items and the weapons' pieces the player looks for, by kind name.
+// The belt items and the weapons' pieces the player looks for, by kind name (one walk over
+// the world keeps them in creation order across kinds).
 enum class Sight {
   bomb_item,
   rock_item,
@@ -143,7 +120,7 @@ std::optional<Vec2> swipe_end(
 }
 
 Vec2 plant_finger(Vec2 grab, Vec2 aim_origin, Vec2 target, double reach) {
-  Vec2 off = (aim_origin - target) * (1.0 / 3);
+  Vec2 off = (aim_origin - target) * (1 / kPlantAimLever);
   const double len = length(off);
   if (len > reach) off = off * (reach / len);
   return grab + off;
@@ -181,6 +158,8 @@ struct Scene {
       if (x.sight == s) return x.e;
     return nullptr;
   }
+  // The plant shooter while it is up (seen by its exact kind name, so the cast holds).
+  const o_plant* plant() const { return static_cast<const o_plant*>(first(Sight::plant)); }
   Vec2 bird_at() const { return {bird->x, bird->y}; }
   Vec2 bird_speed() const { return {bird->x_speed, bird->y_speed}; }
   Vec2 window(Vec2 world_point) const {
@@ -274,8 +253,9 @@ std::optional<Stroke> blade_stroke(const Scene& s) {
   if (best == nullptr || best_d < 1) return std::nullopt;
   // Where the fruit will be when the blade reaches it (it flies on; the view scrolls 12).
   const double frames = kAutoBladeRunUp / kAutoBladeStep;
-  const Vec2 fruit = s.screen({best->x, best->y}) +
-                     Vec2{field(*best, "x_speed") - kViewScroll, field(*best, "y_speed")} * frames;
+  const auto& flying = static_cast<const o_fruit_fruit&>(*best);
+  const Vec2 fruit =
+      s.screen({flying.x, flying.y}) + Vec2{flying.x_speed - kScrollSpeed, flying.y_speed} * frames;
   const Vec2 d = bird - fruit;
   const Vec2 unit = d * (1 / std::max(1.0, length(d)));
   const Vec2 start = fruit - unit * kAutoBladeRunUp;
@@ -285,23 +265,24 @@ std::optional<Stroke> blade_stroke(const Scene& s) {
 
 // The plant shooter: the finger on the grab point, moved the other way from where the aim
 // should go (the aim is inverted and three times the finger's offset).
-Vec2 plant_grab(const Scene& s, const Entity& plant) {
-  const double px = field(plant, "press_mouse_x"), py = field(plant, "press_mouse_y");
-  if (px >= 0 && py >= 0) return screen_to_window(s.view, px, py);
-  const Vec2 head = s.screen({field(plant, "xx"), field(plant, "yy")});
+Vec2 plant_grab(const Scene& s, const o_plant& plant) {
+  if (plant.press_mouse_x >= 0 && plant.press_mouse_y >= 0)
+    return screen_to_window(s.view, plant.press_mouse_x, plant.press_mouse_y);
+  const Vec2 head = s.screen({plant.xx, plant.yy});
   return screen_to_window(s.view, head.x, head.y + kAutoPlantGrabBelow);
 }
-Vec2 plant_aim(const Scene& s, const Entity& plant) {
-  const Vec2 grab = s.view.window_to_screen(plant_grab(s, plant).x, plant_grab(s, plant).y);
+Vec2 plant_aim(const Scene& s, const o_plant& plant) {
+  const Vec2 grab_window = plant_grab(s, plant);
+  const Vec2 grab = s.view.window_to_screen(grab_window.x, grab_window.y);
   // Where the plant aims with the finger on the grab point, by its own rule.
-  const Vec2 origin{s.view.w / 2, s.g.GROUND_Y / 2 - 25};
-  const Vec2 lead = s.bird_speed() - Vec2{kViewScroll, 0};  // the ball rides with the view
+  const Vec2 origin{s.view.w / 2, s.g.GROUND_Y / 2 - kPlantAimAboveMiddle};
+  const Vec2 lead = s.bird_speed() - Vec2{kScrollSpeed, 0};  // the ball rides with the view
   const Vec2 target = s.screen(s.bird_at()) + lead * kAutoPlantLead;
   const Vec2 f = plant_finger(grab, origin, target, kAutoPlantReach);
   return screen_to_window(s.view, f.x, f.y);
 }
-bool plant_serving(const Entity& plant) {
-  return field(plant, "bejon_y") < kAutoPlantRisen && field(plant, "ttl") > 0;
+bool plant_serving(const o_plant& plant) {
+  return plant.bejon_y < kAutoPlantRisen && plant.ttl > 0;
 }
 
 }  // namespace
@@ -343,7 +324,7 @@ Player::Finger Player::hold_finger(const Scene& s) const {
       return {done, screen_to_window(s.view, at.x, at.y)};
     }
     case Tool::plant: {
-      const Entity* plant = s.first(Sight::plant);
+      const o_plant* plant = s.plant();
       if (plant == nullptr || !in_play || !plant_serving(*plant)) return {true, at_};
       return {false, plant_aim(s, *plant)};
     }
@@ -441,7 +422,7 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
     }
     return;
   }
-  if (const Entity* plant = s.first(Sight::plant)) {
+  if (const o_plant* plant = s.plant()) {
     if (plant_serving(*plant)) press(Tool::plant, plant_grab(s, *plant), out);
     return;
   }

@@ -5,8 +5,7 @@
 //
 // Each weapon has its own small strategy in autoplay.cpp, the place its finger goes
 // (bomb_goal, throw_goal, tnt_goal, abird_goal, blade_stroke, plant_aim); use_level picks the
-// item. Weapons that other parts bring are found by their kind names, so their strategies are
-// ready the day the weapon arrives.
+// item.
 #include <cstdint>
 #include <map>
 #include <optional>

@@ -1,6 +1,8 @@
 #pragma once
 // Small pure helpers shared across the game: hex colours, the strict point-in-rectangle test
-// of buttons, angle differences, shaping and easing curves, and polyline smoothing.
+// of buttons, degrees to radians, angle differences, shaping and easing curves, and polyline
+// smoothing.
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ double hex_to_dec(const std::string& text);
 Color make_color_hex(const std::string& text);
 // Strictly inside: a point on the border is outside, an empty rectangle holds nothing.
 bool rect_contains_point(double x, double y, double w, double h, double px, double py);
+// Degrees to radians: multiply by it.
+inline constexpr double kRadPerDeg = std::numbers::pi / 180;
 // The shortest turn from b to a in degrees, in [-180, 180); counter-clockwise is positive.
 double angle_delta(double a, double b);
 // A shallow bowl over x in [0, 1] (clamped): 0.25 at the ends, 0 in the middle.
@@ -24,7 +28,9 @@ double smooth_move2(double x);
 // Elastic ease-out: 0 at t = 0, overshoots, then settles on 1; not clamped past t = 1.
 double move_easeOutElastic(double t);
 // The smoothing of a value that moves 1/k of the way to its target each frame.
-constexpr double ease(double v, double target, double k) { return v + (target - v) / k; }
+constexpr double ease(double v, double target, double k) {
+  return v + (target - v) / k;
+}
 // One pass of subdivision and smoothing: n points become 2n - 1, the ends stay put.
 std::vector<double> finomit(const std::vector<double>& p);
 

@@ -39,7 +39,7 @@ void make(World& w, double x, double y) {
 
 struct ItemKind {
   char code;
-  MakeItem make;  // nullptr: the kind is not in the game yet, and the slot rides on empty
+  MakeItem make;
 };
 
 // Every slot-string code and its belt item; any other character is an empty slot.
@@ -62,7 +62,7 @@ constexpr ItemKind kItemKinds[] = {
 void create_belt_item(World& world, char code, double x, double y) {
   const auto* kind = std::find_if(std::begin(kItemKinds), std::end(kItemKinds),
                                   [code](const ItemKind& k) { return k.code == code; });
-  if (kind != std::end(kItemKinds) && kind->make != nullptr)
+  if (kind != std::end(kItemKinds))
     kind->make(world, x, y);
   else
     world.create<o_hud_dummy>(x, y);

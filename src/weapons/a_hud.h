@@ -9,6 +9,7 @@
 #include "platform/engine/fields.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
+#include "shell/math_helpers.h"
 #include "weapons/o_slot.h"
 #include "weapons/tuning.h"
 
@@ -63,8 +64,19 @@ void throw_away(Held& held, Vec2 finger) {
     held.depth_cel = slot->depth + (finger.y > slot->y ? -1 : 1) * tuning::kThrowAwayBeltDepth;
 }
 
+// One frame of the fall of a held weapon that did nothing (thrown away, or TNT that missed):
+// it shrinks a little and eases to its depth_cel.
+template <class Held>
+void fall_step(Held& held) {
+  held.y_speed += tuning::kFallGravity;
+  held.scale = ease(held.scale, tuning::kFallScale, tuning::kHeldScaleEase);
+  held.depth = ease(held.depth, held.depth_cel, tuning::kFallDepthEase);
+  held.x += held.x_speed;
+  held.y += held.y_speed;
+}
+
 // Makes the belt item of a slot-string code at (x, y): the empty item for a code that is no
-// item, or whose weapon the game does not have yet.
+// item.
 void create_belt_item(World& world, char code, double x, double y);
 
 }  // namespace pp

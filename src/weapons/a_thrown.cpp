@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "level/o_ruvo.h"
+#include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/input.h"
 #include "platform/engine/random.h"
@@ -13,6 +13,7 @@
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "shell/screen.h"
+#include "shell/sounds.h"
 #include "weapons/o_slot.h"
 #include "weapons/tuning.h"
 
@@ -20,12 +21,18 @@ namespace pp {
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
+constexpr SoundName snd_rockwish[] = {SoundName{"snd_rockwish1"}, SoundName{"snd_rockwish2"},
+                                      SoundName{"snd_rockwish3"}};
 
 }  // namespace
 
+void play_one_of(Entity& e, std::span<const SoundName> names, int priority) {
+  const auto pick = static_cast<size_t>(e.rng().irandom(static_cast<int>(names.size())));
+  play_sound(e.ctx(), e.assets().get(names[pick]), priority);
+}
+
 double point_direction(double x1, double y1, double x2, double y2) {
-  const double d = std::atan2(y1 - y2, x2 - x1) / kDeg;
+  const double d = std::atan2(y1 - y2, x2 - x1) / kRadPerDeg;
   return d < 0 ? d + 360 : d;
 }
 
@@ -42,7 +49,7 @@ ThrowAim assist_aim(double swipe_dir, double bird_dir) {
 }
 
 void a_thrown::on_create() {
-  depth = tuning::kThrownHeldDepth;
+  depth = tuning::kHeldDepth;
   spd = tuning::kThrownSpeed;
   angle_speed = rng().random(tuning::kThrownSpin) - tuning::kThrownSpin / 2;
   screen_x = x - view().x;
@@ -73,7 +80,7 @@ void a_thrown::on_step() {
     y = view().y + screen_y;
   }
   mouse_prev_x = pointer().x;
-  if (y > view().y + view().h + tuning::kThrownGone) destroy();
+  if (y > view().y + view().h + tuning::kHeldGoneBelow) destroy();
 }
 
 void a_thrown::launch_or_drop() {
@@ -103,9 +110,10 @@ void a_thrown::launch(double swipe_dir) {
     dir = swipe_dir;
   }
   refresh_radius();
-  x_speed = spd * std::cos(dir * kDeg);
-  y_speed = -spd * std::sin(dir * kDeg) - radius / tuning::kThrownLiftDivisor;
+  x_speed = spd * std::cos(dir * kRadPerDeg);
+  y_speed = -spd * std::sin(dir * kRadPerDeg) - radius / tuning::kThrownLiftDivisor;
   depth_speed = -depth / tuning::kThrownDepthSteps;
+  play_one_of(*this, snd_rockwish, tuning::kThrownWhooshPriority);
   launched();
 }
 
@@ -117,16 +125,16 @@ void a_thrown::drop() {
   else
     depth_cel = depth;
   depth = depth_cel;
-  y_speed = -tuning::kThrownDropUp - rng().random(tuning::kThrownDropUpRange);
-  x_speed = (pointer().x - mouse_prev_x) / tuning::kThrownDropSwipe;
+  y_speed = -tuning::kThrowAwayUp - rng().random(tuning::kThrowAwayUpRange);
+  x_speed = (pointer().x - mouse_prev_x) / tuning::kThrowAwaySwipe;
 }
 
 void a_thrown::fly() {
   const o_ruvo* bird = g().RUVO.get();
   if (pontos && bird != nullptr) {
     dir = point_direction(x, y, bird->x + bird->x_speed, bird->y);
-    x_speed = spd * std::cos(dir * kDeg);
-    y_speed = -spd * std::sin(dir * kDeg);
+    x_speed = spd * std::cos(dir * kRadPerDeg);
+    y_speed = -spd * std::sin(dir * kRadPerDeg);
     x += x_speed;
     y += y_speed;
   } else {

@@ -4,8 +4,10 @@
 // little aim assistance (close enough, it homes); any other swipe, or lifting the finger
 // first, drops it behind the belt. When it has flown as far as the bird is from its start, its
 // kind's reached() makes the hit test, once. Every thrown weapon ends 100 pixels below the view.
+#include <span>
 #include <string_view>
 
+#include "platform/engine/assets.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
 
@@ -43,7 +45,7 @@ struct a_thrown : kind<a_thrown> {
   double alpha() const;
 
  private:
-  // The throw's sound and first-use event.
+  // The kind's first-use event; the throw's whoosh is the base's.
   virtual void launched() {}
   // Flown as far as the bird: the hit test.
   virtual void reached() {}
@@ -64,5 +66,8 @@ struct ThrowAim {
   bool precise;
 };
 ThrowAim assist_aim(double swipe_dir, double bird_dir);
+
+// Plays one of the sounds, picked at random by the entity's generator.
+void play_one_of(Entity& e, std::span<const SoundName> names, int priority);
 
 }  // namespace pp

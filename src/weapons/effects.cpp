@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -236,7 +237,7 @@ void o_slap_anim::on_step() {
     return;
   }
   im += tuning::kSlapStep;
-  x += tuning::kViewScroll;
+  x += tuning::kScrollSpeed;
 }
 
 void o_slap_anim::on_draw() {

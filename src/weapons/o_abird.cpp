@@ -83,7 +83,7 @@ void o_abird_hud::on_draw() {
 // ---- o_abird: the held bird ----
 
 void o_abird::on_create() {
-  depth = tuning::kAbirdHeldDepth;
+  depth = tuning::kHeldDepth;
   mouse_prev_x = pointer().x;
   tut_alp = tuning::kAbirdHintHidden;
   plusztav = 1;
@@ -99,16 +99,12 @@ void o_abird::on_begin_step() {
   if (!esik) {
     x = f.x;
     y = f.y;
-    scale = ease(scale, tuning::kAbirdHeldScale, tuning::kAbirdScaleEase);
+    scale = ease(scale, tuning::kHeldScale, tuning::kHeldScaleEase);
   } else {
-    y_speed += tuning::kBombFallGravity;
-    scale = ease(scale, tuning::kAbirdFallScale, tuning::kAbirdScaleEase);
-    depth = ease(depth, depth_cel, tuning::kBombDepthEase);
-    x += x_speed;
-    y += y_speed;
+    fall_step(*this);
   }
   mouse_prev_x = f.x;
-  if (y > view().y + view().h + tuning::kBombGone) Entity::destroy();
+  if (y > view().y + view().h + tuning::kHeldGoneBelow) Entity::destroy();
 }
 
 // The flying bird starts where the finger was lifted; the held one fades out meanwhile.

@@ -5,6 +5,7 @@
 #include "level/o_ruvo.h"
 #include "level/o_szam_sebzes.h"
 #include "level/op.h"
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
@@ -83,7 +84,7 @@ void o_bomb_hud::on_draw() {
 // ---- o_bomb ----
 
 void o_bomb::on_create() {
-  depth = tuning::kBombHeldDepth;
+  depth = tuning::kHeldDepth;
   im = rng().irandom(tuning::kBombFuseStartFrames);
   minecraft_im = rng().irandom(static_cast<int>(tuning::kBombHandFrames));
   mouse_prev_x = pointer().x;
@@ -112,24 +113,20 @@ void o_bomb::on_step() {
     x = f.x;
     y = f.y;
     // A finger still on screen moves with the view, 12 pixels a frame: no swing.
-    rot = ease(rot, (mouse_prev_x - (f.x - tuning::kViewScroll)) / tuning::kBombTiltDivisor,
+    rot = ease(rot, (mouse_prev_x - (f.x - tuning::kScrollSpeed)) / tuning::kBombTiltDivisor,
                tuning::kBombTiltEase);
-    scale = ease(scale, tuning::kBombHeldScale, tuning::kBombScaleEase);
+    scale = ease(scale, tuning::kHeldScale, tuning::kHeldScaleEase);
     hiton = y < g().GROUND_Y - tuning::kBombRingAbove;
   } else {
     hiton = false;
     minecraft_im = 0;
-    y_speed += tuning::kBombFallGravity;
-    scale = ease(scale, tuning::kBombFallScale, tuning::kBombScaleEase);
-    depth = ease(depth, depth_cel, tuning::kBombDepthEase);
-    x += x_speed;
-    y += y_speed;
+    fall_step(*this);
   }
   hitsize = ease(hitsize, hiton ? 1 : 0, tuning::kBombRingEase);
   hitrot += (1 - hitsize + tuning::kBombRingTurnMin) * tuning::kBombRingTurn;
   im = wrap(im + tuning::kBombFuseStep, tuning::kBombFuseFrames);
   mouse_prev_x = f.x;
-  if (y > view().y + view().h + tuning::kBombGone) Entity::destroy();
+  if (y > view().y + view().h + tuning::kHeldGoneBelow) Entity::destroy();
 }
 
 // The blast where the finger was lifted; the bird is judged where it is now.

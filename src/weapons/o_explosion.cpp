@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "level/o_ruvo.h"
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/random.h"
 #include "shell/game_state.h"
+#include "shell/math_helpers.h"
 #include "weapons/tuning.h"
 #include "world/o_egypt_box.h"
 
@@ -21,7 +22,6 @@ constexpr SpriteName s_blast{"s_blast"};
 constexpr SpriteName s_blast_large{"s_blast_large"};
 
 constexpr int kPushTimer = 0;
-constexpr double kRadPerDeg = std::numbers::pi / 180;
 
 }  // namespace
 
@@ -29,33 +29,38 @@ SpriteId explosion_sprite(const Assets& assets, bool large) {
   return assets.get(large ? s_blast_large : s_blast);
 }
 
+BirdFromBlast bird_from_blast(const GameState& g, double x, double y) {
+  const o_ruvo* bird = g.RUVO.get();
+  if (bird == nullptr) return {tuning::kExplosionReach, 0};
+  return {std::max(tuning::kExplosionMinDist, std::hypot(bird->x - x, bird->y - y)),
+          std::atan2(-(bird->y - y), bird->x - x) / kRadPerDeg};
+}
+
+void throw_bird(o_ruvo& bird, double dir, double erosseg, int knock_frames) {
+  bird.x_speed =
+      tuning::kScrollSpeed + tuning::kExplosionPushX * erosseg * std::cos(dir * kRadPerDeg);
+  bird.y_speed = -tuning::kExplosionPushY * erosseg * std::sin(dir * kRadPerDeg);
+  bird.kileng_ido = knock_frames;
+}
+
 void o_explosion::on_create() {
   parallax = true;
   depth = tuning::kExplosionDepth - rng().random(tuning::kExplosionDepthRange);
   image = explosion_sprite(assets(), false);
   erosseg = tuning::kExplosionStrength;
-  // Without a bird nothing is thrown: a distance out of reach.
-  dist = tuning::kExplosionReach;
-  if (const o_ruvo* bird = g().RUVO.get()) {
-    dist = std::max(tuning::kExplosionMinDist, std::hypot(bird->x - x, bird->y - y));
-    dir = std::atan2(-(bird->y - y), bird->x - x) / kRadPerDeg;
-  }
+  const BirdFromBlast bird = bird_from_blast(g(), x, y);
+  dist = bird.dist;
+  dir = bird.dir;
   g().kamera_shake_dist += tuning::kExplosionShake;
   egypt_box_blast_at(world(), x, y);
   d_dir = 90.0 * rng().irandom(4);
   set_timer(kPushTimer, 1);
 }
 
-// The push, one frame on, so that a creator's erosseg counts. It is as hard at any distance
-// within reach.
+// The push, one frame on, so that a creator's erosseg counts.
 void o_explosion::on_timer(int n) {
   if (n != kPushTimer || dist >= tuning::kExplosionReach) return;
-  o_ruvo* bird = g().RUVO.get();
-  if (bird == nullptr) return;
-  bird->x_speed = tuning::kExplosionFlightSpeed +
-                  tuning::kExplosionPushX * erosseg * std::cos(dir * kRadPerDeg);
-  bird->y_speed = -tuning::kExplosionPushY * erosseg * std::sin(dir * kRadPerDeg);
-  bird->kileng_ido = tuning::kExplosionKnockFrames;
+  if (o_ruvo* bird = g().RUVO.get()) throw_bird(*bird, dir, erosseg, tuning::kExplosionKnockFrames);
 }
 
 void o_explosion::on_step() {

@@ -11,6 +11,9 @@
 
 namespace pp {
 
+struct GameState;
+struct o_ruvo;
+
 struct o_explosion final : kind<o_explosion> {
   static constexpr std::string_view kName = "o_explosion";
 
@@ -29,5 +32,17 @@ struct o_explosion final : kind<o_explosion> {
 
 // The two blast pictures: the default one and the bomb's (and TNT's) larger one.
 SpriteId explosion_sprite(const Assets& assets, bool large);
+
+// Where the bird is from a blast at (x, y), as both blasts judge it at their creation: the
+// distance (at least kExplosionMinDist) and the direction in degrees; without a bird, a
+// distance out of reach and direction 0.
+struct BirdFromBlast {
+  double dist;
+  double dir;
+};
+BirdFromBlast bird_from_blast(const GameState& g, double x, double y);
+// A blast's push, as hard at any distance within reach: the bird is thrown along dir by
+// erosseg on top of its cruising speed and stunned for knock_frames.
+void throw_bird(o_ruvo& bird, double dir, double erosseg, int knock_frames);
 
 }  // namespace pp

@@ -74,8 +74,8 @@ void o_fruit_background::draw_shadows() {
   w.each<o_ruvo>(course);
   w.each<o_ruvo_rotate>(course);
   w.each<o_ruvo_rotate2>(course);
-  // Smoke puffs (o_smoke_1) cast theirs here too once they come; fly debris
-  // (o_fly_particle) casts one without the course's extra shift.
+  // Not cast yet, though both kinds exist now: the ground dust (o_smoke_1), and the fly debris
+  // (o_fly_particle), which would cast one without the course's extra shift.
   w.each<o_particle>(course);
   w.each<o_fruit_fruit>([&](o_fruit_fruit& f) {
     if (place(f, fruit_shift(f), fruit_shift(f))) f.draw_picture();

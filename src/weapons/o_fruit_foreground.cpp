@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "level/o_ruvo.h"
 #include "level/o_szam_sebzes.h"
 #include "level/pipes.h"
+#include "level/tuning.h"
 #include "menus/menu_queries.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
@@ -37,13 +37,13 @@ constexpr FontName FONT_21{"FONT_21"};
 constexpr std::array<SoundName, 3> snd_ninjaswoosh{
     SoundName{"snd_ninjaswoosh1"}, SoundName{"snd_ninjaswoosh2"}, SoundName{"snd_ninjaswoosh3"}};
 
-constexpr double kRadPerDeg = std::numbers::pi / 180;
-
-// The fruit tutorial holds the phase's clock and throws its own volleys.
+// The fruit tutorial holds the phase's clock and throws its own volleys. Asked by name: the
+// game has no tutorials yet.
 bool fruit_tutorial_running(const World& world) {
   return world.count_named("o_tutorial_fruit") > 0;
 }
-// A combo that hits the bird is the fruit tutorial's success: its text goes (text_on = 0).
+// A combo that hits the bird is the fruit tutorial's success: its text goes (text_on = 0);
+// nothing to do until the game has tutorials.
 void switch_off_fruit_tutorial_text(World&) {}
 
 double trail_length(const o_fruit_foreground& f) {
@@ -270,10 +270,10 @@ void o_fruit_foreground::on_pointer_held() {
   if (!strokes_taken()) return;
   // Read before the view moves this frame; the trail is drawn after it has moved.
   const Vec2 f = finger_world();
-  c_x[0] = f.x + tuning::kBladeRideWithView;
+  c_x[0] = f.x + tuning::kScrollSpeed;
   c_y[0] = f.y;
   if (szamol)
-    for (int k = 1; k < kTrail; ++k) c_x[k] += tuning::kBladeRideWithView;
+    for (int k = 1; k < kTrail; ++k) c_x[k] += tuning::kScrollSpeed;
 }
 
 void o_fruit_foreground::on_pointer_released() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -12,6 +12,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/math_helpers.h"
 #include "shell/sounds.h"
 #include "weapons/o_fruit_combo.h"
 #include "weapons/o_fruit_foreground.h"
@@ -28,8 +29,6 @@ constexpr std::array<SpriteName, 4> s_fruits{
 constexpr SpriteName s_clock_glow{"s_clock_glow"};
 constexpr std::array<SoundName, 3> snd_fruitcut{
     SoundName{"snd_fruitcut1"}, SoundName{"snd_fruitcut2"}, SoundName{"snd_fruitcut3"}};
-
-constexpr double kRadPerDeg = std::numbers::pi / 180;
 
 }  // namespace
 
@@ -49,7 +48,7 @@ void o_fruit_fruit::on_create() {
   y_szorzo = 1 + rng().random(tuning::kFruitLiftRange);
   const double aim =
       v.x + tuning::kFruitAimMargin + rng().random(v.w - 2 * tuning::kFruitAimMargin);
-  x_speed = tuning::kViewScroll + (aim - x) / tuning::kFruitAimDivisor;
+  x_speed = tuning::kScrollSpeed + (aim - x) / tuning::kFruitAimDivisor;
   y_speed = tuning::kFruitOwnSpeedY * y_szorzo;
   rot = rng().random(360);
   rot_speed = rng().random(2 * tuning::kFruitSpin) - tuning::kFruitSpin;

@@ -1,5 +1,6 @@
 #include "weapons/o_fruit_slash.h"
 
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -23,7 +24,7 @@ void o_fruit_slash::on_create() {
 }
 
 void o_fruit_slash::on_step() {
-  x += tuning::kSlashRide;
+  x += tuning::kScrollSpeed;
   alp -= tuning::kSlashFade;
   x_scale += tuning::kSlashGrow;
   y_scale *= tuning::kSlashThin;

@@ -1,7 +1,6 @@
 #include "weapons/o_ninja_hud.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
@@ -9,6 +8,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/math_helpers.h"
 #include "shell/sounds.h"
 #include "weapons/o_fruit_foreground.h"
 #include "weapons/o_fruit_fruit.h"
@@ -20,8 +20,6 @@ namespace {
 
 constexpr SoundName snd_fruitninjaselect{"snd_fruitninjaselect"};
 constexpr int kItemFruit = 2;  // the item shows the third fruit, the melon
-constexpr double kRadPerDeg = std::numbers::pi / 180;
-
 }  // namespace
 
 void o_ninja_hud::on_pointer_pressed() {

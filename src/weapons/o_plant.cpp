@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "level/defeat.h"
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -32,9 +32,7 @@ constexpr SoundName snd_plantdown{"snd_plantdown"};
 constexpr SoundName snd_plantshoot{"snd_plantshoot"};
 constexpr std::string_view path_plant_idle = "path_plant_idle";
 
-constexpr double kRad = std::numbers::pi / 180;
-
-// The plants tutorial shows the help card itself. (o_tutorial_plants comes with it.)
+// The plants tutorial shows the help card itself. Asked by name: the game has no tutorials yet.
 bool plants_tutorial_running(const World& world) {
   return world.count_named("o_tutorial_plants") > 0;
 }
@@ -77,8 +75,9 @@ void o_plant_crosshair::on_draw() {
   const double r = tuning::kCrosshairNear + tuning::kCrosshairOpen * (1 - crosshair_alp);
   for (int k = 0; k < 4; ++k) {
     const double a = forgat + 90 * k;
-    draw().sprite(piece, 0, cr_xx + r * std::cos(a * kRad), cr_yy - r * std::sin(a * kRad),
-                  tuning::kSlotScale, tuning::kSlotScale, a, kWhite, std::min(1.0, crosshair_alp));
+    draw().sprite(piece, 0, cr_xx + r * std::cos(a * kRadPerDeg),
+                  cr_yy - r * std::sin(a * kRadPerDeg), tuning::kSlotScale, tuning::kSlotScale, a,
+                  kWhite, std::min(1.0, crosshair_alp));
   }
 }
 
@@ -135,7 +134,7 @@ void o_plant::follow_view() {
   const View& v = view();
   const double room = s.GROUND_Y + tuning::kPlantGroundRoom;
   const double y_offset = v.h < room ? room - v.h : 0;
-  x += (v.x + v.w / 2 - s.doles_x * depth - x) * tuning::kPlantFollowShare + tuning::kViewScroll;
+  x += (v.x + v.w / 2 - s.doles_x * depth - x) * tuning::kPlantFollowShare + tuning::kScrollSpeed;
   y += (v.y + v.h - s.doles * depth + y_offset + bejon_y - y) * tuning::kPlantFollowShare;
   xx = x + bumm_x;
   yy = y - tuning::kPlantHeadAbove + bumm_y;
@@ -151,7 +150,7 @@ void o_plant::aim() {
   o_plant_crosshair* cross = o_crosshair.get();
   if (grabbed()) {
     grab_no_time = 0;
-    cel_x = ease(cel_x, crosshair_x, tuning::kPlantAimEase) + tuning::kViewScroll;
+    cel_x = ease(cel_x, crosshair_x, tuning::kPlantAimEase) + tuning::kScrollSpeed;
     cel_y = ease(cel_y, crosshair_y, tuning::kPlantAimEase);
     if (cross != nullptr) {
       cross->crosshair_alp =
@@ -176,7 +175,7 @@ void o_plant::turn_head() {
   loves -= 1;
   const double alpha = std::atan((cel_y - yy) / tuning::kPlantTurnScale * tuning::kPlantTurnLift /
                                  tuning::kPlantTurnSpan) -
-                       tuning::kPlantTurnRest * kRad;
+                       tuning::kPlantTurnRest * kRadPerDeg;
   const double beta = std::atan((cel_x - xx) / tuning::kPlantTurnScale / tuning::kPlantTurnSpan);
   // The turn grows as the aim rises above the head; a head at y 0 would divide by zero.
   const double head_y = std::abs(yy) < 1 ? 1 : yy;
@@ -197,10 +196,10 @@ void o_plant::shoot() {
     ball->cel_y = cel_y;
   }
   play_sound(ctx(), assets().get(snd_plantshoot), tuning::kPlantShootPriority);
-  const double r = point_direction(cel_x, cel_y, xx, yy) * kRad;
+  const double r = point_direction(cel_x, cel_y, xx, yy) * kRadPerDeg;
   bumm_x = tuning::kPlantRecoil * std::cos(r);
   bumm_y = -tuning::kPlantRecoil * std::sin(r);
-  bumm_z = tuning::kPlantRecoilTilt * kRad;
+  bumm_z = tuning::kPlantRecoilTilt * kRadPerDeg;
 }
 
 void o_plant::update_hint() {
@@ -276,9 +275,9 @@ void o_plant::on_draw() {
   const SpriteId arrow = assets().get(s_plant_grab);
   for (int k = 0; k < 4; ++k) {
     const double a = 90 * k;
-    draw().sprite(arrow, k, leaf_x + r * std::cos(a * kRad),
-                  leaf_y - tuning::kPlantArrowAbove - r * std::sin(a * kRad), sc, sc, a, kWhite,
-                  std::min(1.0, grab_alp));
+    draw().sprite(arrow, k, leaf_x + r * std::cos(a * kRadPerDeg),
+                  leaf_y - tuning::kPlantArrowAbove - r * std::sin(a * kRadPerDeg), sc, sc, a,
+                  kWhite, std::min(1.0, grab_alp));
   }
 }
 

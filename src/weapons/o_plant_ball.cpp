@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "level/flies.h"
@@ -17,6 +16,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/math_helpers.h"
 #include "shell/sounds.h"
 #include "weapons/o_abird.h"
 #include "weapons/o_rock.h"
@@ -32,8 +32,6 @@ constexpr SpriteName s_plant_splats[] = {SpriteName{"s_plant_splat1"}, SpriteNam
                                          SpriteName{"s_plant_splat3"}};
 constexpr SoundName snd_brickpunch{"snd_brickpunch"};
 constexpr SoundName snd_plant_fences{"snd_plant_fences"};
-
-constexpr double kRad = std::numbers::pi / 180;
 
 // Flies within 65 pixels of a burst are shot down.
 void kill_flies_near(World& world, double x, double y) {
@@ -129,8 +127,8 @@ void o_explosion_plant::act() {
   GameState& s = g();
   if (o_ruvo* bird = s.RUVO.get(); bird != nullptr && near_bird()) {
     const double push = (tuning::kBurstPushBase - dist) / tuning::kBurstPushDivisor;
-    bird->x_speed += std::cos(dir * kRad) * push;
-    bird->y_speed -= std::sin(dir * kRad) * push;
+    bird->x_speed += std::cos(dir * kRadPerDeg) * push;
+    bird->y_speed -= std::sin(dir * kRadPerDeg) * push;
     bird->kileng_ido = tuning::kBurstKnockFrames;
     if (auto number = world().create<o_szam_sebzes>((x + bird->x) / 2, (y + bird->y) / 2))
       number->number = s.damage_plant;

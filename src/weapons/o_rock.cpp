@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "level/o_ruvo.h"
 #include "level/o_szam_sebzes.h"
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -29,20 +29,11 @@ namespace {
 constexpr SpriteName s_rock{"s_rock"};
 constexpr SpriteName s_rock_exp{"s_rock_exp"};
 constexpr SpriteName s_minecraft_snowball{"s_minecraft_snowball"};
-constexpr SoundName snd_rockwish[] = {SoundName{"snd_rockwish1"}, SoundName{"snd_rockwish2"},
-                                      SoundName{"snd_rockwish3"}};
 constexpr SoundName snd_rocksmack[] = {SoundName{"snd_rocksmack"}, SoundName{"snd_rocksmack2"}};
 constexpr SoundName snd_snowball[] = {SoundName{"snd_snowball1"}, SoundName{"snd_snowball2"},
                                       SoundName{"snd_snowball3"}};
 constexpr SoundName snd_snowcave[] = {SoundName{"snd_snowcave1"}, SoundName{"snd_snowcave2"},
                                       SoundName{"snd_snowcave3"}};
-
-constexpr double kDeg = std::numbers::pi / 180;
-
-template <std::size_t N>
-void play_one_of(Entity& e, const SoundName (&names)[N], int priority) {
-  play_sound(e.ctx(), e.assets().get(names[e.rng().irandom(static_cast<int>(N))]), priority);
-}
 
 }  // namespace
 
@@ -81,7 +72,6 @@ void o_rock::on_create() {
 }
 
 void o_rock::launched() {
-  play_one_of(*this, snd_rockwish, tuning::kThrownWhooshPriority);
   GameState& s = g();
   if (s.first_stone) {
     s.first_stone = false;
@@ -128,7 +118,7 @@ void o_rock_exp::on_create() {
 void o_rock_exp::on_step() {
   if (im >= 0) {
     im += tuning::kRockSmackStep;
-    d_x += tuning::kViewScroll;
+    d_x += tuning::kScrollSpeed;
     if (im >= tuning::kRockSmackFrames) Entity::destroy();
     return;
   }
@@ -148,15 +138,15 @@ void o_rock_exp::hit() {
   GameState& s = g();
   if (s.haptic && ctx().haptics != nullptr) ctx().haptics->play(tuning::kRockHaptic);
   haptic_stop_after(world(), 0);
-  if (s.minecraft && s.dungeon_percent > tuning::kRockSnowCave)
+  if (s.minecraft && s.dungeon_percent > tuning::kCaveSoundsAbove)
     play_one_of(*this, snd_snowcave, tuning::kRockSmackPriority);
   else if (s.minecraft)
     play_one_of(*this, snd_snowball, tuning::kRockSmackPriority);
   else
     play_one_of(*this, snd_rocksmack, tuning::kRockSmackPriority);
   if (o_ruvo* bird = s.RUVO.get()) {
-    bird->x_speed += erosseg * std::cos(dir * kDeg);
-    bird->y_speed = -erosseg * std::sin(dir * kDeg);
+    bird->x_speed += erosseg * std::cos(dir * kRadPerDeg);
+    bird->y_speed = -erosseg * std::sin(dir * kRadPerDeg);
     bird->kileng_ido = tuning::kRockKnockFrames;
   }
   if (auto number = world().create<o_szam_sebzes>(d_x, d_y)) number->number = s.damage_rock;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "level/defeat.h"
+#include "level/tuning.h"
 #include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
@@ -113,7 +114,7 @@ void o_slot::on_step() {
   // The view stands still under the menu and before classic mode's first tap; the belt runs on
   // as if it scrolled.
   if (world().exists<o_menu>() || s.classic_wait_for_action) {
-    x += (s.slot_speed - tuning::kViewScroll) / s.ido_oszto *
+    x += (s.slot_speed - tuning::kScrollSpeed) / s.ido_oszto *
          (s.classic_mode ? tuning::kBeltClassicShare : 1.0);
   } else {
     x += s.slot_speed / s.ido_oszto;

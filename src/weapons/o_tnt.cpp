@@ -4,6 +4,7 @@
 
 #include "level/o_gate.h"
 #include "level/op.h"
+#include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
@@ -66,9 +67,9 @@ bool below_gap_centre(World& world, double x, double y) {
   return y > (upper->y + lower->y) / 2;
 }
 
-// ---- Kinds that later parts bring ----
+// ---- The tutorial's hook ----
 // Planting on an upper pipe sets tut_end of the TNT tutorial (o_tutorial_tnt) when one runs;
-// it comes with the tutorials.
+// the game has no tutorials yet, so there is nothing to end.
 void end_tnt_tutorial(World&) {}
 
 }  // namespace
@@ -90,7 +91,7 @@ void o_tnt_hud::on_draw() {
 // ---- o_tnt ----
 
 void o_tnt::on_create() {
-  depth = tuning::kTntHeldDepth;
+  depth = tuning::kHeldDepth;
   im = rng().irandom(static_cast<int>(tuning::kTntFrames));
   mouse_prev_x = pointer().x;
   g().stat_tnt += 1;
@@ -121,22 +122,18 @@ void o_tnt::on_step() {
       return;
     }
   } else if (esik) {
-    y_speed += tuning::kTntFallGravity;
-    scale = ease(scale, tuning::kTntFallScale, tuning::kTntScaleEase);
-    depth = ease(depth, depth_cel, tuning::kTntDepthEase);
-    x += x_speed;
-    y += y_speed;
+    fall_step(*this);
   } else {
     x = f.x;
     y = f.y;
     // A finger still on screen moves with the view, 12 pixels a frame: no swing.
-    rot = ease(rot, (mouse_prev_x - (f.x - tuning::kViewScroll)) / tuning::kTntTiltDivisor,
+    rot = ease(rot, (mouse_prev_x - (f.x - tuning::kScrollSpeed)) / tuning::kTntTiltDivisor,
                tuning::kTntTiltEase);
-    scale = ease(scale, tuning::kTntHeldScale, tuning::kTntScaleEase);
+    scale = ease(scale, tuning::kHeldScale, tuning::kHeldScaleEase);
   }
   im = std::fmod(im + tuning::kTntFrameStep, tuning::kTntFrames);
   mouse_prev_x = f.x;
-  if (y > view().y + view().h + tuning::kTntGoneBelow || x < view().x - tuning::kTntGoneLeft)
+  if (y > view().y + view().h + tuning::kHeldGoneBelow || x < view().x - tuning::kTntGoneLeft)
     Entity::destroy();
 }
 

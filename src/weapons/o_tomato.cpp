@@ -31,24 +31,16 @@ constexpr SpriteName s_tomato{"s_tomato"};
 constexpr SpriteName s_ruvo_tomato{"s_ruvo_tomato"};
 constexpr SpriteName s_minecraft_egg{"s_minecraft_egg"};
 constexpr SpriteName s_minecraft_egg_onbird{"s_minecraft_egg_onbird"};
-constexpr SoundName snd_rockwish[] = {SoundName{"snd_rockwish1"}, SoundName{"snd_rockwish2"},
-                                      SoundName{"snd_rockwish3"}};
 constexpr SoundName snd_eggsmack[] = {SoundName{"snd_eggsmack1"}, SoundName{"snd_eggsmack2"},
                                       SoundName{"snd_eggsmack3"}};
 constexpr SoundName snd_eggcave[] = {SoundName{"snd_eggcave1"}, SoundName{"snd_eggcave2"},
                                      SoundName{"snd_eggcave3"}};
 constexpr SoundName snd_tomatosmack{"snd_tomatosmack"};
 
-constexpr double kDegrees = M_PI / 180;
 constexpr int kEggPieceFrame = 8;
 
 double direction(double x1, double y1, double x2, double y2) {
-  return std::atan2(-(y2 - y1), x2 - x1) / kDegrees;
-}
-
-template <std::size_t N>
-void play_one_of(Entity& e, const SoundName (&sounds)[N], int priority) {
-  play_sound(e.ctx(), e.assets().get(sounds[e.rng().irandom(static_cast<int>(N))]), priority);
+  return std::atan2(-(y2 - y1), x2 - x1) / kRadPerDeg;
 }
 
 // The egg-shell pieces of the block world (frames 8 and 9).
@@ -101,7 +93,6 @@ void o_tomato::launched() {
     s.first_tomato = false;
     ctx().analytics->event("first tomato");
   }
-  play_one_of(*this, snd_rockwish, tuning::kThrownWhooshPriority);
 }
 
 // Judged at once where the bird is now; a miss flies on and falls out of the screen.
@@ -140,13 +131,13 @@ void o_tomato_exp::on_create() {
   if (s.haptic && ctx().haptics != nullptr) ctx().haptics->play(tuning::kTomatoHaptic);
   haptic_stop_after(world(), tuning::kTomatoHapticFrames);
   if (s.minecraft)
-    play_one_of(*this, s.dungeon_percent > tuning::kTomatoDarkCave ? snd_eggcave : snd_eggsmack,
+    play_one_of(*this, s.dungeon_percent > tuning::kCaveSoundsAbove ? snd_eggcave : snd_eggsmack,
                 tuning::kTomatoSplatPriority);
   else
     play_sound(ctx(), assets().get(snd_tomatosmack), tuning::kTomatoSplatPriority);
   s.kamera_shake_dist += tuning::kTomatoSplatShake;
   if (o_ruvo* bird = s.RUVO.get()) {
-    const double d = direction(x, y, bird->x, bird->y) * kDegrees;
+    const double d = direction(x, y, bird->x, bird->y) * kRadPerDeg;
     bird->x_speed += erosseg * std::cos(d);
     bird->y_speed -= erosseg * std::sin(d);
     bird->kileng_ido = tuning::kTomatoSplatKnockFrames;

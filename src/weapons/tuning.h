@@ -1,34 +1,29 @@
 #pragma once
 // Tuning of the weapons: the belt, every weapon, the vase and the small effects. One named
 // constant per number, with its unit in the comment; a number that two places need lives here,
-// never as a literal in both.
+// never as a literal in both. The view's scroll, which is also the bird's cruising speed
+// (kScrollSpeed), is the level's, in level/tuning.h.
 
 namespace pp::tuning {
 
 // ---- Explosion ----
-inline constexpr double kExplosionFrameStep = 0.5;   // animation frames per frame
-inline constexpr double kExplosionFrames = 16;       // it ends at this frame (32 frames)
-inline constexpr double kExplosionStrength = 1.5;    // erosseg unless its creator lowers it
-inline constexpr double kPipeBreakStrength = 0.2;    // erosseg of the blast of a pipe break
-inline constexpr double kExplosionMinDist = 100;     // pixels: dist is never below this
-inline constexpr double kExplosionReach = 200;       // pixels: the bird is thrown when closer
-inline constexpr double kExplosionPushX = 7.5;       // x_speed = 12 + 7.5 x erosseg x cos(dir)
-inline constexpr double kExplosionPushY = 10;        // y_speed = -10 x erosseg x sin(dir)
-inline constexpr double kExplosionFlightSpeed = 12;  // the bird's cruising x speed
-inline constexpr int kExplosionKnockFrames = 15;     // kileng_ido of a thrown bird
-inline constexpr double kExplosionShake = 20;        // kamera_shake_dist, pixels
-inline constexpr double kExplosionDepth = -6;        // depth -6 - random(8)
+inline constexpr double kExplosionFrameStep = 0.5;  // animation frames per frame
+inline constexpr double kExplosionFrames = 16;      // it ends at this frame (32 frames)
+inline constexpr double kExplosionStrength = 1.5;   // erosseg unless its creator lowers it
+inline constexpr double kPipeBreakStrength = 0.2;   // erosseg of the blast of a pipe break
+inline constexpr double kExplosionMinDist = 100;    // pixels: dist is never below this
+inline constexpr double kExplosionReach = 200;      // pixels: the bird is thrown when closer
+inline constexpr double kExplosionPushX = 7.5;      // x_speed = 12 + 7.5 x erosseg x cos(dir)
+inline constexpr double kExplosionPushY = 10;       // y_speed = -10 x erosseg x sin(dir)
+inline constexpr int kExplosionKnockFrames = 15;    // kileng_ido of a thrown bird
+inline constexpr double kExplosionShake = 20;       // kamera_shake_dist, pixels
+inline constexpr double kExplosionDepth = -6;       // depth -6 - random(8)
 inline constexpr double kExplosionDepthRange = 8;
-
-}  // namespace pp::tuning
-
-namespace pp::tuning {
 
 // ---- Weapon belt ----
 inline constexpr int kBeltSlots = 17;              // slots on the belt, always
 inline constexpr double kBeltPitch = 148;          // pixels between slots
-inline constexpr double kViewScroll = 12;          // pixels per frame the view scrolls right
-inline constexpr double kBeltClassicShare = 0.73;  // of that motion in classic mode
+inline constexpr double kBeltClassicShare = 0.73;  // of the belt's run while classic mode waits
 inline constexpr double kPlantShift = 100;         // pixels the belt sinks under a plant shooter
 inline constexpr double kPlantShiftIn = 5;         // easing divisors of that shift
 inline constexpr double kPlantShiftOut = 7;
@@ -65,11 +60,23 @@ inline constexpr double kBlockItemBobAbove = 16;  // pixels, -16 - 6 cos(...)
 inline constexpr double kBlockItemBob = 6;
 inline constexpr double kBlockItemShadowBelow = 35;  // pixels + 1.75 x doles
 inline constexpr double kBlockItemShadowTilt = 1.75;
-// A held weapon let go on the ground line or below is thrown away.
+// A held weapon let go on the ground line or below is thrown away, and a dropped rock or
+// tomato falls, with the finger's last move.
 inline constexpr double kThrowAwayUp = 4;  // y_speed -4 - random(10)
 inline constexpr double kThrowAwayUpRange = 10;
 inline constexpr double kThrowAwaySwipe = 3;         // divisor of the finger's last move
 inline constexpr double kThrowAwayBeltDepth = 0.05;  // in front of or behind the nearest slot
+// A weapon under the finger (bomb, TNT, slingshot bird; a rock or tomato waiting) stands in
+// front of the belt and the hit numbers; the first three grow while held.
+inline constexpr double kHeldDepth = -150;
+inline constexpr double kHeldScale = 1.25;     // scale eases to this while held
+inline constexpr double kHeldScaleEase = 3;    // easing divisor, held or falling
+inline constexpr double kHeldGoneBelow = 100;  // pixels below the view: any of them is removed
+// The fall of a bomb, TNT or slingshot bird that did nothing.
+inline constexpr double kFallGravity = 1;    // pixels per frame per frame
+inline constexpr double kFallScale = 0.95;   // scale eases to this
+inline constexpr double kFallDepthEase = 3;  // depth eases to depth_cel
+// The belt's other pieces.
 inline constexpr double kSlotOceanBackDepth = -66;
 inline constexpr double kSlotOverlayDepth = -60;  // behind the belt
 inline constexpr double kSlotOverlayOceanDepth = -69;
@@ -111,10 +118,7 @@ inline constexpr double kDollarGone = 200;          // pixels left of the view,
 inline constexpr double kDollarWrap = 4140;         // it jumps this far right (ten signs x 414)
 
 // ---- Bomb ----
-inline constexpr double kBombReachBird = 200;   // pixels: closer birds are hurt
-inline constexpr double kBombHeldScale = 1.25;  // scale eases to this while held,
-inline constexpr double kBombFallScale = 0.95;  // to this while falling
-inline constexpr double kBombScaleEase = 3;
+inline constexpr double kBombReachBird = 200;  // pixels: closer birds are hurt
 inline constexpr double kBombTiltEase = 5;
 inline constexpr double kBombTiltDivisor = 1.5;  // finger swipe pixels per degree of tilt
 inline constexpr double kBombRingAbove = 30;     // pixels above the ground line: ring shown
@@ -132,25 +136,16 @@ inline constexpr int kBombFuseStartFrames = 7;      // its first frame: 0 to 6
 inline constexpr double kBombBlockFuseStep = 0.4;   // block-world item: frames per frame,
 inline constexpr double kBombBlockFuseFrames = 7;   // wrapping here
 inline constexpr double kBombHandFrames = 2;        // block-world hand
-inline constexpr double kBombFallGravity = 1;
-inline constexpr double kBombDepthEase = 3;
-inline constexpr double kBombGone = 100;        // pixels below the view
-inline constexpr double kBombHeldDepth = -150;  // in front of the belt and the hit numbers
 inline constexpr int kBombHaptic = 82;
 inline constexpr int kBombHapticFrames = 15;
 inline constexpr int kBombFusePriority = 49;
 inline constexpr int kBombExplosionPriority = 50;
 inline constexpr double kBombItemShadeAlpha = 0.3;
 
-}  // namespace pp::tuning
-
-namespace pp::tuning {
-
 // ---- Thrown weapons: the rock and the tomato ----
 inline constexpr double kThrownLaunchHeight = 6;    // s_y: pixels below the item's drawn y
 inline constexpr double kThrownSpeed = 60;          // pixels per frame in flight
 inline constexpr double kThrownSpin = 60;           // angle_speed random(60) - 30 degrees per frame
-inline constexpr double kThrownHeldDepth = -150;    // in front of the belt while waiting
 inline constexpr double kThrownSwipeMin = 85;       // view pixels a swipe must exceed,
 inline constexpr double kThrownSwipeInches = 0.44;  // or this much of the device, if more
 inline constexpr double kThrownSwipeUp = 50;        // pixels the finger must be above the touch
@@ -164,18 +159,17 @@ inline constexpr double kThrownGravity = 3.3;       // pixels per frame per fram
 inline constexpr double kThrownTestEarly = 60;      // the hit test is made this short of radius
 inline constexpr double kThrownSlowAfterTest = 50;  // x_speed easing divisor after the test
 inline constexpr double kThrownDropGravity = 1.5;
-inline constexpr double kThrownDropUp = 4;  // y_speed -4 - random(10)
-inline constexpr double kThrownDropUpRange = 10;
-inline constexpr double kThrownDropSwipe = 3;  // divisor of the finger's last move
 inline constexpr double kThrownDropDepthEase = 10;
 inline constexpr double kThrownBehindSlot = 1;    // depth behind the nearest slot when dropped
-inline constexpr double kThrownGone = 100;        // pixels below the view
 inline constexpr double kThrownScaleDepth = 250;  // scale (150 - depth) / 250 x 0.6 + 0.4
 inline constexpr double kThrownScaleShare = 0.6;
 inline constexpr double kThrownScaleMin = 0.4;
 inline constexpr double kThrownAlphaShare = 0.3;  // opacity (150 - depth) / 250 x 0.3 + 0.7
 inline constexpr double kThrownAlphaMin = 0.7;
 inline constexpr int kThrownWhooshPriority = 50;
+
+// A rock's or a tomato's hit sounds of the cave while dungeon_percent is above this.
+inline constexpr double kCaveSoundsAbove = 0.5;
 
 // ---- Rock ----
 inline constexpr int kRockSmackPriority = 50;
@@ -184,7 +178,6 @@ inline constexpr double kRockPush = 15;        // erosseg: bird speed along the 
 inline constexpr int kRockKnockFrames = 10;    // kileng_ido of a hit bird
 inline constexpr double kRockShake = 5;        // kamera_shake_dist added by the test
 inline constexpr int kRockHaptic = 32;
-inline constexpr double kRockSnowCave = 0.5;   // dungeon_percent above it: the cave sounds
 inline constexpr double kRockSmackStep = 0.5;  // smack frames per frame,
 inline constexpr double kRockSmackFrames = 4;  // it ends at this frame
 
@@ -205,14 +198,9 @@ inline constexpr double kTomatoSplatShake = 5;     // kamera_shake_dist, pixels
 inline constexpr int kTomatoSplatKnockFrames = 3;  // kileng_ido
 inline constexpr int kTomatoHaptic = 4;
 inline constexpr int kTomatoHapticFrames = 15;
-inline constexpr double kTomatoDarkCave = 0.5;   // dungeon_percent above: the cave sounds
 inline constexpr double kTomatoSplatDepth = -1;  // just in front of the bird
 
 // ---- Slingshot bird ----
-inline constexpr double kAbirdHeldScale = 1.25;  // held bird: scale eases to this,
-inline constexpr double kAbirdFallScale = 0.95;  // to this when thrown away
-inline constexpr double kAbirdScaleEase = 3;
-inline constexpr double kAbirdHeldDepth = -150;       // in front of the belt and the hit numbers
 inline constexpr double kAbirdFadeStep = 0.1;         // destroy_alp per frame after the launch
 inline constexpr double kAbirdHintLeftOfCentre = 20;  // cel_x: view centre - 20
 inline constexpr double kAbirdHintBelowTop = 180;     // cel_y: view top + 180
@@ -265,10 +253,6 @@ inline constexpr double kAbirdBounceTrailFade = 1.0 / 30;
 inline constexpr double kAbirdTrailFirstAlpha = -0.1;
 inline constexpr double kAbirdTrailViewUnit = 640;
 inline constexpr double kAbirdTrailSpare = 5;
-
-}  // namespace pp::tuning
-
-namespace pp::tuning {
 
 // ---- Vase, particles and small effects ----
 inline constexpr double kVaseDrawnBelow = 4;  // pixels below the item: glow and vase
@@ -327,43 +311,28 @@ inline constexpr double kSlapStep = 0.5;  // frames per frame while below 4
 inline constexpr double kSlapFrames = 4;
 inline constexpr double kSlapDepth = -5;  // in front of the bird and the pieces
 
-}  // namespace pp::tuning
-
-namespace pp::tuning {
-
 // ---- TNT ----
-inline constexpr int kTntTickPriority = 50;    // snd_dynatick, looping while held
-inline constexpr int kTntBlastPriority = 50;   // snd_dynaexplode
-inline constexpr double kTntHeldDepth = -150;  // in front of the belt while held
-inline constexpr double kTntFallDepth = -16;   // depth_cel at start; a failed planting drops here
+inline constexpr int kTntTickPriority = 50;   // snd_dynatick, looping while held
+inline constexpr int kTntBlastPriority = 50;  // snd_dynaexplode
+inline constexpr double kTntFallDepth = -16;  // depth_cel at start; a failed planting drops here
 inline constexpr double kTntPlantedDepth = -13;
-inline constexpr double kTntHeldScale = 1.25;
-inline constexpr double kTntFallScale = 0.95;
-inline constexpr double kTntScaleEase = 3;  // easing divisors
 inline constexpr double kTntTiltEase = 5;
-inline constexpr double kTntTiltDivisor = 2;  // finger swipe pixels per degree of tilt
-inline constexpr double kTntDepthEase = 3;
+inline constexpr double kTntTiltDivisor = 2;   // finger swipe pixels per degree of tilt
 inline constexpr double kTntSlideEase = 3;     // a planted TNT slides to the pipe's end
 inline constexpr double kTntFrames = 8;        // im wraps here
 inline constexpr double kTntFrameStep = 0.25;  // im per frame
-inline constexpr double kTntFallGravity = 1;
-inline constexpr double kTntPipeReach = 40;  // pixels around a pipe that still plant
-inline constexpr double kTntInsideEnd = 30;  // the chain starts this far inside the end
-inline constexpr int kTntFirstBlast = 5;     // timer above this blasts; blasts set it back to
-inline constexpr int kTntBlastRearm = 4;     // this, so one blast every second frame
-inline constexpr double kTntBlastStep = 10;  // yy per blast, pixels along the pipe
-inline constexpr double kTntBlastLeft = 35;  // blast x: x - 35 + random(20)
+inline constexpr double kTntPipeReach = 40;    // pixels around a pipe that still plant
+inline constexpr double kTntInsideEnd = 30;    // the chain starts this far inside the end
+inline constexpr int kTntFirstBlast = 5;       // timer above this blasts; blasts set it back to
+inline constexpr int kTntBlastRearm = 4;       // this, so one blast every second frame
+inline constexpr double kTntBlastStep = 10;    // yy per blast, pixels along the pipe
+inline constexpr double kTntBlastLeft = 35;    // blast x: x - 35 + random(20)
 inline constexpr double kTntBlastSpread = 20;
 inline constexpr double kTntChainBelowGround = 50;  // a lower chain ends this far below GROUND_Y
-inline constexpr double kTntGoneBelow = 100;        // pixels below the view
 inline constexpr double kTntGoneLeft = 300;         // pixels left of the view
 // The chain blast o_explosion2.
 inline constexpr double kTntBlastStrength = 1;   // erosseg
 inline constexpr int kTntBlastKnockFrames = 18;  // kileng_ido of a thrown bird
-
-}  // namespace pp::tuning
-
-namespace pp::tuning {
 
 // ---- Plant shooter ----
 inline constexpr double kPlantItemFrames = 4;           // the item's picture: frames,
@@ -483,10 +452,6 @@ inline constexpr double kSplatShadowAlpha = 0.15;
 inline constexpr int kSplatPriority = 90;
 inline constexpr double kSplatDepth = 29;  // on the garden's fence (the back ground layer, 30)
 
-}  // namespace pp::tuning
-
-namespace pp::tuning {
-
 // ---- Fruit slicing ----
 inline constexpr int kFruitSelectPriority = 50;      // snd_fruitninjaselect
 inline constexpr double kFruitItemHalfSpeedY = -15;  // the item's halves: base y speed,
@@ -525,7 +490,6 @@ inline constexpr double kBladeDrawSpeed = 15;     // szum above this: it is draw
 inline constexpr double kBladeSampleEvery = 40;   // pixels between samples of a segment
 inline constexpr double kBladeSharpTurn = 45;     // degrees: a turn that ends the combo
 inline constexpr double kBladeHalfWidth = 25;     // pixels, at most half of it mid-trail
-inline constexpr double kBladeRideWithView = 12;  // pixels per frame a held trail rides
 inline constexpr double kBladeFling = 2.5;        // release: finger + 2.5 x its last move
 inline constexpr double kBladeFlingBeyond = 100;  // pixels past the view's edge
 inline constexpr int kSwishPriority = 60;
@@ -570,7 +534,6 @@ inline constexpr double kFruitHalfScale = 1;    // half: scale 1 - 0.3 depth / 4
 inline constexpr double kFruitHalfGone = 300;   // pixels below the view
 inline constexpr double kFruitDepthLimit = 40;  // halves stay within +-40
 
-inline constexpr double kSlashRide = 12;  // pixels per frame: it rides with the view
 inline constexpr double kSlashFade = 0.1;
 inline constexpr double kSlashGrow = 0.15;  // x_scale per frame
 inline constexpr double kSlashThin = 0.8;   // y_scale factor per frame
