@@ -23,6 +23,7 @@
 #include "shell/math_helpers.h"
 #include "shell/sounds.h"
 #include "weapons/o_bomb.h"
+#include "weapons/o_fruit_foreground.h"
 #include "weapons/o_tomato.h"
 
 namespace pp {
@@ -38,13 +39,6 @@ constexpr SoundName snd_flycoming{"snd_flycoming"};
 constexpr SoundName snd_flyeat{"snd_flyeat"};
 
 constexpr int kBladeTimer = 0;
-
-// The fruit-slicing phase's blade (FRUIT_FOREGROUND, its c_x, c_y) while its szum is above
-// kFlyBladeFast. Flies do not answer the blade yet: this finds none, where fruit_blade_points
-// would give it.
-std::optional<std::array<Vec2, 3>> fruit_blade(const GameState&) {
-  return std::nullopt;
-}
 
 void fly_event(Entity& e, bool healed) {
   e.ctx().analytics->event("fly", {{"heal", healed ? 1 : 0}});
@@ -85,7 +79,7 @@ void o_fly::on_create() {
 void o_fly::on_timer(int n) {
   if (n != kBladeTimer) return;
   set_timer(kBladeTimer, 1);
-  if (const auto blade = fruit_blade(g());
+  if (const auto blade = fruit_blade_points(g());
       blade && blade_reaches(*blade, x, y, tuning::kBladeSampleStep, tuning::kFlyBladeReach))
     shot_down();
 }

@@ -5,7 +5,7 @@
 // o_fly comes from the right toward the bird, homing on the height of the gate nearest to it;
 // a blinking sign at the right edge warns of the first one still out of view. Caught by the
 // bird it heals half a heart (o_fly_red and o_fly_red2 glow on the bird); a bomb's blast
-// shoots it down into o_fly_particle pieces, and so will the fruit blade (flies.cpp, fruit_blade).
+// shoots it down into o_fly_particle pieces, and so do the fruit blade and a plant's burst.
 #include <array>
 #include <string_view>
 

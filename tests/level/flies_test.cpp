@@ -14,6 +14,7 @@
 #include "shell/game_state.h"
 #include "weapons/belt_fixture.h"
 #include "weapons/o_bomb.h"
+#include "weapons/o_fruit_foreground.h"
 #include "weapons/o_tomato.h"
 
 namespace pp {
@@ -125,6 +126,26 @@ TEST_F(FliesTest, TheWarningFollowsTheNearestFlyStillOutOfView) {
   step();
   EXPECT_FALSE(near.first);
   EXPECT_TRUE(far.first);
+}
+
+TEST_F(FliesTest, TheFruitBladeCutsAFlyOnlyWhileItMovesFast) {
+  bird(2000, 300);
+  for (const double szum : {100.0, 50.0}) {
+    SCOPED_TRACE(szum);
+    t.world.destroy_all<o_fly>();
+    t.world.destroy_all<o_fruit_foreground>();
+    auto phase = t.world.create<o_fruit_foreground>();
+    t.g.FRUIT_FOREGROUND = phase;
+    fly(440, 300);
+    step();  // the fly's blade test starts a frame after it is made
+    // A stroke along the fly's line, set as the phase keeps it: newest point first.
+    phase->c_x[0] = 400, phase->c_x[1] = 480, phase->c_x[2] = 560;
+    phase->c_y[0] = phase->c_y[1] = phase->c_y[2] = 300;
+    phase->szum = szum;
+    t.world.each<o_fly>([](o_fly& f) { f.x = 440, f.y = 300; });
+    step();
+    EXPECT_EQ(t.world.count<o_fly>(), szum > 80 ? 0 : 1);
+  }
 }
 
 TEST_F(FliesTest, TheBladeHitsAFlyNearOneOfItsSamples) {
