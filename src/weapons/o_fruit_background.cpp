@@ -1,6 +1,7 @@
 #include "weapons/o_fruit_background.h"
 
 #include "level/defeat.h"
+#include "level/flies.h"
 #include "level/o_ruvo.h"
 #include "level/pipes.h"
 #include "platform/engine/assets.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "weapons/effects.h"
 #include "weapons/o_fruit_fruit.h"
 #include "weapons/tuning.h"
 
@@ -74,9 +76,12 @@ void o_fruit_background::draw_shadows() {
   w.each<o_ruvo>(course);
   w.each<o_ruvo_rotate>(course);
   w.each<o_ruvo_rotate2>(course);
-  // Not cast yet, though both kinds exist now: the ground dust (o_smoke_1), and the fly debris
-  // (o_fly_particle), which would cast one without the course's extra shift.
+  w.each<o_smoke_1>(course);
   w.each<o_particle>(course);
+  // Fly debris casts its shadow without the course's extra shift.
+  w.each<o_fly_particle>([&](o_fly_particle& p) {
+    if (place(p, 0, 0)) p.run_on_draw();
+  });
   w.each<o_fruit_fruit>([&](o_fruit_fruit& f) {
     if (place(f, fruit_shift(f), fruit_shift(f))) f.draw_picture();
   });

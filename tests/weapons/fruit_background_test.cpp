@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "level/flies.h"
 #include "level/hud_fixture.h"
 #include "shell/game_state.h"
+#include "weapons/effects.h"
 #include "weapons/o_fruit_background.h"
 #include "weapons/o_fruit_fruit.h"
 
@@ -46,6 +48,33 @@ TEST_F(FruitBackgroundTest, AFruitCastsABlackShadowBetweenTheTwoPassesOfTheBackd
   EXPECT_EQ(fruits[0].color, kBlack);
   EXPECT_EQ(fruits[1].x, 200);
   EXPECT_EQ(fruits[1].color, kWhite) << "the fruit itself, in colour";
+}
+
+TEST_F(FruitBackgroundTest, DustCastsItsShadowLikeThePipesAndFlyDebrisWithoutTheirShift) {
+  const SpriteId dust = sprite("s_explosion", 16, 32, 32, 16, 16);
+  const SpriteId bits = sprite("s_fly_particle", 2, 8, 8, 4, 4);
+  t.world.create<o_fruit_background>();
+  const Handle<o_smoke_1> puff = t.world.create<o_smoke_1>(300, 0);
+  const Handle<o_fly_particle> piece = t.world.create<o_fly_particle>(500, 200);
+  draw_frame();
+
+  struct Case {
+    const char* what;
+    SpriteId sprite;
+    double depth;
+    double extra_x, extra_y;  // beyond 35 less a 7.25th of its place in the view
+  };
+  for (const Case& c : {Case{"ground dust", dust, puff->depth, 48, -8},
+                        Case{"fly debris", bits, piece->depth, 0, 0}}) {
+    SCOPED_TRACE(c.what);
+    const auto drawn = backend.of(ImageKind::sprite, c.sprite);
+    ASSERT_EQ(drawn.size(), 2u) << "its shadow, then itself";
+    EXPECT_EQ(drawn[0].color, kBlack);
+    EXPECT_NEAR(drawn[0].x - drawn[1].x, 35 - drawn[1].x / 7.25 + c.extra_x, 1e-9);
+    // The shadow takes the tilt by depth, which this world without parallax leaves off the
+    // entity itself.
+    EXPECT_NEAR(drawn[0].y - drawn[1].y, c.extra_y - c.depth * t.g.doles, 1e-9);
+  }
 }
 
 }  // namespace
