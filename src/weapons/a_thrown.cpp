@@ -6,6 +6,7 @@
 #include "level/o_ruvo.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
+#include "platform/engine/draw.h"
 #include "platform/engine/input.h"
 #include "platform/engine/random.h"
 #include "platform/engine/view.h"
@@ -47,6 +48,33 @@ ThrowAim assist_aim(double swipe_dir, double bird_dir) {
   }
   return aim;
 }
+
+// ---- a_thrown_hud ----
+
+void a_thrown_hud::on_create() {
+  time_sin = rng().random(tuning::kItemClockStart);
+}
+
+void a_thrown_hud::on_step() {
+  time_sin += 1;
+}
+
+void a_thrown_hud::on_pointer_pressed() {
+  if (!tapped(true)) return;
+  if (a_thrown* weapon = make_weapon(pointer()).get())
+    weapon->s_y = drawn_y() + tuning::kThrownLaunchHeight;
+  picked();
+}
+
+void a_thrown_hud::on_draw() {
+  if (!plant_latszik) return;
+  if (g().minecraft)
+    draw_block_item(picture(), 0, time_sin);
+  else
+    draw().sprite(picture(), 0, x, y, tuning::kSlotScale, tuning::kSlotScale);
+}
+
+// ---- a_thrown ----
 
 void a_thrown::on_create() {
   depth = tuning::kHeldDepth;

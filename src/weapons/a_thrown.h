@@ -4,12 +4,15 @@
 // little aim assistance (close enough, it homes); any other swipe, or lifting the finger
 // first, drops it behind the belt. When it has flown as far as the bird is from its start, its
 // kind's reached() makes the hit test, once. Every thrown weapon ends 100 pixels below the view.
+// a_thrown_hud: their belt items. Tapped, one makes its weapon under the finger, to leave from
+// just above the item; in the block world it bobs over its shadow.
 #include <span>
 #include <string_view>
 
 #include "platform/engine/assets.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
+#include "weapons/a_hud.h"
 
 namespace pp {
 
@@ -55,6 +58,22 @@ struct a_thrown : kind<a_thrown> {
   void drop();
   void fly();
   void refresh_radius();
+};
+
+struct a_thrown_hud : kind<a_thrown_hud, a_hud> {
+  static constexpr std::string_view kName = "a_thrown_hud";
+  PP_FIELDS((Number, time_sin))  // bobbing clock of the block-world look
+
+  void on_create();
+  void on_step();
+  void on_pointer_pressed();
+  void on_draw();
+
+ private:
+  // Its weapon, made at the finger.
+  virtual Handle<a_thrown> make_weapon(Vec2 at) = 0;
+  // Its picture on the belt, in this level's look.
+  virtual SpriteId picture() const = 0;
 };
 
 // Degrees from (x1, y1) to (x2, y2), counter-clockwise from the right, in [0, 360).

@@ -39,29 +39,12 @@ constexpr SoundName snd_snowcave[] = {SoundName{"snd_snowcave1"}, SoundName{"snd
 
 // ---- o_rock_hud ----
 
-void o_rock_hud::on_create() {
-  time_sin = rng().random(tuning::kItemClockStart);
+Handle<a_thrown> o_rock_hud::make_weapon(Vec2 at) {
+  return world().create<o_rock>(at.x, at.y);
 }
 
-void o_rock_hud::on_step() {
-  time_sin += 1;
-}
-
-void o_rock_hud::on_pointer_pressed() {
-  if (!tapped(true)) return;
-  const Vec2 f = pointer();
-  if (auto rock = world().create<o_rock>(f.x, f.y))
-    rock->s_y = drawn_y() + tuning::kThrownLaunchHeight;
-  picked();
-}
-
-void o_rock_hud::on_draw() {
-  if (!plant_latszik) return;
-  if (g().minecraft) {
-    draw_block_item(assets().get(s_minecraft_snowball), 0, time_sin);
-    return;
-  }
-  draw().sprite(assets().get(s_rock), 0, x, y, tuning::kSlotScale, tuning::kSlotScale);
+SpriteId o_rock_hud::picture() const {
+  return assets().get(g().minecraft ? s_minecraft_snowball : s_rock);
 }
 
 // ---- o_rock ----

@@ -56,29 +56,12 @@ void drip(Entity& e, double x, double y) {
 
 // ---- o_tomato_hud ----
 
-void o_tomato_hud::on_create() {
-  time_sin = rng().random(tuning::kItemClockStart);
+Handle<a_thrown> o_tomato_hud::make_weapon(Vec2 at) {
+  return world().create<o_tomato>(at.x, at.y);
 }
 
-void o_tomato_hud::on_step() {
-  time_sin += 1;
-}
-
-void o_tomato_hud::on_pointer_pressed() {
-  if (!tapped(true)) return;
-  const Vec2 f = pointer();
-  if (auto tomato = world().create<o_tomato>(f.x, f.y))
-    tomato->s_y = drawn_y() + tuning::kThrownLaunchHeight;
-  picked();
-}
-
-void o_tomato_hud::on_draw() {
-  if (!plant_latszik) return;
-  if (g().minecraft) {
-    draw_block_item(assets().get(s_minecraft_egg), 0, time_sin);
-    return;
-  }
-  draw().sprite(assets().get(s_tomato), 0, x, y, tuning::kSlotScale, tuning::kSlotScale);
+SpriteId o_tomato_hud::picture() const {
+  return assets().get(g().minecraft ? s_minecraft_egg : s_tomato);
 }
 
 // ---- o_tomato ----

@@ -9,19 +9,16 @@
 #include "level/o_gate.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
-#include "weapons/a_hud.h"
 #include "weapons/a_thrown.h"
 
 namespace pp {
 
-struct o_tomato_hud final : kind<o_tomato_hud, a_hud> {
+struct o_tomato_hud final : kind<o_tomato_hud, a_thrown_hud> {
   static constexpr std::string_view kName = "o_tomato_hud";
-  PP_FIELDS((Number, time_sin))  // bobbing clock of the block-world look
 
-  void on_create();
-  void on_step();
-  void on_pointer_pressed();
-  void on_draw();
+ private:
+  Handle<a_thrown> make_weapon(Vec2 at) override;
+  SpriteId picture() const override;
 };
 
 struct o_tomato final : kind<o_tomato, a_thrown> {
