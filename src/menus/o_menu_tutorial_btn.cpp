@@ -63,7 +63,7 @@ void o_menu_tutorial_btn::on_pointer_released() {
 
   s.temp_actual_level = 1;
   SaveAccess file(ctx());
-  write_count(file.store(), kSection, "temp_actual_level", s.temp_actual_level);
+  save_write_count(file.store(), save::temp_actual_level, s.temp_actual_level);
 }
 
 void o_menu_tutorial_btn::on_end_step() {
