@@ -163,6 +163,7 @@ void o_menu::on_pointer_released() {
   if (!was_pressed || !start_button_hit() || from_lvl_select || leaving()) return;
   if (splash_showing(world()) || tutorial_running(world())) return;
 
+  SaveAccess file(ctx());  // the star count and the games counted: one read, one write-back
   if (get_number_of_stars(ctx()) == 0) {
     // A new player goes straight into level 1 with the rock tutorial.
     if (eltolas_y == 0) {
@@ -178,7 +179,7 @@ void o_menu::on_pointer_released() {
   if (const SoundId song = assets().get(snd_birdsing); song != kNoAsset)
     audio().set_gain(song, 0, kBirdsingStartFadeMs);
   ctx().analytics->event("start button");
-  count_game_started();
+  count_game_started(file.store());
 }
 
 // ---- What the buttons share ----
@@ -188,10 +189,9 @@ void o_menu::start_new_game() {
   if (auto fade = world().create<o_temp_continue_from_menu>()) fade->to_level_intro = true;
 }
 
-void o_menu::count_game_started() {
-  SaveAccess file(ctx());
-  const int64_t games = save_read_count(file.store(), save::number_of_jatek) + 1;
-  save_write_count(file.store(), save::number_of_jatek, games);
+void o_menu::count_game_started(SaveStore& store) {
+  const int64_t games = save_read_count(store, save::number_of_jatek) + 1;
+  save_write_count(store, save::number_of_jatek, games);
   g().jatek_number = games;
 }
 

@@ -112,11 +112,9 @@ void o_menu_lvl_select::on_create() {
   GameState& s = g();
   depth = kMapDepth;
   s.video_plus_star_enable = true;
+  SaveAccess file(ctx());  // the star count, the arrows and the position: one read, one write-back
   starcount = prev_stars = get_number_of_stars(ctx());
-  {
-    SaveAccess file(ctx());
-    arrow_prefer = save_read_flag(file.store(), save::lvl_select_arrow_prefer);
-  }
+  arrow_prefer = save_read_flag(file.store(), save::lvl_select_arrow_prefer);
   arrow_alpha = arrow_prefer ? 1 : 0;
   bonus_enable = s.bonus_time < ctx().clock->now();
   bonus_open_anim = bonus_enable ? 1 : 0;
@@ -141,10 +139,7 @@ void o_menu_lvl_select::on_create() {
   fade_in_alpha = kMapFadeInStart;
   view().x = view().y = 0;
   const double start = std::round(s.lvl_select_view);
-  {
-    SaveAccess file(ctx());
-    save_write(file.store(), save::lvl_select_view, start);
-  }
+  save_write(file.store(), save::lvl_select_view, start);
   lvl_select_view_cel = static_cast<int64_t>(start);
   lvl_select_locked_view = start;
   last_rounded_lvl_select_view = static_cast<int64_t>(start);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "level/o_ruvo.h"
 #include "level/op.h"
+#include "menus/o_menu.h"
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
 #include "menus/o_menu_lvl_select_level.h"
@@ -44,6 +46,17 @@ class Play : public testing::DrawnFixture {
     EXPECT_FALSE(t.store.is_open());
     return {t.store.loads() - loads, t.store.writes() - writes};
   }
+  // A tap on the main menu's start button (the middle of the view, just below the ground).
+  void tap_start() {
+    t.input.window_x = 320;
+    t.input.window_y = t.g.GROUND_Y + 49;
+    FrameInput press;
+    press.pointer_pressed = true;
+    frame(press);
+    FrameInput release;
+    release.pointer_released = true;
+    frame(release);
+  }
   // Until the map's unlock sequence has run and every level it opens is open.
   void unlock() {
     const auto unlocking = [this] {
@@ -77,6 +90,15 @@ TEST(SaveAccessCount, EachActionReadsTheFileOnceAndWritesItOnce) {
          p.t.world.start();
        },
        {1, 1}},
+      {"the main menu's start button is tapped",
+       [](Play& p) {
+         p.t.world.start();
+         p.t.g.RUVO = p.t.world.create<o_ruvo>(308, 450);
+         p.t.world.create<o_menu>();
+       },
+       [](Play& p) { p.tap_start(); }, {1, 1}},
+      {"the map opens", [](Play& p) { p.t.world.start(); },
+       [](Play& p) { p.t.world.create<o_menu_lvl_select>(); }, {1, 1}},
       {"a level starts", [](Play& p) { p.t.world.start(); },
        [](Play& p) {
          p.t.g.level = 5;
