@@ -5,7 +5,8 @@
 // the file is held to its range before the game converts it.
 //
 // A family ("star" + N) is one declaration for the keys of a prefix followed by N in decimal
-// digits, N from `first` to `last`.
+// digits; `first` to `last` are the N the game keeps (a level beyond them is counted in the
+// file alone).
 #include <cstdint>
 #include <string>
 
@@ -37,7 +38,6 @@ enum class SaveGuard { none, level_record, bonus_record, bonus_weapons };
 
 // Beyond 2^53 a double no longer holds every whole number; no count goes further.
 inline constexpr double kLargestSavedCount = 9007199254740992.0;  // 2^53
-inline constexpr double kNoIndex = -1;
 
 struct SaveKey {
   const char* section;
