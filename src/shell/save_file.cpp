@@ -22,6 +22,7 @@ constexpr int kGuardedLevels = 24;  // levels 1 to 24 are counted and verified
 constexpr const char* kCheaterCheck = "you_are_a_cheater.:(";
 constexpr const char* kFileCorruptedEvent = "file corrupted";
 constexpr const char* kFirstRepairDone = "no";  // "first" once the silent first repair is made
+
 // The stars of a record that passed its check: whole, as the game writes them.
 int64_t checked_stars(double stars) {
   return std::llround(stars);
