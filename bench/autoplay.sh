@@ -49,8 +49,8 @@ run_one() {
     *level_failed*) result=loss ;;
   esac
   local cost max
-  cost="$(sed -nE 's/^autoplay: [0-9]+ frames, ([0-9.e-]+) ms a frame on average, ([0-9.e-]+) ms at most$/\1/p' <<<"$out")"
-  max="$(sed -nE 's/^autoplay: [0-9]+ frames, ([0-9.e-]+) ms a frame on average, ([0-9.e-]+) ms at most$/\2/p' <<<"$out")"
+  cost="$(sed -nE 's/^autoplay: [0-9]+ frames, ([0-9.e-]+) ms a frame on average, ([0-9.e-]+) ms at most(;.*)?$/\1/p' <<<"$out")"
+  max="$(sed -nE 's/^autoplay: [0-9]+ frames, ([0-9.e-]+) ms a frame on average, ([0-9.e-]+) ms at most(;.*)?$/\2/p' <<<"$out")"
   echo "$level $seed $result $seconds ${cost:-0} ${max:-0}"
 }
 export -f run_one

@@ -115,6 +115,7 @@ void set_aiming(World& world, bool aiming) {
 
 void OP::on_create() {
   GameState& s = g();
+  SaveAccess file(ctx());  // the start's play count, written and read back: one access
   world().create<OP_music>();
   level_play_number_add(ctx(), s.level);
   s.bonus_string = "";

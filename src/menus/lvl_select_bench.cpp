@@ -20,11 +20,10 @@ constexpr double kBenchRecordTime = 30;
 void save_every_level_at_three_stars(Ctx& ctx) {
   SaveAccess file(ctx);
   for (int64_t level = 1; level <= tuning::kMapLastLevel; ++level) {
-    const std::string n = std::to_string(level);
-    file->write_real(kLevelSection, "star" + n, 3);
-    file->write_real(kLevelSection, "time" + n, kBenchRecordTime);
-    file->write_string(kLevelSection, "check" + n,
-                       level_digest(ctx.g->HASH_PASSWORD, level, 3, kBenchRecordTime));
+    save_write(file.store(), save::star.at(level), 3);
+    save_write(file.store(), save::time.at(level), kBenchRecordTime);
+    save_write_text(file.store(), save::check.at(level),
+                    level_digest(ctx.g->HASH_PASSWORD, level, 3, kBenchRecordTime));
   }
 }
 

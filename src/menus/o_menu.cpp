@@ -54,28 +54,28 @@ constexpr SoundName snd_theme_tutorial{"snd_theme_tutorial"};
 // Every tutorial: its flag, the save key of the flag, the level it runs on and where it starts.
 struct ScheduledTutorial {
   bool GameState::*flag;
-  const char* save_key;
+  const SaveKey* save_key;
   int64_t GameState::*level;
   std::string_view controller;
   void (*create)(Ctx&);
 };
 
 constexpr std::array<ScheduledTutorial, 8> kTutorials = {{
-    {&GameState::tut_rock, "tutorial_rock", &GameState::tut_rock_level, "o_tutorial_stone_bomb",
+    {&GameState::tut_rock, &save::tutorial_rock, &GameState::tut_rock_level, "o_tutorial_stone_bomb",
      create_tutorial_stone_bomb},
-    {&GameState::tut_fly, "tutorial_fly", &GameState::tut_fly_level, "o_tutorial_fly",
+    {&GameState::tut_fly, &save::tutorial_fly, &GameState::tut_fly_level, "o_tutorial_fly",
      create_tutorial_fly},
-    {&GameState::tut_abird, "tutorial_abird", &GameState::tut_abird_level, "o_tutorial_abird",
+    {&GameState::tut_abird, &save::tutorial_abird, &GameState::tut_abird_level, "o_tutorial_abird",
      create_tutorial_abird},
-    {&GameState::tut_abird2, "tutorial_abird2", &GameState::tut_abird2_level, "o_tutorial_abird",
+    {&GameState::tut_abird2, &save::tutorial_abird2, &GameState::tut_abird2_level, "o_tutorial_abird",
      create_tutorial_abird},
-    {&GameState::tut_plants, "tutorial_plants", &GameState::tut_plants_level, "o_tutorial_plants",
+    {&GameState::tut_plants, &save::tutorial_plants, &GameState::tut_plants_level, "o_tutorial_plants",
      create_tutorial_plants},
-    {&GameState::tut_tomato, "tutorial_tomato", &GameState::tut_tomato_level, "o_tutorial_tomato",
+    {&GameState::tut_tomato, &save::tutorial_tomato, &GameState::tut_tomato_level, "o_tutorial_tomato",
      create_tutorial_tomato},
-    {&GameState::tut_fruit, "tutorial_fruit", &GameState::tut_fruit_level, "o_tutorial_fruit",
+    {&GameState::tut_fruit, &save::tutorial_fruit, &GameState::tut_fruit_level, "o_tutorial_fruit",
      create_tutorial_fruit},
-    {&GameState::tut_tnt, "tutorial_tnt", &GameState::tut_tnt_level, "o_tutorial_tnt",
+    {&GameState::tut_tnt, &save::tutorial_tnt, &GameState::tut_tnt_level, "o_tutorial_tnt",
      create_tutorial_tnt},
 }};
 
@@ -114,7 +114,7 @@ void o_menu::on_create() {
     world().create<o_menu_effect>();
     SaveAccess file(ctx());
     for (const ScheduledTutorial& t : kTutorials)
-      s.*t.flag = read_setting_flag(file.store(), t.save_key, true);
+      s.*t.flag = save_read_flag(file.store(), *t.save_key);
   }
   tutorial_now = std::any_of(kTutorials.begin(), kTutorials.end(),
                              [&](const ScheduledTutorial& t) { return s.*t.flag; });
@@ -163,6 +163,7 @@ void o_menu::on_pointer_released() {
   if (!was_pressed || !start_button_hit() || from_lvl_select || leaving()) return;
   if (splash_showing(world()) || tutorial_running(world())) return;
 
+  SaveAccess file(ctx());  // the star count and the games counted: one read, one write-back
   if (get_number_of_stars(ctx()) == 0) {
     // A new player goes straight into level 1 with the rock tutorial.
     if (eltolas_y == 0) {
@@ -178,7 +179,7 @@ void o_menu::on_pointer_released() {
   if (const SoundId song = assets().get(snd_birdsing); song != kNoAsset)
     audio().set_gain(song, 0, kBirdsingStartFadeMs);
   ctx().analytics->event("start button");
-  count_game_started();
+  count_game_started(file.store());
 }
 
 // ---- What the buttons share ----
@@ -188,10 +189,9 @@ void o_menu::start_new_game() {
   if (auto fade = world().create<o_temp_continue_from_menu>()) fade->to_level_intro = true;
 }
 
-void o_menu::count_game_started() {
-  SaveAccess file(ctx());
-  const int64_t games = read_count(file.store(), kSection, "number_of_jatek", 0) + 1;
-  write_count(file.store(), kSection, "number_of_jatek", games);
+void o_menu::count_game_started(SaveStore& store) {
+  const int64_t games = save_read_count(store, save::number_of_jatek) + 1;
+  save_write_count(store, save::number_of_jatek, games);
   g().jatek_number = games;
 }
 

@@ -14,6 +14,7 @@
 namespace pp {
 
 struct GameState;
+class SaveStore;
 
 struct o_menu final : kind<o_menu> {
   static constexpr std::string_view kName = "o_menu";
@@ -57,7 +58,7 @@ struct o_menu final : kind<o_menu> {
   // The start and tutorial buttons' way into a new game: level 1's intro, after a fade.
   void start_new_game();
   // "number_of_jatek" + 1, kept in jatek_number.
-  void count_game_started();
+  void count_game_started(SaveStore& store);
   void fade_rays();
   // A fade out of the menu runs: the buttons have been answered.
   bool leaving() const;

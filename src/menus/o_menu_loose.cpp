@@ -77,7 +77,7 @@ void o_menu_loose::on_create() {
   GameState& s = g();
   SaveAccess file(ctx());  // one write-back of the file for everything the loss records
   s.temp_actual_level = s.level;
-  write_count(file.store(), kSection, "temp_actual_level", s.temp_actual_level);
+  save_write_count(file.store(), save::temp_actual_level, s.temp_actual_level);
   if (ctx().haptics != nullptr) ctx().haptics->stop_all();
 
   // The level stops where it is and is no longer drawn; so do its pause and options buttons,
@@ -110,7 +110,7 @@ void o_menu_loose::record_loss() {
   if (s.level > s.best_level) {
     s.best_level = s.level;
     SaveAccess file(ctx());
-    write_count(file.store(), kSection, "best_level", s.best_level);
+    save_write_count(file.store(), save::best_level, s.best_level);
   }
   ctx().analytics->event("level_failed",
                          {{"lvlnum", static_cast<double>(s.level)},

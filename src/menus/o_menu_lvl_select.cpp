@@ -50,9 +50,6 @@ constexpr SoundName snd_buttons{"snd_buttons"};
 constexpr SoundName snd_theme_menu_intro{"snd_theme_menu_intro"};
 constexpr SoundName snd_theme_menu{"snd_theme_menu"};
 
-constexpr const char* kArrowPreferKey = "lvl_select_arrow_prefer";
-constexpr const char* kViewKey = "lvl_select_view";
-
 double degrees_sin(double d) {
   return std::sin(d * std::numbers::pi / 180);
 }
@@ -115,11 +112,9 @@ void o_menu_lvl_select::on_create() {
   GameState& s = g();
   depth = kMapDepth;
   s.video_plus_star_enable = true;
+  SaveAccess file(ctx());  // the star count, the arrows and the position: one read, one write-back
   starcount = prev_stars = get_number_of_stars(ctx());
-  {
-    SaveAccess file(ctx());
-    arrow_prefer = read_setting_flag(file.store(), kArrowPreferKey, false);
-  }
+  arrow_prefer = save_read_flag(file.store(), save::lvl_select_arrow_prefer);
   arrow_alpha = arrow_prefer ? 1 : 0;
   bonus_enable = s.bonus_time < ctx().clock->now();
   bonus_open_anim = bonus_enable ? 1 : 0;
@@ -144,10 +139,7 @@ void o_menu_lvl_select::on_create() {
   fade_in_alpha = kMapFadeInStart;
   view().x = view().y = 0;
   const double start = std::round(s.lvl_select_view);
-  {
-    SaveAccess file(ctx());
-    file->write_real(kSection, kViewKey, start);
-  }
+  save_write(file.store(), save::lvl_select_view, start);
   lvl_select_view_cel = static_cast<int64_t>(start);
   lvl_select_locked_view = start;
   last_rounded_lvl_select_view = static_cast<int64_t>(start);
@@ -245,7 +237,7 @@ void o_menu_lvl_select::arrow_preference() {
     arrow_prefer_index = -1;
     if (arrow_prefer) {
       SaveAccess file(ctx());
-      file->write_real(kSection, kArrowPreferKey, 0);
+      save_write_flag(file.store(), save::lvl_select_arrow_prefer, false);
     }
     arrow_prefer = false;
   }
@@ -253,7 +245,7 @@ void o_menu_lvl_select::arrow_preference() {
     arrow_prefer_index = 1;
     if (!arrow_prefer) {
       SaveAccess file(ctx());
-      file->write_real(kSection, kArrowPreferKey, 1);
+      save_write_flag(file.store(), save::lvl_select_arrow_prefer, true);
     }
     arrow_prefer = true;
   }

@@ -53,17 +53,17 @@ void o_menu_tutorial_btn::on_pointer_released() {
       true;
   s.bonus_hand = true;
 
+  SaveAccess file(ctx());  // the games counted and the retry's level: one read, one write-back
   if (menu->eltolas_y == 0) {
     menu->fade_rays();
     play_sound(ctx(), assets().get(snd_buttons), tuning::kMenuButtonPriority);
     ctx().analytics->event("start tutorial button");
-    menu->count_game_started();
+    menu->count_game_started(file.store());
   }
   menu->start_new_game();
 
   s.temp_actual_level = 1;
-  SaveAccess file(ctx());
-  write_count(file.store(), kSection, "temp_actual_level", s.temp_actual_level);
+  save_write_count(file.store(), save::temp_actual_level, s.temp_actual_level);
 }
 
 void o_menu_tutorial_btn::on_end_step() {

@@ -46,6 +46,8 @@ void o_win_menu_fade_in::on_step() {
     return;
   }
   Ctx& c = ctx();
+  // The record, the star count, the statistics and the map's opening: one read, one write-back.
+  SaveAccess file(c);
   const int64_t level = g().level;
   const WinHandOff hand_off = level == 0 ? award_bonus_level(c) : award_level(c, level);
   count_win(c);

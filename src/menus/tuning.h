@@ -4,6 +4,8 @@
 // two places need lives here, never as a literal in both.
 #include <cstdint>
 
+#include "shell/tuning.h"  // the map position's limits
+
 namespace pp::tuning {
 
 // ---- Main menu and the level intro ----
@@ -105,8 +107,6 @@ inline constexpr int64_t kMapFirstPage = -10;  // pages: below 0 and above 12 sc
 inline constexpr int64_t kMapLastPage = 22;
 inline constexpr int64_t kMapLastLevel = 12;
 inline constexpr int64_t kMapSocialPage = 13;  // the page after the last level
-inline constexpr double kMapPositionMin = -9;  // the position's limits, pages
-inline constexpr double kMapPositionMax = 21;
 inline constexpr int64_t kMapNoLockedLevel = 99999;
 // The play line: view top + view height - 300 - (view height - 960) / 176 * 50.
 inline constexpr double kMapPlayLineAboveBottom = 300;

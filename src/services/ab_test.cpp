@@ -14,7 +14,6 @@ namespace pp {
 
 namespace {
 
-constexpr const char* kUnassigned = "undefined";
 constexpr double kDrawUnitsPerGroup = 5;  // groups are drawn as r in [0, 5 x groups)
 
 struct Group {
@@ -28,7 +27,7 @@ struct Group {
 using Field = std::variant<double GameState::*, bool GameState::*, std::string GameState::*>;
 
 struct AbTest {
-  const char* key;
+  const SaveKey* key;
   std::vector<Group> groups;  // in the order of the draw, equally likely
   Group other;                // any other stored text
   Field field;
@@ -45,41 +44,41 @@ struct SetField {
 
 const std::vector<AbTest>& ab_tests() {
   static const std::vector<AbTest> tests = {
-      {"AB_TEST_ads",
+      {&save::AB_TEST_ads,
        {{"A", 70, "AB - ads_time_70"}, {"B", 120, "AB - ads_time_120"}},
        {"", 120, "AB - ads_time_120"},
        &GameState::ADS_TIME},
-      {"AB_TEST_bonus_time",
+      {&save::AB_TEST_bonus_time,
        {{"A", 9, "AB - bonus_time_9h"},
         {"B", 6, "AB - bonus_time_6h"},
         {"C", 3, "AB - bonus_time_3h"},
         {"D", 1.0 / 3, "AB - bonus_time_20m"}},
        {"", kBonusTimeHoursOfUnknownGroup, nullptr},
        &GameState::bonus_plus_time_hour},
-      {"AB_TEST_bonus_first_time",
+      {&save::AB_TEST_bonus_first_time,
        {{"A", 0.5, "AB - bonus_time_first_30m"}, {"B", 1.0 / 12, "AB - bonus_time_first_5m"}},
        {"", 1.0 / 12, "AB - bonus_time_first_5m"},
        &GameState::bonus_plus_time_hour_first},
-      {"AB_TEST_tutorial_item_effect",
+      {&save::AB_TEST_tutorial_item_effect,
        {{"A", 1, "AB - tutorial_item_effect_true"}, {"B", 0, "AB - tutorial_item_effect_false"}},
        {"", 0, "AB - tutorial_item_effect_false"},
        &GameState::item_effect_aviable},
-      {"AB_TEST_skill",
+      {&save::AB_TEST_skill,
        {{"EASY", 0, "AB - skill_easy"},
         {"NORMAL", 0, "AB - skill_normal"},
         {"HARD", 0, "AB - skill_hard"}},
        {"", 0, nullptr},
        &GameState::skill},
-      {"AB_TEST_tnt_fallback",
+      {&save::AB_TEST_tnt_fallback,
        {{"A", 1, "AB - tnt_fallback_always"}, {"B", 0, "AB - tnt_fallback_normal"}},
        {"", 0, "AB - tnt_fallback_normal"},
        &GameState::tnt_fallback_always},
-      {"AB_TEST_dobule_abird_tut",
+      {&save::AB_TEST_dobule_abird_tut,
        {{"A", 1, "AB - dobule_abird_tut_true"}, {"B", 0, "AB - dobule_abird_tut_false"}},
        {"", 0, "AB - dobule_abird_tut_false"},
        &GameState::dobule_abird_tut},
       // "FRIRST3" is the stored text, letter for letter.
-      {"AB_TEST_abird_fallback",
+      {&save::AB_TEST_abird_fallback,
        {{"NORMAL", 0, "AB - abird_fallback_normal"},
         {"FRIRST3", 0, "AB - abird_fallback_first3"},
         {"ALWAYS", 0, "AB - abird_fallback_always"}},
@@ -107,10 +106,10 @@ void AB(Ctx& ctx) {
   GameState& g = *ctx.g;
   SaveAccess file(ctx);
   for (const AbTest& test : ab_tests()) {
-    std::string stored = file->read_string(kSection, test.key, kUnassigned);
-    if (stored == kUnassigned) {
+    std::string stored = save_read_text(file.store(), *test.key);
+    if (stored == test.key->text_default) {  // no group drawn yet
       stored = draw_group(test, *ctx.rng);
-      file->write_string(kSection, test.key, stored);
+      save_write_text(file.store(), *test.key, stored);
     }
     const Group& group = group_of(test, stored);
     std::visit(SetField{g, group, stored}, test.field);

@@ -152,38 +152,38 @@ void o_init::read_save_file() {
   const double now = ctx().clock->now();
   SaveAccess file(ctx());
 
-  s.jatek_number = read_count(file.store(), kSection, "number_of_jatek", 0);
-  s.ads_show_number_all = read_count(file.store(), kSection, "ads_show_number_all", 1);
+  s.jatek_number = save_read_count(file.store(), save::number_of_jatek);
+  s.ads_show_number_all = save_read_count(file.store(), save::ads_show_number_all);
 
-  constexpr int64_t kNoId = -1;
-  s.my_user_id = read_count(file.store(), kSection, "my_user_id", kNoId);
-  if (s.my_user_id == kNoId) s.my_user_id = new_user_id(rng());
-  write_count(file.store(), kSection, "my_user_id", s.my_user_id);
+  // The key's default, -1, stands for no id yet.
+  s.my_user_id = save_read_count(file.store(), save::my_user_id);
+  if (s.my_user_id == save::my_user_id.number_default) s.my_user_id = new_user_id(rng());
+  save_write_count(file.store(), save::my_user_id, s.my_user_id);
   analytics.event_value("my_user_id", static_cast<double>(s.my_user_id));
 
   if (s.jatek_number > 0) {
-    const double last_start = file->read_real(kSection, "last_start", 0);
+    const double last_start = save_read(file.store(), save::last_start);
     analytics.event("last_start", {{"hours", std::round(std::abs(datetime::hours_span(last_start, now)))}});
   }
-  file->write_real(kSection, "last_start", now);
+  save_write(file.store(), save::last_start, now);
 
-  s.lvl_select_view = file->read_real(kSection, "lvl_select_view", 1);
-  s.temp_actual_level = read_count(file.store(), kSection, "temp_actual_level", 1);
-  s.fly_enable = file->read_real(kSection, "fly_enable", 0) != 0;
-  file->write_real(kSection, "last_game_start", now);
-  s.play_number = read_count(file.store(), kSection, "number_of_plays", 0);
-  s.best_level = read_count(file.store(), kSection, "best_level", 0);
-  s.classic_point_record = read_count(file.store(), kSection, "classic_point_record", 0);
+  s.lvl_select_view = save_read(file.store(), save::lvl_select_view);
+  s.temp_actual_level = save_read_count(file.store(), save::temp_actual_level);
+  s.fly_enable = save_read_flag(file.store(), save::fly_enable);
+  save_write(file.store(), save::last_game_start, now);
+  s.play_number = save_read_count(file.store(), save::number_of_plays);
+  s.best_level = save_read_count(file.store(), save::best_level);
+  s.classic_point_record = save_read_count(file.store(), save::classic_point_record);
 
   read_stats(file.store(), s);
 
-  s.haptic = read_setting_flag(file.store(), "haptic", false);
-  s.parallax = read_setting_flag(file.store(), "parallax", true);
-  s.sound = read_setting_flag(file.store(), "sound", true);
-  s.music = read_setting_flag(file.store(), "music", true);
-  s.bonus_hand = file->read_real(kSection, "bonus_hand", 1) == 1;  // only exactly 1 keeps it
+  s.haptic = save_read_flag(file.store(), save::haptic);
+  s.parallax = save_read_flag(file.store(), save::parallax);
+  s.sound = save_read_flag(file.store(), save::sound);
+  s.music = save_read_flag(file.store(), save::music);
+  s.bonus_hand = save_read_flag(file.store(), save::bonus_hand);
 
-  write_count(file.store(), kSection, "number_of_plays", s.play_number + 1);
+  save_write_count(file.store(), save::number_of_plays, s.play_number + 1);
   analytics.event("game_start", {{"number", static_cast<double>(s.play_number + 1)}});
 }
 

@@ -21,14 +21,7 @@ namespace {
 constexpr int kGuardedLevels = 24;  // levels 1 to 24 are counted and verified
 constexpr const char* kCheaterCheck = "you_are_a_cheater.:(";
 constexpr const char* kFileCorruptedEvent = "file corrupted";
-constexpr const char* kWaiting = "waiting";
-
-// Beyond 2^53 a double no longer holds every whole number; an edited count is held to it.
-constexpr double kLargestCount = 9007199254740992.0;  // 2^53
-
-std::string n_key(const char* prefix, int64_t n) {
-  return prefix + std::to_string(n);
-}
+constexpr const char* kFirstRepairDone = "no";  // "first" once the silent first repair is made
 
 // The stars of a record that passed its check: whole, as the game writes them.
 int64_t checked_stars(double stars) {
@@ -38,11 +31,19 @@ int64_t checked_stars(double stars) {
 // A record with no stars and no time is empty: never verified, whatever its check holds.
 bool empty_record(double stars, double time) { return stars == 0 && time == -1; }
 
-// A record that is not empty and whose stored check is not its digest.
+// A record that is not empty and whose stored check is not its digest; stars and time as stored.
 bool level_record_fails(const SaveStore& store, const std::string& salt, int64_t n, double stars,
                         double time) {
   return !empty_record(stars, time) &&
-         level_digest(salt, n, stars, time) != store.read_string(kLevelSection, n_key("check", n), "");
+         level_digest(salt, n, stars, time) != save_read_text(store, save::check.at(n));
+}
+
+// A level record as stored, for its check.
+struct StoredRecord {
+  double stars, time;
+};
+StoredRecord stored_level_record(const SaveStore& store, int64_t n) {
+  return {save_read_stored(store, save::star.at(n)), save_read_stored(store, save::time.at(n))};
 }
 
 // The player's notice that a guard failed. The star count and the bonus weapons also report
@@ -54,55 +55,55 @@ void tell_corrupted(Ctx& ctx, bool modal) {
 
 void write_level_record(SaveStore& store, int64_t n, double stars, double time,
                         const std::string& check) {
-  store.write_real(kLevelSection, n_key("star", n), stars);
-  store.write_real(kLevelSection, n_key("time", n), time);
-  store.write_string(kLevelSection, n_key("check", n), check);
+  save_write(store, save::star.at(n), stars);
+  save_write(store, save::time.at(n), time);
+  save_write_text(store, save::check.at(n), check);
 }
 
 void write_bonus_record(SaveStore& store, const std::string& salt, double stars, double time) {
-  store.write_real(kLevelSection, "star-bonus", stars);
-  store.write_real(kLevelSection, "time-bonus", time);
-  store.write_string(kLevelSection, "check-bonus", bonus_digest(salt, stars, time));
+  save_write(store, save::star_bonus, stars);
+  save_write(store, save::time_bonus, time);
+  save_write_text(store, save::check_bonus, bonus_digest(salt, stars, time));
 }
 
 // The five bonus-weapon states, by key, in the order of their digest.
-std::array<std::pair<const char*, std::string*>, 5> bonus_weapons(GameState& g) {
-  return {{{"bomb", &g.bonus_bomb},
-           {"abird", &g.bonus_abird},
-           {"tnt", &g.bonus_tnt},
-           {"fruit", &g.bonus_fruit},
-           {"plant", &g.bonus_plant}}};
+std::array<std::pair<const SaveKey*, std::string*>, 5> bonus_weapons(GameState& g) {
+  return {{{&save::bonus_bomb, &g.bonus_bomb},
+           {&save::bonus_abird, &g.bonus_abird},
+           {&save::bonus_tnt, &g.bonus_tnt},
+           {&save::bonus_fruit, &g.bonus_fruit},
+           {&save::bonus_plant, &g.bonus_plant}}};
 }
 
 void write_bonus_weapons(SaveStore& store, GameState& g) {
-  for (const auto& [key, state] : bonus_weapons(g)) store.write_string(kBonusWeaponsSection, key, *state);
-  store.write_string(kBonusWeaponsSection, "hash", bonus_weapons_digest(g));
+  for (const auto& [key, state] : bonus_weapons(g)) save_write_text(store, *key, *state);
+  save_write_text(store, save::bonus_weapons_hash, bonus_weapons_digest(g));
 }
 
 // Tutorials that award a bonus weapon: run again when the weapons are reset.
 void enable_awarding_tutorials(SaveStore& store, GameState& g) {
-  const std::array<std::pair<const char*, bool*>, 5> tutorials = {
-      {{"tutorial_rock", &g.tut_rock},
-       {"tutorial_abird", &g.tut_abird},
-       {"tutorial_plants", &g.tut_plants},
-       {"tutorial_fruit", &g.tut_fruit},
-       {"tutorial_tnt", &g.tut_tnt}}};
+  const std::array<std::pair<const SaveKey*, bool*>, 5> tutorials = {
+      {{&save::tutorial_rock, &g.tut_rock},
+       {&save::tutorial_abird, &g.tut_abird},
+       {&save::tutorial_plants, &g.tut_plants},
+       {&save::tutorial_fruit, &g.tut_fruit},
+       {&save::tutorial_tnt, &g.tut_tnt}}};
   for (const auto& [key, flag] : tutorials) {
-    *flag = true;
-    store.write_real(kSection, key, 1);
+    *flag = true;  // the default of a tutorial flag: still to be shown
+    save_reset(store, *key);
   }
 }
 
 // The eight weapon-use counters of section "stats", by key.
-constexpr std::array<std::pair<const char*, int64_t GameState::*>, 8> kStatCounters = {{
-    {"ruvo", &GameState::stat_ruvo},
-    {"rock", &GameState::stat_rock},
-    {"bomb", &GameState::stat_bomb},
-    {"tomato", &GameState::stat_tomato},
-    {"tnt", &GameState::stat_tnt},
-    {"fruit", &GameState::stat_fruit},
-    {"abird", &GameState::stat_abird},
-    {"zombies", &GameState::stat_zombies},
+constexpr std::array<std::pair<const SaveKey*, int64_t GameState::*>, 8> kStatCounters = {{
+    {&save::stat_ruvo, &GameState::stat_ruvo},
+    {&save::stat_rock, &GameState::stat_rock},
+    {&save::stat_bomb, &GameState::stat_bomb},
+    {&save::stat_tomato, &GameState::stat_tomato},
+    {&save::stat_tnt, &GameState::stat_tnt},
+    {&save::stat_fruit, &GameState::stat_fruit},
+    {&save::stat_abird, &GameState::stat_abird},
+    {&save::stat_zombies, &GameState::stat_zombies},
 }};
 
 void load_play_counts(Ctx& ctx) {
@@ -110,7 +111,7 @@ void load_play_counts(Ctx& ctx) {
   SaveAccess file(ctx);
   for (int n = 0; n < kPlayCountLevels; ++n)
     g.level_play_number_data[static_cast<size_t>(n)] =
-        read_count(file.store(), kMapSection, n_key("level_", n), 0);
+        save_read_count(file.store(), save::level_play_count.at(n));
   g.level_play_number_valid = true;
 }
 
@@ -134,21 +135,6 @@ void SaveAccess::close() {
   if (!store_.close())
     ctx_.messages->show("Your progress could not be saved: " + store_.last_error(), false);
   if (std::optional<std::string> notice = store_.take_notice()) ctx_.messages->show(*notice, false);
-}
-
-bool read_setting_flag(const SaveStore& store, const std::string& key, bool def) {
-  return store.read_real(kSection, key, def ? 1 : 0) != 0;
-}
-
-int64_t read_count(const SaveStore& store, const std::string& section, const std::string& key,
-                   int64_t def) {
-  const double v = store.read_real(section, key, static_cast<double>(def));
-  return std::llround(std::clamp(v, -kLargestCount, kLargestCount));
-}
-
-void write_count(SaveStore& store, const std::string& section, const std::string& key,
-                 int64_t value) {
-  store.write_real(section, key, static_cast<double>(value));
 }
 
 // ---- Digests ----
@@ -188,29 +174,31 @@ int64_t get_number_of_stars(Ctx& ctx) {
   int64_t sum = 0;
   SaveAccess file(ctx);
   for (int n = 1; n <= kGuardedLevels; ++n) {
-    double stars = file->read_real(kLevelSection, n_key("star", n), 0);
-    const double time = file->read_real(kLevelSection, n_key("time", n), -1);
-    if (level_record_fails(file.store(), g.HASH_PASSWORD, n, stars, time)) {
+    const StoredRecord stored = stored_level_record(file.store(), n);
+    if (level_record_fails(file.store(), g.HASH_PASSWORD, n, stored.stars, stored.time)) {
       corrupted = true;
-      stars = 0;
       write_level_record(file.store(), n, 0, -1, kCheaterCheck);
+    } else {
+      sum += checked_stars(save_read(file.store(), save::star.at(n)));
     }
-    sum += checked_stars(stars);
   }
 
-  double bonus_stars = file->read_real(kLevelSection, "star-bonus", 0);
-  double bonus_time = file->read_real(kLevelSection, "time-bonus", -1);
+  double bonus_stars = save_read_stored(file.store(), save::star_bonus);
+  double bonus_time = save_read_stored(file.store(), save::time_bonus);
   if (empty_record(bonus_stars, bonus_time)) {
     // The first call on a fresh file starts the first, shorter wait.
     bonus_stars = 0;
     bonus_time = datetime::add_hours(now, g.bonus_plus_time_hour_first);
     write_bonus_record(file.store(), g.HASH_PASSWORD, bonus_stars, bonus_time);
   } else if (bonus_digest(g.HASH_PASSWORD, bonus_stars, bonus_time) !=
-             file->read_string(kLevelSection, "check-bonus", "")) {
+             save_read_text(file.store(), save::check_bonus)) {
     corrupted = true;
     bonus_stars = 0;
     bonus_time = datetime::add_hours(now, g.bonus_plus_time_hour);
     write_bonus_record(file.store(), g.HASH_PASSWORD, bonus_stars, bonus_time);
+  } else {
+    bonus_stars = save_read(file.store(), save::star_bonus);
+    bonus_time = save_read(file.store(), save::time_bonus);
   }
   g.bonus_stars = checked_stars(bonus_stars);
   g.bonus_time = bonus_time;
@@ -235,18 +223,17 @@ WinRecord level_record_win(Ctx& ctx, int64_t level) {
   const int won_stars = get_stars(level, g.time_used_in_level);
 
   SaveAccess file(ctx);
-  const double stored_stars = file->read_real(kLevelSection, n_key("star", level), 0);
-  const double stored_time = file->read_real(kLevelSection, n_key("time", level), -1);
-  if (stored_time != -1) g.time_used_in_level = std::min(g.time_used_in_level, stored_time);
-
+  const StoredRecord stored = stored_level_record(file.store(), level);
   WinRecord record;
   const bool corrupted =
-      level_record_fails(file.store(), g.HASH_PASSWORD, level, stored_stars, stored_time);
+      level_record_fails(file.store(), g.HASH_PASSWORD, level, stored.stars, stored.time);
   if (corrupted) {
     // An edited record also costs this win: the level starts again from the empty record.
     g.time_used_in_level = -1;
   } else {
-    record.old_stars = checked_stars(stored_stars);
+    const double stored_time = save_read(file.store(), save::time.at(level));
+    if (stored_time != -1) g.time_used_in_level = std::min(g.time_used_in_level, stored_time);
+    record.old_stars = checked_stars(save_read(file.store(), save::star.at(level)));
     record.stars = std::max<int64_t>(won_stars, record.old_stars);
   }
   const double time = std::round(g.time_used_in_level);
@@ -261,13 +248,14 @@ WinRecord level_record_win(Ctx& ctx, int64_t level) {
 
 int64_t level_record_read(Ctx& ctx, int64_t level) {
   SaveAccess file(ctx);
-  const double stars = file->read_real(kLevelSection, n_key("star", level), 0);
-  const double time = file->read_real(kLevelSection, n_key("time", level), -1);
-  const bool corrupted = level_record_fails(file.store(), ctx.g->HASH_PASSWORD, level, stars, time);
+  const StoredRecord stored = stored_level_record(file.store(), level);
+  const bool corrupted =
+      level_record_fails(file.store(), ctx.g->HASH_PASSWORD, level, stored.stars, stored.time);
   if (corrupted) write_level_record(file.store(), level, 0, -1, "");
+  const int64_t stars = checked_stars(save_read(file.store(), save::star.at(level)));
   file.close();
 
-  if (!corrupted) return checked_stars(stars);
+  if (!corrupted) return stars;
   tell_corrupted(ctx, true);
   return 0;
 }
@@ -277,15 +265,15 @@ int64_t level_record_read(Ctx& ctx, int64_t level) {
 void bonus_weapons_read(Ctx& ctx) {
   GameState& g = *ctx.g;
   SaveAccess file(ctx);
-  for (const auto& [key, state] : bonus_weapons(g)) *state = file->read_string(kBonusWeaponsSection, key, kWaiting);
-  if (bonus_weapons_digest(g) == file->read_string(kBonusWeaponsSection, "hash", "")) return;
+  for (const auto& [key, state] : bonus_weapons(g)) *state = save_read_text(file.store(), *key);
+  if (bonus_weapons_digest(g) == save_read_text(file.store(), save::bonus_weapons_hash)) return;
 
-  for (const auto& entry : bonus_weapons(g)) *entry.second = kWaiting;
+  for (const auto& [key, state] : bonus_weapons(g)) *state = key->text_default;
   write_bonus_weapons(file.store(), g);
   enable_awarding_tutorials(file.store(), g);
   // A fresh file has no digest yet: its first repair is the normal path and says nothing.
-  const bool first = file->read_string(kBonusWeaponsSection, "first", "yes") == "yes";
-  if (first) file->write_string(kBonusWeaponsSection, "first", "no");
+  const bool first = save_read_text(file.store(), save::bonus_weapons_first) == save::bonus_weapons_first.text_default;
+  if (first) save_write_text(file.store(), save::bonus_weapons_first, kFirstRepairDone);
   file.close();
   if (!first) tell_corrupted(ctx, false);
 }
@@ -299,13 +287,13 @@ void bonus_weapons_write(Ctx& ctx) {
 
 void read_stats(const SaveStore& store, GameState& g) {
   for (const auto& [key, field] : kStatCounters)
-    g.*field = read_count(store, kStatsSection, key, 0);
+    g.*field = save_read_count(store, *key);
 }
 
 void save_stat(Ctx& ctx) {
   SaveAccess file(ctx);
   for (const auto& [key, field] : kStatCounters)
-    write_count(file.store(), kStatsSection, key, ctx.g->*field);
+    save_write_count(file.store(), *key, ctx.g->*field);
 }
 
 int64_t level_play_number(Ctx& ctx, int64_t level) {
@@ -313,7 +301,7 @@ int64_t level_play_number(Ctx& ctx, int64_t level) {
   if (level >= kPlayCountLevels) {
     // No map page goes this far; such a level is counted in the file alone.
     SaveAccess file(ctx);
-    return read_count(file.store(), kMapSection, n_key("level_", level), 0);
+    return save_read_count(file.store(), save::level_play_count.at(level));
   }
   if (!ctx.g->level_play_number_valid) load_play_counts(ctx);
   return ctx.g->level_play_number_data[static_cast<size_t>(level)];
@@ -326,7 +314,7 @@ void level_play_number_add(Ctx& ctx, int64_t level) {
   const int64_t count = level_play_number(ctx, level) + 1;
   GameState& g = *ctx.g;
   if (level < kPlayCountLevels) g.level_play_number_data[static_cast<size_t>(level)] = count;
-  write_count(file.store(), kMapSection, n_key("level_", level), count);
+  save_write_count(file.store(), save::level_play_count.at(level), count);
   g.level_play_number_valid = false;
 }
 

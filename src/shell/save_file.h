@@ -11,18 +11,13 @@
 
 #include "platform/engine/context.h"
 #include "platform/engine/store.h"
+#include "shell/save_keys.h"
 
 namespace pp {
 
 struct GameState;
 
-// ---- Sections and texts of the file ----
-inline constexpr const char* kSection = "Section";  // settings, counters and flags
-inline constexpr const char* kStatsSection = "stats";
-inline constexpr const char* kLevelSection = "level";
-inline constexpr const char* kMapSection = "map";
-inline constexpr const char* kBonusWeaponsSection = "bonus_weapons";
-inline constexpr const char* kNotificationsSection = "notifications";
+// The keys of the file are declared in save_keys.h.
 inline constexpr const char* kFileCorruptedMessage = "file corrupted.:(";
 
 // One short access to data.ini. The outermost access opens the file on construction and
@@ -47,15 +42,6 @@ class SaveAccess {
   bool outermost_;  // this access opened the store and writes it back
   bool open_ = true;
 };
-
-// A setting flag as the game reads it: any stored value other than 0 is on.
-bool read_setting_flag(const SaveStore& store, const std::string& key, bool def);
-// A count; one edited by hand to a fraction reads as the nearest whole number.
-int64_t read_count(const SaveStore& store, const std::string& section, const std::string& key,
-                   int64_t def);
-// A count as digits.
-void write_count(SaveStore& store, const std::string& section, const std::string& key,
-                 int64_t value);
 
 // ---- Digests (the recipes of the guard, with the game's salt and labels) ----
 // The stars are digested as stored: a fraction never matches the digest of a whole number.

@@ -52,7 +52,7 @@ void apply_quality(Ctx& ctx) {
   g.no_shade = false;
   if (g.performance <= 0) {
     SaveAccess file(ctx);
-    g.parallax = read_setting_flag(file.store(), "parallax", true);
+    g.parallax = save_read_flag(file.store(), save::parallax);
   }
   if (g.performance >= 1) {
     g.no_shade = true;

@@ -14,6 +14,10 @@ inline constexpr double kLandscapeMinDiagonal = 4.5;    // inches: smaller phone
 inline constexpr int64_t kUserIdMin = 1000000000000;    // 13 digits
 inline constexpr int64_t kUserIdMax = 9999999999999;    // exclusive
 
+// ---- Level-select map, as the save file keeps its position ----
+inline constexpr double kMapPositionMin = -9;  // the position's limits, pages
+inline constexpr double kMapPositionMax = 21;
+
 // ---- World geometry and belt ----
 inline constexpr double kGroundY = 684;       // pixels: y of the ground line
 inline constexpr double kRuvoViewX = 372;     // pixels from the left of a 640-wide view

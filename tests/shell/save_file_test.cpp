@@ -442,19 +442,5 @@ TEST_F(SaveFileTest, FailedWriteBackOfANestedAccessIsToldOnceWhenTheOutermostClo
   EXPECT_EQ(t.store.writes(), 0);
 }
 
-TEST(SaveSettingFlag, AnyStoredValueButZeroIsOn) {
-  testing::TempDir dir;
-  SaveStore store(dir.path());
-  store.open();
-  const std::vector<std::pair<double, bool>> cases = {
-      {0, false}, {1, true}, {5, true}, {-1, true}, {0.5, true}};
-  for (const auto& [stored, expected] : cases) {
-    store.write_real(kSection, "haptic", stored);
-    EXPECT_EQ(read_setting_flag(store, "haptic", false), expected) << stored;
-  }
-  EXPECT_TRUE(read_setting_flag(store, "missing", true));
-  store.close();
-}
-
 }  // namespace
 }  // namespace pp

@@ -728,7 +728,9 @@ bool App::finish() {
   if (autoplay_frames_ > 0)
     std::cout << "autoplay: " << autoplay_frames_ << " frames, "
               << autoplay_ms_ / static_cast<double>(autoplay_frames_) << " ms a frame on average, "
-              << autoplay_max_ms_ << " ms at most\n";
+              << autoplay_max_ms_ << " ms at most; the save opened " << store_->loads()
+              << " times, read from disk " << store_->file_reads() << ", written "
+              << store_->writes() << "\n";
   return !reports_failed_;
 }
 

@@ -9,7 +9,6 @@ namespace pp::datetime {
 
 namespace {
 constexpr double kSecondsPerDay = 86400;
-constexpr double kLargestDay = 1e8;  // days; to_iso refuses beyond (about 270000 years)
 
 // Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
 int64_t days_from_civil(int64_t y, int64_t m, int64_t d) {

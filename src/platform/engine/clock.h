@@ -16,6 +16,7 @@ class Clock {
 };
 
 namespace datetime {
+inline constexpr double kLargestDay = 1e8;  // days from 1970 either way (about 270000 years); to_iso refuses beyond
 double from_civil(int year, int month, int day, int hour = 0, int minute = 0, double second = 0);
 // "2026-12-23T10:00:00" (seconds optional); false when it is not such a date-time.
 bool parse_iso(const std::string& text, double& out);

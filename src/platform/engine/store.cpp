@@ -309,7 +309,29 @@ std::optional<int> damaged_number(const std::string& file, std::string_view name
 
 // ---- Opening and reading ----
 
+namespace {
+
+// What tells one version of the file from another without reading it. A file replaced by a
+// rename has a new inode; one edited in place a new size or change time. Nothing, or not a
+// regular file, when the name holds none.
+std::optional<SaveStore::FileStamp> stamp_of(const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return std::nullopt;
+  return SaveStore::FileStamp{st.st_dev,           st.st_ino,           st.st_size,
+                              st.st_mtim.tv_sec,   st.st_mtim.tv_nsec,  st.st_ctim.tv_sec,
+                              st.st_ctim.tv_nsec};
+}
+
+}  // namespace
+
 SaveStore::SaveStore(fs::path dir) : dir_(std::move(dir)) {}
+
+bool SaveStore::cache_is_current() const {
+  if (!cache_ || cache_->name != name_) return false;
+  struct stat st {};
+  if (::fstatat(AT_FDCWD, file_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT && !cache_->stamp;
+  return cache_->stamp && stamp_of(st) == cache_->stamp;
+}
 
 void SaveStore::clear_contents() {
   sections_.assign(1, Section{});
@@ -321,12 +343,18 @@ void SaveStore::clear_contents() {
 
 void SaveStore::open(const std::string& file) {
   const bool closed_cleanly = !open_ || close();
-  clear_contents();
   name_ = file;
   file_ = dir_ / file;
   open_ = true;
   ++loads_;
   if (closed_cleanly) error_.clear();  // else the failed write-back stays reported
+  if (plain_name(file) && cache_is_current()) {
+    dirty_ = false;
+    return;  // the copy in memory is the file on disk
+  }
+  clear_contents();
+  cache_.reset();
+  ++file_reads_;
 
   const std::string kept_as_is = "; it is left as it is and changes are not saved";
   if (!plain_name(file)) {
@@ -336,7 +364,10 @@ void SaveStore::open(const std::string& file) {
   }
   // Non-blocking, so that a pipe put in place of the file cannot stall the game.
   const Fd fd(::open(file_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!fd.ok() && errno == ENOENT) return;  // a fresh start: all defaults
+  if (!fd.ok() && errno == ENOENT) {  // a fresh start: all defaults
+    cache_ = Cache{name_, std::nullopt};
+    return;
+  }
   struct stat st {};
   std::string text;
   if (!fd.ok() && errno == ELOOP) {
@@ -354,6 +385,7 @@ void SaveStore::open(const std::string& file) {
     return;
   } else {
     parse(text);
+    cache_ = Cache{name_, stamp_of(st)};
     return;
   }
   read_failure_ = error_;
@@ -491,7 +523,15 @@ bool SaveStore::close() {
   if (!open_) return true;
   const bool ok = !dirty_ || write_back();
   if (dirty_ && ok) ++writes_;
-  clear_contents();
+  // The copy is kept for the next open() while it is what the file holds: read cleanly, and
+  // either unchanged or written back. Anything else is read again.
+  if (!ok || !read_failure_.empty() || (damaged_text_ && !dirty_)) cache_.reset();
+  if (cache_) {
+    dirty_ = false;
+    damaged_text_.reset();
+  } else {
+    clear_contents();
+  }
   open_ = false;
   return ok;
 }
@@ -637,6 +677,10 @@ bool SaveStore::write_back() {
     return false;
   }
   sync_folder(dir.get());
+  struct stat st {};
+  const bool stamped = ::fstatat(dir.get(), name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  cache_ = Cache{name_, stamped ? stamp_of(st) : std::nullopt};
+  if (!cache_->stamp) cache_.reset();
   return true;
 }
 
@@ -647,6 +691,7 @@ bool SaveStore::remove(const std::string& file) {
     return false;
   }
   if (open_ && file == name_) clear_contents();
+  cache_.reset();
   // unlink removes a link itself, never what it points to.
   if (::unlink(target.c_str()) != 0 && errno != ENOENT) {
     error_ = "cannot delete " + target.string() + ": " + reason();

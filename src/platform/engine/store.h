@@ -2,7 +2,9 @@
 // The save store: INI files in the application's private folder.
 //
 // open() reads the whole file once; reads and writes work on that copy; close() writes it
-// back when something changed. Writing back never leaves a damaged file: the text goes to a
+// back when something changed. The copy stays in memory between accesses: open() reads the
+// file again only when it changed on disk (another inode, size, modification or change time,
+// to the nanosecond the file system keeps). Writing back never leaves a damaged file: the text goes to a
 // temporary file of its own (a fresh name, created exclusively, so copies of the game writing
 // at once never share one), every write and the close are checked, the file is synced and
 // renamed over the old one, and the folder is synced. On any failure the old file stays and
@@ -26,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <sys/types.h>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -74,10 +77,24 @@ class SaveStore {
   // Strict: the whole text must be a number.
   static bool parse_number(const std::string& text, double& out);
 
-  // Files loaded by open() (a missing one loads as empty) and written back by close(), since
-  // the store was made: tests count the file accesses with them.
+  // Accesses opened (open(), a missing file loads as empty) and written back by close(), since
+  // the store was made, and how many of the opens read the file from disk: tests count the
+  // file accesses with them.
   int loads() const { return loads_; }
   int writes() const { return writes_; }
+  int file_reads() const { return file_reads_; }
+
+  // One version of the file on disk.
+  struct FileStamp {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    time_t mtime_s;
+    long mtime_ns;
+    time_t ctime_s;
+    long ctime_ns;
+    bool operator==(const FileStamp&) const = default;
+  };
 
   // The steps of writing back; a test can make one of them fail with a given errno.
   // `set_aside` is the writing of the copy of a damaged file; it fails after half the bytes,
@@ -132,6 +149,15 @@ class SaveStore {
   int injected_errno_ = 0;
   int loads_ = 0;
   int writes_ = 0;
+  int file_reads_ = 0;
+  // What sections_ holds between accesses: the file of that name as it was when read or
+  // written back (no stamp: the file did not exist). Kept only while it is the whole truth.
+  struct Cache {
+    std::string name;
+    std::optional<FileStamp> stamp;
+  };
+  std::optional<Cache> cache_;
+  bool cache_is_current() const;
 };
 
 // MD5 of text taken as UTF-16 (little-endian code units of the UTF-8 input; U+FFFD for
