@@ -117,14 +117,7 @@ void OP::on_create() {
   GameState& s = g();
   world().create<OP_music>();
   level_play_number_add(ctx(), s.level);
-  s.bonus_string = "";
-  s.str_offset = 0;
-  s.pipe_str_offset = 0;
-  s.time_bonus_used = 0;
-  s.time_used_in_level = 0;
-  s.ruvo_number_combo = 0;
-  s.ruvo_time_all_combo = 0;
-  s.ruvo_time_in_combo = 0;
+  s.start_level();
   fit_screen();
   performance_chance = tuning::kPerformanceChances;
 
@@ -133,8 +126,6 @@ void OP::on_create() {
   rng().randomize();
   if (ctx().haptics != nullptr) ctx().haptics->stop_all();
   if (!s.classic_mode && ctx().draw != nullptr) draw().release_unused_textures();
-  s.GROUND_Y = tuning::kGroundY;
-  s.RUVO_VIEW_X = tuning::kRuvoViewX;
   set_theme();
   pipe_sprites(ctx());
   slot_sprites(ctx());
@@ -146,11 +137,7 @@ void OP::on_create() {
 
   s.max_heart = get_max_heart(s, s.level);
   s.heart = s.last_heart = s.last_heart2 = s.max_heart;
-  s.flash_alpha = 0;
-  s.frame_number = 0;
-  s.doles_x = 0;
   celzas = true;
-  s.kamera_shake_dist = 0;
 
   // The belt, lowered on tall views so that it stays at the bottom.
   double slot_y = s.GROUND_Y + tuning::kSlotBelowGround;
@@ -169,8 +156,6 @@ void OP::on_create() {
   s.FONT_starcount = assets().get(FONT_starcount);
   s.FONT_bonus_level = assets().get(FONT_bonus_level);
 
-  s.plant_active = false;
-  s.GROUND_Y = tuning::kGroundY;
   txt_so_close = true;
   txt_half = true;
   s.shine_x = rng().random(view().w);
