@@ -35,6 +35,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/level_tables.h"
+#include "shell/math_helpers.h"
 #include "shell/op_music.h"
 #include "shell/save_file.h"
 #include "shell/screen.h"
@@ -81,17 +82,6 @@ constexpr FontName FONT_bonus_level{"FONT_bonus_level"};
 
 // Classic mode's controller does not exist yet; asked for by name, it has none alive.
 constexpr std::string_view kClassicMode = "o_classic_mode";
-
-double degrees_sin(double degrees) {
-  return std::sin(degrees * std::numbers::pi / 180);
-}
-double degrees_cos(double degrees) {
-  return std::cos(degrees * std::numbers::pi / 180);
-}
-// Twice the angle whose sine is v, in degrees.
-double tilt_angle(double v) {
-  return std::asin(v) * 360 / std::numbers::pi;
-}
 
 // The display size that a change is judged by (the window's on desktops); a 0 counts as 1.
 ScreenSize display_size(const Device& device) {

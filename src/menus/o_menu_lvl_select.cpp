@@ -53,13 +53,6 @@ constexpr SoundName snd_theme_menu{"snd_theme_menu"};
 constexpr const char* kArrowPreferKey = "lvl_select_arrow_prefer";
 constexpr const char* kViewKey = "lvl_select_view";
 
-double degrees_sin(double d) {
-  return std::sin(d * std::numbers::pi / 180);
-}
-// Twice the angle whose sine is v, in degrees.
-double tilt_angle(double v) {
-  return std::asin(v) * 360 / std::numbers::pi;
-}
 // Steps v by at most `step` toward target.
 double approach(double v, double target, double step) {
   return v < target ? std::min(target, v + step) : std::max(target, v - step);
