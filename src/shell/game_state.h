@@ -30,17 +30,17 @@ namespace state {
 struct RunFacts {
   // clang-format off
   PP_FIELDS(
-      (Count, my_user_id),                                // 13-digit analytics id
-      (Count, play_number),                               // runs before this one
-      (Count, jatek_number),  // games started from the main menu, all runs ("jatek": game)
-      (Flag, landscape_enable, true),                     // landscape play allowed
-      (Flag, CALSSIC_ROTATE),                             // !landscape_enable
+      (Count, my_user_id),             // 13-digit analytics id
+      (Count, play_number),            // runs before this one
+      (Count, jatek_number),           // games started from the main menu, all runs ("jatek": game)
+      (Flag, landscape_enable, true),  // landscape play allowed
+      (Flag, CALSSIC_ROTATE),          // !landscape_enable
       (Flag, landscape),
       (Flag, landscape_prev),
       (Flag, tablet),
       (Number, splash_time, tuning::kSplashTimeAtStart),
       (Flag, go_to_lvl_select),
-      (Secret, HASH_PASSWORD, POBBIN_HASH_SALT))          // the digest salt, a build secret
+      (Secret, HASH_PASSWORD, POBBIN_HASH_SALT))  // the digest salt, a build secret
   // clang-format on
 };
 
@@ -80,7 +80,7 @@ struct Records {
   PP_FIELDS(
       (Count, best_level),
       (Count, temp_actual_level, 1),
-      (Number, lvl_select_view, 1),   // fractional while the map scrolls
+      (Number, lvl_select_view, 1),  // fractional while the map scrolls
       (Flag, fly_enable),
       (Flag, bonus_hand, true),
       (Count, classic_point_record))
@@ -107,7 +107,7 @@ struct BonusRecords {
   // clang-format off
   PP_FIELDS(
       (Count, bonus_stars),
-      (Number, bonus_time, -1),                            // date-time the bonus level opens
+      (Number, bonus_time, -1),  // date-time the bonus level opens
       (Text, bonus_bomb, "waiting"),
       (Text, bonus_abird, "waiting"),
       (Text, bonus_tnt, "waiting"),
@@ -153,8 +153,8 @@ struct RunMemory {
       (Count, abird_miss),
       (Count, tut_first_abird_num),
       (Count, tnt_miss),
-      (Count, rock_number),            // rocks thrown
-      (Count, rock_talalt),            // rocks that hit ("talalt": hit)
+      (Count, rock_number),  // rocks thrown
+      (Count, rock_talalt),  // rocks that hit ("talalt": hit)
       (Flag, easter_dude, true))
   // clang-format on
 };
@@ -163,7 +163,7 @@ struct RunMemory {
 struct LevelChoice {
   // clang-format off
   PP_FIELDS(
-      (Count, level, -999),  // -999 none yet, 0 the bonus level, 1 to 12 the map's levels
+      (Count, level, -999),    // -999 none yet, 0 the bonus level, 1 to 12 the map's levels
       (Count, menu_autostart),
       (Flag, classic_mode),
       (Flag, classic_wait_for_action),
@@ -187,7 +187,7 @@ struct LevelRun {
   PP_FIELDS(
       (Number, time_used_in_level),
       (Count, time_bonus_used),
-      (Number, max_heart, 1),        // hearts
+      (Number, max_heart, 1),       // hearts
       (Number, heart, 1),
       (Number, last_heart, 1),
       (Number, last_heart2, 1),
@@ -195,7 +195,7 @@ struct LevelRun {
       (Count, ruvo_time_all_combo),
       (Count, ruvo_time_in_combo),
       (Number, flash_alpha),
-      (Number, kamera_shake_dist),   // pixels
+      (Number, kamera_shake_dist),  // pixels
       (Count, frame_number))
   // clang-format on
 };
@@ -206,7 +206,7 @@ struct RunSignals {
   PP_FIELDS(
       (Number, fly_warning_y),
       (Count, fly_warning_ido),
-      (Count, pipepass))         // frames the gate-pass sound stays muted
+      (Count, pipepass))  // frames the gate-pass sound stays muted
   // clang-format on
 };
 
@@ -228,8 +228,8 @@ struct ViewGeometry {
       (Number, view_y),
       (Number, GROUND_Y, tuning::kGroundY),
       (Number, RUVO_VIEW_X, tuning::kRuvoViewX),
-      (Number, doles, 0.18),                      // vertical tilt-parallax factor ("doles": tilt)
-      (Number, doles_x))                          // horizontal tilt-parallax factor
+      (Number, doles, 0.18),  // vertical tilt-parallax factor ("doles": tilt)
+      (Number, doles_x))      // horizontal tilt-parallax factor
   // clang-format on
 };
 
@@ -269,10 +269,10 @@ struct Theme {
 struct Belt {
   // clang-format off
   PP_FIELDS(
-      (Number, slot_speed, tuning::kSlotSpeed),                // pixels per frame
+      (Number, slot_speed, tuning::kSlotSpeed),    // pixels per frame
       (Count, str_offset),
       (Text, bonus_string),
-      (Number, item_offset, tuning::kItemOffset),              // pixels
+      (Number, item_offset, tuning::kItemOffset),  // pixels
       (Number, item_time),
       (Flag, plant_active),
       (Number, TOMATO_EXP_ttl),
@@ -289,8 +289,8 @@ struct BonusLevel {
   PP_FIELDS(
       (Text, bonus_pipe_string_up, "nnn"),
       (Text, bonus_pipe_string_down, "nnn"),
-      (Number, bonus_fly_time_min, -1),       // seconds; -1 no flies
-      (Number, bonus_fly_time_max, -1),       // seconds; -1 no flies
+      (Number, bonus_fly_time_min, -1),  // seconds; -1 no flies
+      (Number, bonus_fly_time_max, -1),  // seconds; -1 no flies
       (Count, bonus_type_id))
   // clang-format on
 };
@@ -315,7 +315,7 @@ struct Damage {
 struct Music {
   // clang-format off
   PP_FIELDS(
-      (Sound, music_snd),                                // the music track playing now
+      (Sound, music_snd),  // the music track playing now
       (Sound, snd_music_theme),
       (Sound, snd_music_theme_intro),
       (Number, snd_music_volume, tuning::kMusicVolume),
@@ -328,8 +328,8 @@ struct Music {
 struct Ads {
   // clang-format off
   PP_FIELDS(
-      (Number, last_ads),               // date-time
-      (Number, last_ads_shw),           // date-time
+      (Number, last_ads),      // date-time
+      (Number, last_ads_shw),  // date-time
       (Count, ads_show_number, 1),
       (Count, ads_show_number_all, 1),
       (Flag, video_plus_star_enable))
