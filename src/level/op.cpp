@@ -35,6 +35,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/level_tables.h"
+#include "shell/math_helpers.h"
 #include "shell/op_music.h"
 #include "shell/save_file.h"
 #include "shell/screen.h"
@@ -82,17 +83,6 @@ constexpr FontName FONT_bonus_level{"FONT_bonus_level"};
 // Classic mode's controller does not exist yet; asked for by name, it has none alive.
 constexpr std::string_view kClassicMode = "o_classic_mode";
 
-double degrees_sin(double degrees) {
-  return std::sin(degrees * std::numbers::pi / 180);
-}
-double degrees_cos(double degrees) {
-  return std::cos(degrees * std::numbers::pi / 180);
-}
-// Twice the angle whose sine is v, in degrees.
-double tilt_angle(double v) {
-  return std::asin(v) * 360 / std::numbers::pi;
-}
-
 // The display size that a change is judged by (the window's on desktops); a 0 counts as 1.
 ScreenSize display_size(const Device& device) {
   const DeviceFacts& facts = device.facts();
@@ -118,14 +108,7 @@ void OP::on_create() {
   SaveAccess file(ctx());  // the start's play count, written and read back: one access
   world().create<OP_music>();
   level_play_number_add(ctx(), s.level);
-  s.bonus_string = "";
-  s.str_offset = 0;
-  s.pipe_str_offset = 0;
-  s.time_bonus_used = 0;
-  s.time_used_in_level = 0;
-  s.ruvo_number_combo = 0;
-  s.ruvo_time_all_combo = 0;
-  s.ruvo_time_in_combo = 0;
+  s.start_level();
   fit_screen();
   performance_chance = tuning::kPerformanceChances;
 
@@ -134,8 +117,6 @@ void OP::on_create() {
   rng().randomize();
   if (ctx().haptics != nullptr) ctx().haptics->stop_all();
   if (!s.classic_mode && ctx().draw != nullptr) draw().release_unused_textures();
-  s.GROUND_Y = tuning::kGroundY;
-  s.RUVO_VIEW_X = tuning::kRuvoViewX;
   set_theme();
   pipe_sprites(ctx());
   slot_sprites(ctx());
@@ -147,11 +128,7 @@ void OP::on_create() {
 
   s.max_heart = get_max_heart(s, s.level);
   s.heart = s.last_heart = s.last_heart2 = s.max_heart;
-  s.flash_alpha = 0;
-  s.frame_number = 0;
-  s.doles_x = 0;
   celzas = true;
-  s.kamera_shake_dist = 0;
 
   // The belt, lowered on tall views so that it stays at the bottom.
   double slot_y = s.GROUND_Y + tuning::kSlotBelowGround;
@@ -170,8 +147,6 @@ void OP::on_create() {
   s.FONT_starcount = assets().get(FONT_starcount);
   s.FONT_bonus_level = assets().get(FONT_bonus_level);
 
-  s.plant_active = false;
-  s.GROUND_Y = tuning::kGroundY;
   txt_so_close = true;
   txt_half = true;
   s.shine_x = rng().random(view().w);

@@ -50,13 +50,6 @@ constexpr SoundName snd_buttons{"snd_buttons"};
 constexpr SoundName snd_theme_menu_intro{"snd_theme_menu_intro"};
 constexpr SoundName snd_theme_menu{"snd_theme_menu"};
 
-double degrees_sin(double d) {
-  return std::sin(d * std::numbers::pi / 180);
-}
-// Twice the angle whose sine is v, in degrees.
-double tilt_angle(double v) {
-  return std::asin(v) * 360 / std::numbers::pi;
-}
 // Steps v by at most `step` toward target.
 double approach(double v, double target, double step) {
   return v < target ? std::min(target, v + step) : std::max(target, v - step);

@@ -1,7 +1,8 @@
 #pragma once
 // Small pure helpers shared across the game: hex colours, the strict point-in-rectangle test
-// of buttons, degrees to radians, angle differences, shaping and easing curves, and polyline
-// smoothing.
+// of buttons, degrees to radians, trigonometry in degrees, angle differences, shaping and
+// easing curves, and polyline smoothing.
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -19,6 +20,18 @@ Color make_color_hex(const std::string& text);
 bool rect_contains_point(double x, double y, double w, double h, double px, double py);
 // Degrees to radians: multiply by it.
 inline constexpr double kRadPerDeg = std::numbers::pi / 180;
+// Sine and cosine of an angle in degrees. Computed as deg * pi / 180, not deg * kRadPerDeg:
+// the two round differently, and replays depend on the last bit.
+inline double degrees_sin(double deg) {
+  return std::sin(deg * std::numbers::pi / 180);
+}
+inline double degrees_cos(double deg) {
+  return std::cos(deg * std::numbers::pi / 180);
+}
+// Twice the angle whose sine is v, in degrees: how the tilt parallax reads a tilt.
+inline double tilt_angle(double v) {
+  return std::asin(v) * 360 / std::numbers::pi;
+}
 // The shortest turn from b to a in degrees, in [-180, 180); counter-clockwise is positive.
 double angle_delta(double a, double b);
 // A shallow bowl over x in [0, 1] (clamped): 0.25 at the ends, 0 in the middle.

@@ -109,8 +109,6 @@ void o_init::on_create() {
   s.classic_mode = s.classic_wait_for_action = s.fruit_ninja_map = false;
   s.slot_speed = tuning::kSlotSpeed;
   s.tut_first_abird_num = 0;
-  s.GROUND_Y = tuning::kGroundY;
-  s.RUVO_VIEW_X = tuning::kRuvoViewX;
   // The screen must not dim or lock while the game runs, and a double tap is no right click.
   device.disable_double_tap_secondary_click();
   device.disable_screen_dimming();

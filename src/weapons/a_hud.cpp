@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "level/o_time_plus.h"
+#include "level/op.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -114,6 +115,11 @@ void a_hud::picked() {
   play_sound(ctx(), assets().get(snd_weaponselect), tuning::kWeaponSelectPriority);
   flash_slot();
   destroy();
+}
+
+void a_hud::hold_weapon() {
+  set_aiming(world(), true);
+  picked();
 }
 
 double a_hud::draw_block_item(SpriteId sprite, double frame, double time_sin) {

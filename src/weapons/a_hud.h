@@ -35,12 +35,23 @@ struct a_hud : kind<a_hud> {
   void flash_slot();
   // A weapon taken: the select sound, the slot's flash, and the item leaves the belt.
   void picked();
+  // A weapon item's tap (bomb, TNT, slingshot bird): the weapon is held where the item was,
+  // the level stops taking taps as aims while it is held, and the item is picked.
+  template <class Held>
+  void pick_weapon() {
+    if (!tapped(true)) return;
+    world().create<Held>(x, y);
+    hold_weapon();
+  }
   // Block world: the item bobs over its shadow by its clock time_sin, both tinted by the
   // dungeon. Returns the y it was drawn at.
   double draw_block_item(SpriteId sprite, double frame, double time_sin);
   // Block world: an item is darker on the dungeon's entry and exit pieces and darker still
   // inside, by the slot under it; white elsewhere.
   Color dungeon_tint() const;
+
+  // The part of pick_weapon() after the weapon is made.
+  void hold_weapon();
 
   // A taken plant item follows its slot by its own rules, so the base leaves it be.
   bool rides_own_way = false;

@@ -158,6 +158,17 @@ void o_particle3::on_draw() {
 
 // ---- Dust and impact puffs ----
 
+void a_puff::on_step() {
+  x += x_speed;
+  y += y_speed;
+  img += tuning::kPuffStep;
+  if (img >= tuning::kPuffFrames) destroy();
+}
+
+void a_puff::on_draw() {
+  draw().sprite(assets().get(s_explosion), img, x, y, scale, scale, rot);
+}
+
 void o_smoke_1::on_create() {
   parallax = true;
   Random& r = rng();
@@ -169,16 +180,6 @@ void o_smoke_1::on_create() {
   rot = quarter_turn(r);
 }
 
-void o_smoke_1::on_step() {
-  x += x_speed;
-  y += y_speed;
-  img += tuning::kPuffStep;
-  if (img >= tuning::kPuffFrames) destroy();
-}
-
-void o_smoke_1::on_draw() {
-  draw().sprite(assets().get(s_explosion), img, x, y, scale, scale, rot);
-}
 
 void o_smoke_explosion::on_create() {
   parallax = true;
@@ -189,16 +190,6 @@ void o_smoke_explosion::on_create() {
   rot = quarter_turn(r);
 }
 
-void o_smoke_explosion::on_step() {
-  x += x_speed;
-  y += y_speed;
-  img += tuning::kPuffStep;
-  if (img >= tuning::kPuffFrames) destroy();
-}
-
-void o_smoke_explosion::on_draw() {
-  draw().sprite(assets().get(s_explosion), img, x, y, scale, scale, rot);
-}
 
 // ---- Splash and smack ----
 

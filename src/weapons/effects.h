@@ -6,8 +6,8 @@
 //   o_vase_par, o_vase_smoke  shards and the puff of a broken vase
 //   o_particle2               a rock fragment (the rock's hit)
 //   o_particle3               a tomato drip (the splat on the bird)
-//   o_smoke_1                 ground dust under a falling pipe piece
-//   o_smoke_explosion         the puff where the bird struck a pipe
+//   o_smoke_1                 ground dust under a falling pipe piece    } both an a_puff
+//   o_smoke_explosion         the puff where the bird struck a pipe     }
 //   o_csobban                 a falling piece's splash on the ocean level ("csobban": splashes)
 //   o_slap_anim               the smack where a falling piece struck the bird
 //   o_haptic_off              the end of a haptic pulse
@@ -72,26 +72,29 @@ struct o_particle3 final : kind<o_particle3> {
   void on_draw();
 };
 
-struct o_smoke_1 final : kind<o_smoke_1> {
-  static constexpr std::string_view kName = "o_smoke_1";
+// A puff of the explosion sprite that drifts, plays its frames at half speed and goes: the
+// ground's dust (o_smoke_1) and a hit's impact smoke (o_smoke_explosion) differ only in where
+// they start and how they spread.
+struct a_puff : kind<a_puff> {
+  static constexpr std::string_view kName = "a_puff";
   PP_FIELDS((Number, rot),  // a multiple of 90
             (Number, x_speed),
             (Number, y_speed),
             (Number, img),  // puff frame, +0.5 per frame; gone at 16
             (Number, scale, 1))
 
-  void on_create();
   void on_step();
   void on_draw();
 };
 
-struct o_smoke_explosion final : kind<o_smoke_explosion> {
-  static constexpr std::string_view kName = "o_smoke_explosion";
-  PP_FIELDS((Number, rot), (Number, x_speed), (Number, y_speed), (Number, img), (Number, scale, 1))
-
+struct o_smoke_1 final : kind<o_smoke_1, a_puff> {
+  static constexpr std::string_view kName = "o_smoke_1";
   void on_create();
-  void on_step();
-  void on_draw();
+};
+
+struct o_smoke_explosion final : kind<o_smoke_explosion, a_puff> {
+  static constexpr std::string_view kName = "o_smoke_explosion";
+  void on_create();
 };
 
 struct o_csobban final : kind<o_csobban> {

@@ -36,12 +36,6 @@ constexpr SoundName kCries[] = {SoundName{"snd_jetbird1"}, SoundName{"snd_jetbir
 
 constexpr int kTrailTimer = 0;
 
-double dcos(double deg) {
-  return std::cos(deg * std::numbers::pi / 180);
-}
-double dsin(double deg) {
-  return std::sin(deg * std::numbers::pi / 180);
-}
 
 }  // namespace
 
@@ -69,10 +63,7 @@ void plant_blast_hits_slingshot_birds(World& world, double x, double y) {
 // ---- o_abird_hud ----
 
 void o_abird_hud::on_pointer_pressed() {
-  if (!tapped(true)) return;
-  world().create<o_abird>(x, y);
-  set_aiming(world(), true);
-  picked();
+  pick_weapon<o_abird>();
 }
 
 void o_abird_hud::on_draw() {
@@ -182,7 +173,7 @@ void o_abird::draw_hint() {
   draw().sprite(assets().get(s_tutorial_abird_b), 0, cel_x, cel_y, sc, sc, 0, kWhite, alpha);
   for (int i = 0; i < 4; ++i) {
     const double a = 90.0 * i;
-    draw().sprite(assets().get(s_tutorial_arrow), i, cel_x + tav * dcos(a), cel_y - tav * dsin(a),
+    draw().sprite(assets().get(s_tutorial_arrow), i, cel_x + tav * degrees_cos(a), cel_y - tav * degrees_sin(a),
                   sc, sc, a, kWhite, alpha);
   }
 }
@@ -221,10 +212,10 @@ void o_abird_ruvo::add_trail_section(double cx, double cy, double fade) {
 
 void o_abird_ruvo::set_trail_section(size_t i, double cx, double cy, double opacity) {
   const double w = tuning::kAbirdTrailHalfWidth;
-  s_x[i] = cx + w * dcos(d_dir + 90);
-  s_y[i] = cy - w * dsin(d_dir + 90);
-  s_x2[i] = cx + w * dcos(d_dir - 90);
-  s_y2[i] = cy - w * dsin(d_dir - 90);
+  s_x[i] = cx + w * degrees_cos(d_dir + 90);
+  s_y[i] = cy - w * degrees_sin(d_dir + 90);
+  s_x2[i] = cx + w * degrees_cos(d_dir - 90);
+  s_y2[i] = cy - w * degrees_sin(d_dir - 90);
   alp[i] = opacity;
 }
 
@@ -311,8 +302,8 @@ void o_abird_ruvo::draw_trail() {
   if (a <= 0) return;
   const double w = tuning::kAbirdTrailHalfWidth;
   draw().quad(corner(s_x[n], s_y[n], a), corner(s_x2[n], s_y2[n], a),
-              corner(x + w * dcos(d_dir - 90), y - w * dsin(d_dir - 90), a),
-              corner(x + w * dcos(d_dir + 90), y - w * dsin(d_dir + 90), a));
+              corner(x + w * degrees_cos(d_dir - 90), y - w * degrees_sin(d_dir - 90), a),
+              corner(x + w * degrees_cos(d_dir + 90), y - w * degrees_sin(d_dir + 90), a));
 }
 
 }  // namespace pp

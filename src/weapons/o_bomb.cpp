@@ -61,10 +61,7 @@ void o_bomb_hud::on_step() {
 }
 
 void o_bomb_hud::on_pointer_pressed() {
-  if (!tapped(true)) return;
-  world().create<o_bomb>(x, y);
-  set_aiming(world(), true);
-  picked();
+  pick_weapon<o_bomb>();
 }
 
 void o_bomb_hud::on_draw() {

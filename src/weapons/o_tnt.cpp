@@ -77,10 +77,7 @@ void end_tnt_tutorial(World&) {}
 // ---- o_tnt_hud ----
 
 void o_tnt_hud::on_pointer_pressed() {
-  if (!tapped(true)) return;
-  world().create<o_tnt>(x, y);
-  set_aiming(world(), true);
-  picked();
+  pick_weapon<o_tnt>();
 }
 
 void o_tnt_hud::on_draw() {

@@ -87,5 +87,53 @@ TEST_F(GameStateDump, FlagsAndCountsAreWholeNumbers) {
   EXPECT_EQ(state.at("HASH_PASSWORD"), "(hidden)");
 }
 
+// A level start gives the level run its first values again and keeps what runs on across
+// levels: the clock the menus set, warnings in flight, the theme's darkening, the records.
+TEST(GameStateLevelStart, ResetsTheLevelRunAndKeepsTheRest) {
+  GameState s;
+  s.frame_number = 900;
+  s.heart = 0.5;
+  s.flash_alpha = 1;
+  s.kamera_shake_dist = 30;
+  s.time_used_in_level = 40;
+  s.pipe_str_offset = 7;
+  s.str_offset = 5;
+  s.bonus_string = "bbb";
+  s.plant_active = true;
+  s.doles_x = 3;
+  s.GROUND_Y = 1;
+  s.timeleft = 33;
+  s.fly_warning_ido = 4;
+  s.pipepass = 2;
+  s.dungeon_percent = 0.5;
+  s.slot_speed = -7;
+  s.stat_rock = 12;
+  s.level = 3;
+
+  s.start_level();
+
+  const GameState first;
+  EXPECT_EQ(s.frame_number, 0);
+  EXPECT_EQ(s.heart, first.heart);
+  EXPECT_EQ(s.flash_alpha, 0);
+  EXPECT_EQ(s.kamera_shake_dist, 0);
+  EXPECT_EQ(s.time_used_in_level, 0);
+  EXPECT_EQ(s.pipe_str_offset, 0);
+  EXPECT_EQ(s.str_offset, 0);
+  EXPECT_EQ(s.bonus_string, "");
+  EXPECT_FALSE(s.plant_active);
+  EXPECT_EQ(s.doles_x, 0);
+  EXPECT_EQ(s.doles, first.doles);
+  EXPECT_EQ(s.GROUND_Y, first.GROUND_Y);
+
+  EXPECT_EQ(s.timeleft, 33);
+  EXPECT_EQ(s.fly_warning_ido, 4);
+  EXPECT_EQ(s.pipepass, 2);
+  EXPECT_EQ(s.dungeon_percent, 0.5);
+  EXPECT_EQ(s.slot_speed, -7);
+  EXPECT_EQ(s.stat_rock, 12);
+  EXPECT_EQ(s.level, 3);
+}
+
 }  // namespace
 }  // namespace pp

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
+#include <string>
 
 #include "platform/engine/context.h"
 #include "platform/engine/input.h"
@@ -44,6 +46,20 @@ KindId Kinds::add(std::string_view name, KindId parent, uint32_t handlers) {
   for (KindId a : t[parent].lineage) k.lineage.push_back(a);
   t.push_back(std::move(k));
   return t.back().id;
+}
+
+bool Kinds::declare(std::string_view name, std::string_view type_name) {
+  // Runs during static initialisation: the table is made on first use like kind_table().
+  static std::map<std::string, std::string, std::less<>> owners;
+  const auto [it, fresh] = owners.try_emplace(std::string(name), type_name);
+  if (!fresh && it->second != type_name) {
+    std::fprintf(stderr,
+                 "two entity kinds are named \"%s\": %s and %s (each kind needs its own kName)\n",
+                 it->first.c_str(), it->second.c_str(), std::string(type_name).c_str());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);  // before main(): nothing has been started that needs ending
+  }
+  return true;
 }
 
 const KindInfo& Kinds::info(KindId id) {

@@ -63,6 +63,9 @@ struct KindInfo {
 class Kinds {
  public:
   static KindId add(std::string_view name, KindId parent, uint32_t handlers);
+  // Claims a kind's name for the type called type_name; a second type claiming a taken name
+  // stops the program with both type names. Every kind claims its name at program start.
+  static bool declare(std::string_view name, std::string_view type_name);
   static const KindInfo& info(KindId id);
   static size_t size();
   // kEntityKind when unknown; only the root is called "entity".
@@ -98,6 +101,15 @@ class EntityRef {
 namespace detail {
 template <class>
 inline constexpr bool always_false = false;
+// The C++ name of T, as the compiler spells it ("pp::o_tnt").
+template <class T>
+constexpr std::string_view type_name() {
+  // "... [with T = pp::o_tnt; ...]" (GCC) or "... [T = pp::o_tnt]" (Clang)
+  const std::string_view f = __PRETTY_FUNCTION__;
+  const size_t start = f.find("T = ") + 4;
+  const size_t end = f.find_first_of(";]", start);
+  return f.substr(start, end - start);
+}
 // Stops a debug build where an empty handle was dereferenced.
 [[noreturn]] void empty_handle_used(std::string_view kind);
 }  // namespace detail
@@ -268,6 +280,7 @@ class kind : public Base {
                   "every kind declares its own name, not its base's: static constexpr "
                   "std::string_view kName = \"...\";");
     static const KindId id = Kinds::add(Self::kName, Base::kind_id(), handler_mask());
+    (void)declared_;  // makes every kind that is used declare its name at program start
     return id;
   }
 
@@ -293,7 +306,8 @@ class kind : public Base {
 
  private:
   // True when Self declares the handler itself. A member of a handler's name that is not
-  // exactly the table's signature would never be called, so it does not compile.
+  // exactly the table's signature would never be called, so it does not compile; noexcept
+  // changes nothing about the call, so it is accepted.
 #define PP_HANDLER_OWN(name, params, args)                                                         \
   static constexpr bool own_##name() {                                                             \
     if constexpr (requires {                                                                       \
@@ -302,7 +316,8 @@ class kind : public Base {
       return false;                                                                                \
     } else {                                                                                       \
       constexpr bool exact = requires {                                                            \
-        requires std::is_same_v<decltype(&Self::name), void(Self::*) params>;                      \
+        requires std::is_same_v<decltype(&Self::name), void(Self::*) params> ||                    \
+                     std::is_same_v<decltype(&Self::name), void(Self::*) params noexcept>;         \
       };                                                                                           \
       static_assert(exact, #name " must be declared exactly as: void " #name #params               \
                                  " (public; not const, static, overloaded or returning a value)"); \
@@ -323,6 +338,10 @@ class kind : public Base {
   Self* self() {
     return static_cast<Self*>(this);
   }
+
+  // Run before main(), so that a name taken twice stops the program at once, not when a
+  // query by name first meets the wrong kind. Ids are still given on first use.
+  inline static const bool declared_ = Kinds::declare(Self::kName, detail::type_name<Self>());
 };
 
 }  // namespace pp

@@ -4,7 +4,8 @@
 // Each line is X(name, parameters, arguments). From it entity.h makes the handler's bit, the
 // default that does nothing, the framework's entry point run_<name>, the base-first chain in
 // kind<> and the compile-time check of a kind's declaration. docs/ARCHITECTURE.md ("The
-// frame") says when each runs; World::frame() runs the phases.
+// frame") says when each runs; World::frame() runs the phases. cmake/check_handlers.cmake
+// reads the names below: a `void on_...(` member that is not one of them fails the build.
 #include <cstdint>
 #include <string>
 

@@ -42,6 +42,17 @@ struct t_other final : kind<t_other> {
   static constexpr std::string_view kName = "t_other";
 };
 
+// noexcept handlers, in a base and in a derived kind.
+struct t_noexcept : kind<t_noexcept> {
+  static constexpr std::string_view kName = "t_noexcept";
+  void on_create() noexcept { note("n", "create"); }
+  void on_timer(int n) noexcept { note("n", ("timer" + std::to_string(n)).c_str()); }
+};
+struct t_noexcept_child final : kind<t_noexcept_child, t_noexcept> {
+  static constexpr std::string_view kName = "t_noexcept_child";
+  void on_step() noexcept { note("n", "child.step"); }
+};
+
 // Records every phase it sees, to check the frame's order.
 struct t_phases final : kind<t_phases> {
   static constexpr std::string_view kName = "t_phases";
@@ -167,6 +178,20 @@ TEST_F(WorldTest, HandlerMasksFollowTheChain) {
   EXPECT_EQ(Kinds::info(t_other::kind_id()).handlers, 0u);
   EXPECT_TRUE(Kinds::is_a(t_leaf::kind_id(), t_base::kind_id()));
   EXPECT_FALSE(Kinds::is_a(t_base::kind_id(), t_leaf::kind_id()));
+}
+
+TEST_F(WorldTest, NoexceptHandlersRunLikeAnyOther) {
+  g_log.clear();
+  world.create<t_noexcept_child>().get()->set_timer(1, 1);
+  step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"n:create", "n:timer1", "n:child.step"}));
+}
+
+TEST(KindsDeathTest, ANameTakenByAnotherTypeStopsWithBothTypeNames) {
+  EXPECT_TRUE(Kinds::declare("t_claimed", "pp::t_first"));
+  EXPECT_TRUE(Kinds::declare("t_claimed", "pp::t_first"));  // the same type again is no clash
+  EXPECT_DEATH(Kinds::declare("t_claimed", "pp::t_second"),
+               "two entity kinds are named \"t_claimed\": pp::t_first and pp::t_second");
 }
 
 // ---- The frame's order ----

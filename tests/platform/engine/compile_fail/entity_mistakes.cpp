@@ -16,7 +16,7 @@ struct o_a : kind<o_a> {
 };
 struct o_a_child final : kind<o_a_child, o_a> {
   static constexpr std::string_view kName = "o_a_child";
-  void on_step() {}
+  void on_step() noexcept {}  // noexcept is accepted
 };
 struct o_b final : kind<o_b> {
   static constexpr std::string_view kName = "o_b";
