@@ -684,6 +684,9 @@ void App::frame() {
 }
 
 void App::pace() {
+#ifdef __EMSCRIPTEN__
+  return;  // the browser's frame callback paces; sleeping here would freeze the page
+#endif
   if (options_.headless || options_.bench || loop_.target_fps >= 3000) return;
   auto& next = next_frame_;
   if (next == std::chrono::steady_clock::time_point{}) next = std::chrono::steady_clock::now();

@@ -52,6 +52,8 @@ class App {
   // state dumps, presentation, audio, clock.
   void frame();
   bool done() const;
+  // After the last frame: the end-of-run reports; false when one of them failed.
+  bool finish();
 
   Ctx& ctx() { return ctx_; }
   World& world() { return world_; }
@@ -80,7 +82,6 @@ class App {
   // A report, screenshot or recording that could not be written: said at once, and the run
   // fails at its end.
   void report_failed(const std::string& what);
-  bool finish();
   // The inspector's document; false when the file cannot be written.
   bool write_dump_state(const std::filesystem::path& file) const;
   Inspected inspected() const { return {game_, world_, view_, assets_}; }
@@ -137,5 +138,9 @@ class App {
 
 // main(): parses the command line and runs the game, or the benchmark.
 int run_main(int argc, char** argv, Game& game);
+#ifdef __EMSCRIPTEN__
+// The browser's loop (browser.cpp): returns at once, the page calls back for every frame.
+int run_in_browser(std::unique_ptr<App> app);
+#endif
 
 }  // namespace pp

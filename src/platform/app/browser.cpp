@@ -1,0 +1,81 @@
+// The program's loop in a web page. A page may not block: the browser calls step() once per
+// display refresh, and step() runs the frames that are due. The App lives on the heap until
+// the run ends, and is then destroyed so that the reports are flushed and closed.
+#ifdef __EMSCRIPTEN__
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "platform/app/app.h"
+
+namespace pp {
+
+namespace {
+
+constexpr double kBatchMillisMax = 12;  // a run on the virtual clock yields to the page after this
+constexpr double kLateFramesMax = 3;    // further behind than this, the game does not catch up
+
+struct BrowserRun {
+  std::unique_ptr<App> app;
+  double next_due_ms = 0;
+  bool virtual_clock = false;
+};
+
+BrowserRun* g_run = nullptr;  // the page runs one game
+
+void end_run(int code) {
+  emscripten_cancel_main_loop();
+  g_run->app.reset();
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  delete g_run;
+  g_run = nullptr;
+  EM_ASM({ if (Module.pobbinExited) Module.pobbinExited($0); }, code);
+}
+
+void step() {
+  App& app = *g_run->app;
+  const double now = emscripten_get_now();
+  if (g_run->virtual_clock) {
+    // Headless: frames as fast as the page allows, the clock advancing by the frame.
+    while (!app.done() && emscripten_get_now() - now < kBatchMillisMax) app.frame();
+  } else {
+    const double period = 1000.0 / std::max(1.0, app.ctx().loop->target_fps);
+    if (now < g_run->next_due_ms) return;
+    app.frame();
+    g_run->next_due_ms += period;
+    if (g_run->next_due_ms < now - kLateFramesMax * period) g_run->next_due_ms = now + period;
+  }
+  if (app.done()) end_run(app.finish() ? 0 : 1);
+}
+
+// A hidden tab gets no frame callbacks: one frame now lets the game see the pause.
+EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+  if (g_run && e->hidden && !g_run->virtual_clock && !g_run->app->done()) g_run->app->frame();
+  if (g_run && !e->hidden) g_run->next_due_ms = emscripten_get_now();
+  return EM_FALSE;
+}
+
+}  // namespace
+
+int run_in_browser(std::unique_ptr<App> app) {
+  if (!app->setup()) {
+    std::cerr << "pobbin: " << app->error() << "\n";
+    EM_ASM({ if (Module.pobbinExited) Module.pobbinExited(1); });
+    return 1;
+  }
+  g_run = new BrowserRun{std::move(app), emscripten_get_now(), false};
+  g_run->virtual_clock = g_run->app->options().headless;
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, on_visibility);
+  EM_ASM({ if (Module.pobbinStarted) Module.pobbinStarted(); });
+  emscripten_set_main_loop(step, 0, 1);  // does not return
+  return 0;
+}
+
+}  // namespace pp
+
+#endif  // __EMSCRIPTEN__
