@@ -35,16 +35,26 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
 
 # Exceptions are caught only when every part is built and linked with them.
 add_compile_options(-fexceptions)
+# Clang does not know GCC's -Wno-restrict among the shared warnings.
+add_compile_options(-Wno-unknown-warning-option)
 add_link_options(-fexceptions)
 
 # Links the program as build/web/pobbin.js, .wasm and .data, and writes the page beside it.
 function(pobbin_web_page target)
   set(out ${CMAKE_BINARY_DIR})
+  # The commit --version names, as in the desktop build (cmake/packaging.cmake).
+  add_custom_target(pobbin_commit
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DOUT=${CMAKE_BINARY_DIR}/generated/pobbin_commit.h
+            -DCOMMIT= -P ${CMAKE_SOURCE_DIR}/cmake/pobbin_commit.cmake
+    BYPRODUCTS ${CMAKE_BINARY_DIR}/generated/pobbin_commit.h
+    VERBATIM)
+  target_include_directories(pobbin_app PRIVATE ${CMAKE_BINARY_DIR}/generated)
+  add_dependencies(pobbin_app pobbin_commit)
   # SDL built outside emscripten's ports needs the JS helpers the port would add.
   set(js_funcs ${CMAKE_BINARY_DIR}/web_library_funcs.json)
   file(WRITE ${js_funcs} "[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
   target_link_options(${target} PRIVATE
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sSTACK_SIZE=1048576
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
     -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"callMain\"]"

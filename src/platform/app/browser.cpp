@@ -11,6 +11,9 @@
 
 #include "platform/app/app.h"
 
+// EM_ASM names its arguments $0, $1 ...
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+
 namespace pp {
 
 namespace {
