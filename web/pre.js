@@ -41,6 +41,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // file, and IDBFS stores a sync in one transaction (a reload keeps the old or the new).
   var syncing = false, again = false;
   function syncSave() {
+    Module.pobbinSaveSyncing = true;
     if (syncing) {
       again = true;
       return;
@@ -48,6 +49,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     syncing = true;
     FS.syncfs(false, function (err) {
       syncing = false;
+      Module.pobbinSaveSyncing = again;
       if (err) console.error('pobbin: cannot store the save in the browser: ' + err);
       Module.pobbinSaveSyncs = (Module.pobbinSaveSyncs || 0) + 1;
       if (again) {

@@ -129,6 +129,7 @@ class App {
   std::chrono::steady_clock::time_point next_frame_{};  // when the next frame is due
   bool reports_failed_ = false;
   bool sdl_events_ = false;  // a real window feeds input
+  std::optional<int64_t> first_finger_;  // the touch that plays, while it is down
   bool level_applied_ = false;  // --level has pressed its key
   std::vector<PointerEvent> autoplay_events_;
   bool autoplay_holding_ = false;  // the pointer is down by the game's player, not a person's

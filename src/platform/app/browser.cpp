@@ -25,7 +25,15 @@ struct BrowserRun {
   std::unique_ptr<App> app;
   double next_due_ms = 0;
   bool virtual_clock = false;
+  int64_t frames = 0;  // run so far
 };
+
+// The page may act just before a frame (the test driver's touches land on exact frames).
+void run_frame(BrowserRun& run) {
+  EM_ASM({ if (Module.pobbinBeforeFrame) Module.pobbinBeforeFrame($0); }, static_cast<double>(run.frames));
+  run.app->frame();
+  ++run.frames;
+}
 
 BrowserRun* g_run = nullptr;  // the page runs one game
 
@@ -45,11 +53,11 @@ void step() {
   const double now = emscripten_get_now();
   if (g_run->virtual_clock) {
     // Headless: frames as fast as the page allows, the clock advancing by the frame.
-    while (!app.done() && emscripten_get_now() - now < kBatchMillisMax) app.frame();
+    while (!app.done() && emscripten_get_now() - now < kBatchMillisMax) run_frame(*g_run);
   } else {
     const double period = 1000.0 / std::max(1.0, app.ctx().loop->target_fps);
     if (now < g_run->next_due_ms) return;
-    app.frame();
+    run_frame(*g_run);
     g_run->next_due_ms += period;
     if (g_run->next_due_ms < now - kLateFramesMax * period) g_run->next_due_ms = now + period;
   }
@@ -58,7 +66,7 @@ void step() {
 
 // A hidden tab gets no frame callbacks: one frame now lets the game see the pause.
 EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-  if (g_run && e->hidden && !g_run->virtual_clock && !g_run->app->done()) g_run->app->frame();
+  if (g_run && e->hidden && !g_run->virtual_clock && !g_run->app->done()) run_frame(*g_run);
   if (g_run && !e->hidden) g_run->next_due_ms = emscripten_get_now();
   return EM_FALSE;
 }
