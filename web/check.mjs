@@ -3,7 +3,8 @@
 //   2. a scripted headless run in the page reports the native run's analytics and trace,
 //      line for line;
 //   3. its save survives a reload, as the native save does between two runs;
-//   4. in a real window, touches on the canvas play from the title to a won level.
+//   4. in a real window, a finger on START starts level 1 (the browser's touch events, SDL's
+//      finger path and the game's pointer), and the game's own player wins it there.
 // Run as (./build.sh web-check does):
 //   node --experimental-websocket web/check.mjs NATIVE_PROGRAM ASSET_DIR PAGE_DIR [SHOTS_DIR]
 import { execFileSync } from 'node:child_process';
@@ -78,7 +79,8 @@ try {
   }
   await page.viewport(1136, 640, 1, false);
 
-  // 2. The same script in the page, headless, against the native run.
+  // 2. The same script in the page, headless, against the native run; both from no save.
+  await page.send('Storage.clearDataForOrigin', { origin: base.slice(0, -1), storageTypes: 'all' });
   const nativeDir = join(temp, 'native');
   runNative(['--seed', '1', '--now', now, '--frames', String(frames), '--input', script,
              '--data-dir', nativeDir, '--analytics', join(temp, 'a.jsonl'), '--trace', join(temp, 't.jsonl')]);
@@ -108,46 +110,34 @@ try {
         pageSave === nativeSave ? `${pageSave.length} bytes` : firstDifference(lines(nativeSave), lines(pageSave)) || 'differs');
   check(leftovers.length === 0, 'no temporary file is left in the browser storage', leftovers.join(' '));
 
-  // 4. A real window, played by touches on the canvas at the frames the script gives them.
-  const taps = lines(scriptText).filter((l) => !l.startsWith('#')).map((l) => l.split(' '))
-    .filter((f) => ['down', 'move', 'up'].includes(f[1]))
-    .map((f) => ({ frame: Number(f[0]), type: f[1], x: Number(f[2]), y: Number(f[3]) }));
-  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `
-    (() => {
-      const taps = ${JSON.stringify(taps)};
-      const kinds = { down: 'touchstart', move: 'touchmove', up: 'touchend' };
-      let next = 0;
-      window.__pobbinTouches = 0;
-      Object.defineProperty(window, 'Module', { configurable: true, set(m) {
-        m.pobbinBeforeFrame = (frame) => {
-          while (next < taps.length && taps[next].frame <= frame) {
-            const t = taps[next++];
-            const canvas = document.getElementById('canvas');
-            const touch = new Touch({ identifier: 1, target: canvas, clientX: t.x, clientY: t.y,
-                                      pageX: t.x, pageY: t.y, screenX: t.x, screenY: t.y });
-            const down = t.type !== 'up';
-            canvas.dispatchEvent(new TouchEvent(kinds[t.type], { bubbles: true, cancelable: true,
-              touches: down ? [touch] : [], targetTouches: down ? [touch] : [], changedTouches: [touch] }));
-            window.__pobbinTouches++;
-          }
-        };
-        Object.defineProperty(window, 'Module', { value: m, writable: true, configurable: true });
-      } });
-    })();` });
-  // A fresh save, as the recording had.
+  // 4. A real window: a finger on START, a second one ignored, then the game's player.
+  await page.send('Storage.clearDataForOrigin', { origin: base.slice(0, -1), storageTypes: 'all' });
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   await page.goto(`${base}?seed=1&analytics`);
   await page.waitFor('window.Module && Module.pobbinRunning', 60000, 'the windowed game to start');
-  await page.eval(`new Promise((done) => { FS.readdir('/save').filter((n) => n[0] !== '.').forEach((n) => FS.unlink('/save/' + n)); FS.syncfs(false, done); })`);
-  await page.goto(`${base}?seed=1&analytics`);
-  const start = Date.now();
-  let completed = null;
-  while (Date.now() - start < 90000 && !completed) {
-    completed = page.console.find((c) => c.type === 'info' && c.text.includes('"level_completed"'));
-    await new Promise((r) => setTimeout(r, 200));
-  }
-  const touches = await page.eval('window.__pobbinTouches');
-  check(!!completed && touches > 0, 'touches on the canvas play from the title to a won level',
-        completed ? `${touches} touches; ${completed.text}` : `${touches} touches, no level_completed`);
+  await new Promise((r) => setTimeout(r, 1500));  // the title's opening
+  const start = { x: 568, y: 488, id: 1 }, stray = { x: 60, y: 600, id: 2 };
+  const touch = (type, touchPoints) => page.send('Input.dispatchTouchEvent', { type, touchPoints });
+  await touch('touchStart', [start]);
+  await touch('touchStart', [start, stray]);
+  await new Promise((r) => setTimeout(r, 100));
+  await touch('touchEnd', [start]);
+  await new Promise((r) => setTimeout(r, 100));
+  await touch('touchEnd', []);
+  const waitAnalytics = async (name, ms) => {
+    const end = Date.now() + ms;
+    for (;;) {
+      const line = page.console.find((c) => c.type === 'info' && c.text.includes(`"name": "${name}"`));
+      if (line || Date.now() > end) return line;
+      await new Promise((r) => setTimeout(r, 200));
+    }
+  };
+  const level = await waitAnalytics('level_start', 10000);
+  check(!!level && !!(await waitAnalytics('start button', 0)), 'a finger on START starts level 1 in a window',
+        level ? level.text : 'no level_start');
+  await page.goto(`${base}?seed=1&analytics&autoplay`);
+  const won = await waitAnalytics('level_completed', 90000);
+  check(!!won, 'the game\'s player wins level 1 in a window', won ? won.text : 'no level_completed');
   if (shotsDir) writeFileSync(join(shotsDir, 'won-desktop.png'), await page.screenshot());
 } catch (e) {
   check(false, 'the checks ran', e.stack || String(e));
