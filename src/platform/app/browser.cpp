@@ -28,10 +28,13 @@ struct BrowserRun {
   int64_t frames = 0;  // run so far
 };
 
-// The page may act just before a frame (the test driver's touches land on exact frames).
+// The page may act around a frame: the benchmark reads each frame's time.
 void run_frame(BrowserRun& run) {
   EM_ASM({ if (Module.pobbinBeforeFrame) Module.pobbinBeforeFrame($0); }, static_cast<double>(run.frames));
+  const double start = emscripten_get_now();
   run.app->frame();
+  EM_ASM({ if (Module.pobbinFrameDone) Module.pobbinFrameDone($0, $1); },
+         static_cast<double>(run.frames), emscripten_get_now() - start);
   ++run.frames;
 }
 
