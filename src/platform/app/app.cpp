@@ -559,6 +559,10 @@ void App::poll_events() {
 void App::update_tilt_stand_in() {
   double tx = 0, ty = 0, tz = 0;
   bool from_device = false;
+  if (device_tilt_) {
+    tx = (*device_tilt_)[0], ty = (*device_tilt_)[1], tz = (*device_tilt_)[2];
+    from_device = true;
+  }
   for (int i = 0; i < SDL_NumJoysticks() && !from_device; ++i) {
     SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
     if (pad == nullptr) continue;

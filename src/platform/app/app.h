@@ -1,6 +1,7 @@
 #pragma once
 // The program: sets up the platform services, owns the game state and the world, and runs
 // frame() in a loop. The window, the headless runner and the benchmark share frame().
+#include <array>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -54,6 +55,9 @@ class App {
   bool done() const;
   // After the last frame: the end-of-run reports; false when one of them failed.
   bool finish();
+  // A tilt sensor's reading in g (a page's device motion), taken over the stand-ins from the
+  // next frame on; nothing gives the stand-ins back.
+  void set_device_tilt(double x, double y, double z) { device_tilt_ = {x, y, z}; }
 
   Ctx& ctx() { return ctx_; }
   World& world() { return world_; }
@@ -130,6 +134,7 @@ class App {
   bool reports_failed_ = false;
   bool sdl_events_ = false;  // a real window feeds input
   std::optional<int64_t> first_finger_;  // the touch that plays, while it is down
+  std::optional<std::array<double, 3>> device_tilt_;  // from set_device_tilt
   bool level_applied_ = false;  // --level has pressed its key
   std::vector<PointerEvent> autoplay_events_;
   bool autoplay_holding_ = false;  // the pointer is down by the game's player, not a person's

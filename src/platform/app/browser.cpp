@@ -74,6 +74,18 @@ EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
   return EM_FALSE;
 }
 
+// Phones and tablets report their tilt as device motion; desktops never call this, and keep
+// the keypad's stand-ins.
+EM_BOOL on_motion(int, const EmscriptenDeviceMotionEvent* e, void*) {
+  constexpr double kGravity = 9.80665;  // m/s², one g
+  if (!g_run || !(e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY))
+    return EM_FALSE;
+  g_run->app->set_device_tilt(e->accelerationIncludingGravityX / kGravity,
+                              e->accelerationIncludingGravityY / kGravity,
+                              e->accelerationIncludingGravityZ / kGravity);
+  return EM_FALSE;
+}
+
 }  // namespace
 
 int run_in_browser(std::unique_ptr<App> app) {
@@ -85,6 +97,7 @@ int run_in_browser(std::unique_ptr<App> app) {
   g_run = new BrowserRun{std::move(app), emscripten_get_now(), false};
   g_run->virtual_clock = g_run->app->options().headless;
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, on_visibility);
+  if (!g_run->virtual_clock) emscripten_set_devicemotion_callback(nullptr, EM_FALSE, on_motion);
   EM_ASM({ if (Module.pobbinStarted) Module.pobbinStarted(); });
   emscripten_set_main_loop(step, 0, 1);  // does not return
   return 0;
