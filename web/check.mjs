@@ -32,8 +32,8 @@ function check(ok, what, detail = '') {
   if (!ok) failures++;
   return ok;
 }
-function runNative(args) {
-  execFileSync(native, ['--headless', '--no-draw', '--assets', assets, ...args],
+function runNative(args, draw = false) {
+  execFileSync(native, ['--headless', ...(draw ? [] : ['--no-draw']), '--assets', assets, ...args],
                { env: { ...process.env, SDL_AUDIODRIVER: 'dummy' }, stdio: ['ignore', 'pipe', 'pipe'] });
 }
 function lines(text) {
@@ -79,13 +79,14 @@ try {
   }
   await page.viewport(1136, 640, 1, false);
 
-  // 2. The same script in the page, headless, against the native run; both from no save.
+  // 2. The same script in the page, headless and drawn, against the native run; both from no
+  //    save.
   await page.send('Storage.clearDataForOrigin', { origin: base.slice(0, -1), storageTypes: 'all' });
   const nativeDir = join(temp, 'native');
   runNative(['--seed', '1', '--now', now, '--frames', String(frames), '--input', script,
-             '--data-dir', nativeDir, '--analytics', join(temp, 'a.jsonl'), '--trace', join(temp, 't.jsonl')]);
+             '--data-dir', nativeDir, '--analytics', join(temp, 'a.jsonl'), '--trace', join(temp, 't.jsonl')], true);
   const query = new URLSearchParams({ seed: '1', now, frames: String(frames), script: scriptText });
-  await page.goto(`${base}?headless&no-draw&trace&analytics&${query}`);
+  await page.goto(`${base}?headless&trace&analytics&${query}`);
   await page.waitFor('window.Module && Module.pobbinExit !== undefined', 120000, 'the scripted run to end');
   await page.waitFor('!Module.pobbinSaveSyncing', 10000, 'the save to reach the browser storage');
   const exit = await page.eval('Module.pobbinExit');
