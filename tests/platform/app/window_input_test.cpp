@@ -1,6 +1,6 @@
 // A window's touches reach the pointer as on a phone: the first finger plays, and others are
-// ignored while it is down. Run on SDL's offscreen driver, asked for by name, with finger
-// events pushed into SDL's queue.
+// ignored while it is down; a window hidden (a browser tab put away) pauses the game. Run on
+// SDL's offscreen driver, asked for by name, with events pushed into SDL's queue.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ class EmptyGame final : public Game {
   const double* parallax_y() const override { return nullptr; }
 };
 
-class WindowTouch : public ::testing::Test {
+class WindowInput : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -51,6 +51,12 @@ class WindowTouch : public ::testing::Test {
     ev.tfinger.pressure = 1;
     ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
   }
+  void window_event(SDL_WindowEventID what) {
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = what;
+    ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
+  }
   const InputState& input() { return *app_->ctx().input; }
   int w() { return app_->ctx().device->window_w(); }
 
@@ -59,7 +65,7 @@ class WindowTouch : public ::testing::Test {
   std::unique_ptr<App> app_;
 };
 
-TEST_F(WindowTouch, OnlyTheFirstFingerPlaysWhileItIsDown) {
+TEST_F(WindowInput, OnlyTheFirstFingerPlaysWhileItIsDown) {
   finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
   app_->frame();
   EXPECT_TRUE(input().pressed);
@@ -89,6 +95,17 @@ TEST_F(WindowTouch, OnlyTheFirstFingerPlaysWhileItIsDown) {
   app_->frame();
   EXPECT_TRUE(input().pressed);
   EXPECT_DOUBLE_EQ(input().window_x, 0.25 * w());
+}
+
+TEST_F(WindowInput, AHiddenWindowPausesUntilShown) {
+  window_event(SDL_WINDOWEVENT_HIDDEN);
+  app_->frame();
+  EXPECT_TRUE(input().os_paused);
+  app_->frame();
+  EXPECT_TRUE(input().os_paused);
+  window_event(SDL_WINDOWEVENT_SHOWN);
+  app_->frame();
+  EXPECT_FALSE(input().os_paused);
 }
 
 }  // namespace
