@@ -8,7 +8,7 @@ export async function launchChromium({ userDataDir, width = 1136, height = 640 }
     '--headless=new', '--remote-debugging-port=0', `--user-data-dir=${userDataDir}`,
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
     '--no-default-browser-check', '--disable-background-timer-throttling',
-    '--disable-renderer-backgrounding', '--autoplay-policy=user-gesture-required',
+    '--disable-renderer-backgrounding',
     `--window-size=${width},${height}`, 'about:blank',
   ];
   // Chromium's sandbox refuses root; users run it sandboxed.

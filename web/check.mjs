@@ -77,6 +77,12 @@ try {
     check(size[0] === w * scale && size[1] === h * scale, `the canvas is drawn at the ${name}'s pixel density`,
           `${size[0]}x${size[1]}`);
   }
+  // Turned on its side, the phone's page follows without a reload.
+  await page.viewport(844, 390, 3, true);
+  const turned = await page.waitFor(
+    'Module.canvas.width === 2532 && Module.canvas.height === 1170 && [Module.canvas.width, Module.canvas.height]',
+    5000, 'the canvas to follow the rotation').catch(() => null);
+  check(!!turned, 'the canvas follows a rotation', turned ? turned.join('x') : 'it kept its size');
   await page.viewport(1136, 640, 1, false);
 
   // 2. The same script in the page, headless and drawn, against the native run; both from no
