@@ -180,6 +180,11 @@ class SdlVideo final : public Video {
   int window_w() const override { return size().first; }
   int window_h() const override { return size().second; }
   void set_window_size(int w, int h) override {
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas to the browser window; a size asked for here would stretch it.
+    (void)w, (void)h;
+    return;
+#endif
     SDL_SetWindowSize(window_, std::max(1, w), std::max(1, h));
   }
   void set_fullscreen(bool on) override {
