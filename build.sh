@@ -5,6 +5,10 @@
 #                                   (preset: release, the default, debug or asan)
 #   ./build.sh bench                install what is missing, build, run the benchmarks
 #   ./build.sh package              install what is missing, build, make the Debian package
+#   ./build.sh web                  the same for the browser: build/web/ (index.html, .js, .wasm,
+#                                   .data); the web toolchain is set up once under build/web-deps
+#   ./build.sh web-run [port]       build the page and serve it on 127.0.0.1 (default port 8765)
+#   ./build.sh web-check            build the page and check it in headless Chromium
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -32,6 +36,16 @@ build() {
   cmake --build --preset "$1" -j "$(nproc)"
 }
 
+# The page carries the native build's generated assets; the checks compare with its program.
+build_web() {
+  install_missing
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$(nproc)" --target assets pobbin
+  WEB_JOBS="$(nproc)" bash web/toolchain.sh build/web-deps
+  build web
+  ls -l build/web/index.html build/web/pobbin.js build/web/pobbin.wasm build/web/pobbin.data
+}
+
 cmd="${1:-run}"
 [ $# -gt 0 ] && shift
 case "$cmd" in
@@ -57,8 +71,20 @@ case "$cmd" in
     (cd build/release && cpack)
     ls build/release/pobbin_*.deb
     ;;
+  web)
+    build_web
+    ;;
+  web-run)
+    build_web
+    exec node web/serve.mjs build/web "${1:-8765}"
+    ;;
+  web-check)
+    build_web
+    exec node --experimental-websocket web/check.mjs build/release/pobbin build/release/assets \
+      build/web ${POBBIN_WEB_SHOTS:-}
+    ;;
   *)
-    echo "usage: ./build.sh run|test [preset]|bench|package" >&2
+    echo "usage: ./build.sh run|test [preset]|bench|package|web|web-run [port]|web-check" >&2
     exit 2
     ;;
 esac

@@ -472,6 +472,15 @@ void App::poll_events() {
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {
         // One finger plays; touches are not also reported as mouse events (SDL_TOUCH_MOUSEID).
+        // While it is down, other fingers are ignored, as on a phone.
+        if (ev.type == SDL_FINGERDOWN) {
+          if (first_finger_) break;
+          first_finger_ = ev.tfinger.fingerId;
+        } else if (first_finger_ != ev.tfinger.fingerId) {
+          break;
+        } else if (ev.type == SDL_FINGERUP) {
+          first_finger_.reset();
+        }
         const double x = ev.tfinger.x * device_->window_w(), y = ev.tfinger.y * device_->window_h();
         input_.window_x = x, input_.window_y = y;
         if (ev.type == SDL_FINGERMOTION) {
@@ -516,11 +525,13 @@ void App::poll_events() {
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:  // a browser tab put away
             if (!input_.os_paused) record(ScriptEvent::Type::pause);
             input_.os_paused = true;
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
           case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
             if (input_.os_paused) record(ScriptEvent::Type::resume);
             input_.os_paused = false;
             break;
@@ -548,6 +559,10 @@ void App::poll_events() {
 void App::update_tilt_stand_in() {
   double tx = 0, ty = 0, tz = 0;
   bool from_device = false;
+  if (device_tilt_) {
+    tx = (*device_tilt_)[0], ty = (*device_tilt_)[1], tz = (*device_tilt_)[2];
+    from_device = true;
+  }
   for (int i = 0; i < SDL_NumJoysticks() && !from_device; ++i) {
     SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
     if (pad == nullptr) continue;
@@ -684,6 +699,9 @@ void App::frame() {
 }
 
 void App::pace() {
+#ifdef __EMSCRIPTEN__
+  return;  // the browser's frame callback paces; sleeping here would freeze the page
+#endif
   if (options_.headless || options_.bench || loop_.target_fps >= 3000) return;
   auto& next = next_frame_;
   if (next == std::chrono::steady_clock::time_point{}) next = std::chrono::steady_clock::now();

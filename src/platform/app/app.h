@@ -1,6 +1,7 @@
 #pragma once
 // The program: sets up the platform services, owns the game state and the world, and runs
 // frame() in a loop. The window, the headless runner and the benchmark share frame().
+#include <array>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -52,6 +53,11 @@ class App {
   // state dumps, presentation, audio, clock.
   void frame();
   bool done() const;
+  // After the last frame: the end-of-run reports; false when one of them failed.
+  bool finish();
+  // A tilt sensor's reading in g (a page's device motion), taken over the stand-ins from the
+  // next frame on; nothing gives the stand-ins back.
+  void set_device_tilt(double x, double y, double z) { device_tilt_ = {x, y, z}; }
 
   Ctx& ctx() { return ctx_; }
   World& world() { return world_; }
@@ -80,7 +86,6 @@ class App {
   // A report, screenshot or recording that could not be written: said at once, and the run
   // fails at its end.
   void report_failed(const std::string& what);
-  bool finish();
   // The inspector's document; false when the file cannot be written.
   bool write_dump_state(const std::filesystem::path& file) const;
   Inspected inspected() const { return {game_, world_, view_, assets_}; }
@@ -128,6 +133,8 @@ class App {
   std::chrono::steady_clock::time_point next_frame_{};  // when the next frame is due
   bool reports_failed_ = false;
   bool sdl_events_ = false;  // a real window feeds input
+  std::optional<int64_t> first_finger_;  // the touch that plays, while it is down
+  std::optional<std::array<double, 3>> device_tilt_;  // from set_device_tilt
   bool level_applied_ = false;  // --level has pressed its key
   std::vector<PointerEvent> autoplay_events_;
   bool autoplay_holding_ = false;  // the pointer is down by the game's player, not a person's
@@ -137,5 +144,9 @@ class App {
 
 // main(): parses the command line and runs the game, or the benchmark.
 int run_main(int argc, char** argv, Game& game);
+#ifdef __EMSCRIPTEN__
+// The browser's loop (browser.cpp): returns at once, the page calls back for every frame.
+int run_in_browser(std::unique_ptr<App> app);
+#endif
 
 }  // namespace pp

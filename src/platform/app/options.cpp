@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/engine/clock.h"
+#include "platform/engine/number_text.h"
 
 namespace pp {
 
@@ -18,7 +19,7 @@ bool parse_int(const std::string& s, int64_t& out) {
 
 bool parse_double(const std::string& s, double& out) {
   const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, out);
+  auto [p, ec] = double_from_chars(s.data(), end, out);
   return ec == std::errc() && p == end && !s.empty();
 }
 

@@ -25,6 +25,9 @@ int run_main(int argc, char** argv, Game& game) {
     return 0;
   }
   if (parsed.options.bench) return run_bench(parsed.options, game);
+#ifdef __EMSCRIPTEN__
+  return run_in_browser(std::make_unique<App>(std::move(parsed.options), game));
+#endif
   App app(std::move(parsed.options), game);
   return app.run();
 }

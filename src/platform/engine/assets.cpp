@@ -13,6 +13,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/engine/number_text.h"
+
 namespace pp {
 
 namespace {
@@ -150,7 +152,7 @@ class ManifestLine {
 
  private:
   static bool parse_real(const std::string& s, double& out) {
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    const auto [end, ec] = double_from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
   }
 

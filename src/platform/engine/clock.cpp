@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/engine/number_text.h"
+
 namespace pp::datetime {
 
 namespace {
@@ -83,7 +85,7 @@ bool parse_iso(const std::string& text, double& out) {
       for (size_t i = pos + 1; i < text.size(); ++i) {
         if (text[i] < '0' || text[i] > '9') return false;
       }
-      std::from_chars(text.data() + pos, text.data() + text.size(), fraction);
+      double_from_chars(text.data() + pos, text.data() + text.size(), fraction);
     }
   }
   if (month < 1 || month > 12 || day < 1 || day > days_in_month(year, month) || hour > 23 ||

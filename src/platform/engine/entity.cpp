@@ -1,6 +1,8 @@
 #include "platform/engine/entity.h"
 
+#ifndef __EMSCRIPTEN__
 #include <execinfo.h>
+#endif
 #include <unistd.h>
 
 #include <cstdio>
@@ -93,9 +95,11 @@ void detail::empty_handle_used(std::string_view kind) {
                kind.data());
   // The first frame is this function; the next is the caller, since the handle's operators
   // are always inlined. addr2line -fiCe PROGRAM +OFFSET names the line.
+#ifndef __EMSCRIPTEN__  // a page's console shows the stack of an abort by itself
   void* frames[32];
   const int n = backtrace(frames, 32);
   if (n > 1) backtrace_symbols_fd(frames + 1, n - 1, STDERR_FILENO);
+#endif
   std::abort();
 }
 

@@ -248,12 +248,23 @@ std::vector<std::string> names_in(int dir_fd) {
 
 // Renames within the folder, failing with EEXIST rather than replacing what is there.
 bool rename_no_replace(int dir_fd, const std::string& from, const std::string& to) {
+#ifdef __EMSCRIPTEN__
+  // A page's files are its own (no other process shares them) and it has no hard links: a
+  // look first cannot race.
+  struct stat st;
+  if (::fstatat(dir_fd, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::renameat(dir_fd, from.c_str(), dir_fd, to.c_str()) == 0;
+#else
   if (::renameat2(dir_fd, from.c_str(), dir_fd, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
   // File systems without that flag: a hard link never replaces either.
   if (::linkat(dir_fd, from.c_str(), dir_fd, to.c_str(), 0) != 0) return false;
   ::unlinkat(dir_fd, from.c_str(), 0);
   return true;
+#endif
 }
 
 // Makes renames durable. Best effort: some file systems cannot sync a folder.

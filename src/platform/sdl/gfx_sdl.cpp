@@ -103,6 +103,15 @@ Layout pack(const std::vector<Piece>& pieces, int side) {
   return layout;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page without shared memory cannot start threads: each file is decoded when it is taken.
+constexpr bool kDecodeOnThreads = false;
+using DecodeWorker = std::thread;  // never started
+#else
+constexpr bool kDecodeOnThreads = true;
+using DecodeWorker = std::jthread;
+#endif
+
 // Image files decoded into kAtlasFormat on worker threads, in order. The workers pause while
 // the images decoded and not yet taken hold kAheadBytes, so that few are held at once.
 class ImageDecoder {
@@ -112,7 +121,8 @@ class ImageDecoder {
         images_(files_.size()),
         problems_(files_.size()),
         ready_(files_.size(), false) {
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kDecodeThreadsMax);
+    const unsigned threads =
+        kDecodeOnThreads ? std::clamp(std::thread::hardware_concurrency(), 1u, kDecodeThreadsMax) : 0;
     for (unsigned i = 0; i < threads && i < files_.size(); ++i)
       workers_.emplace_back([this] { work(); });
   }
@@ -130,6 +140,7 @@ class ImageDecoder {
   // File i's pixels, waiting for them; nullptr with the problem when it could not be read.
   // Each file is taken once.
   Surface take(size_t i, std::string& problem) {
+    if (workers_.empty()) return decode(i, problem);
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return ready_[i]; });
     problem = std::move(problems_[i]);
@@ -147,6 +158,14 @@ class ImageDecoder {
     return static_cast<size_t>(s.pitch) * static_cast<size_t>(s.h);
   }
 
+  Surface decode(size_t i, std::string& problem) const {
+    Surface image(IMG_Load(files_[i].string().c_str()));
+    if (image && image->format->format != kAtlasFormat)
+      image.reset(SDL_ConvertSurfaceFormat(image.get(), kAtlasFormat, 0));
+    if (!image) problem = SDL_GetError();
+    return image;
+  }
+
   void work() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -156,10 +175,7 @@ class ImageDecoder {
       const size_t i = next_++;
       lock.unlock();
       std::string problem;
-      Surface image(IMG_Load(files_[i].string().c_str()));
-      if (image && image->format->format != kAtlasFormat)
-        image.reset(SDL_ConvertSurfaceFormat(image.get(), kAtlasFormat, 0));
-      if (!image) problem = SDL_GetError();
+      Surface image = decode(i, problem);
       lock.lock();
       if (image) held_bytes_ += bytes(*image);
       images_[i] = std::move(image);
@@ -177,7 +193,7 @@ class ImageDecoder {
   std::vector<bool> ready_;
   size_t next_ = 0, held_bytes_ = 0;
   bool stop_ = false;
-  std::vector<std::jthread> workers_;  // last: they stop before the rest goes
+  std::vector<DecodeWorker> workers_;  // last: they stop before the rest goes
 };
 
 }  // namespace

@@ -90,6 +90,14 @@ class FrameThrottle {
   GLsync previous_ = nullptr;
 };
 
+#ifdef __EMSCRIPTEN__
+// In a page the window has more pixels than units, and SDL's WebGL renderer then draws part
+// of a frame sent straight to it at the wrong scale: frames always go through a texture.
+constexpr bool kDrawStraightToWindow = false;
+#else
+constexpr bool kDrawStraightToWindow = true;
+#endif
+
 class SdlVideo final : public Video {
  public:
   SdlVideo(SDL_Window* window, SDL_Renderer* renderer, const VideoOptions& o)
@@ -115,7 +123,8 @@ class SdlVideo final : public Video {
     // costs as much again as drawing it on software GL.
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    gfx_->set_direct(!headless_ && view.frame_w() == out_w && view.frame_h() == out_h);
+    gfx_->set_direct(kDrawStraightToWindow && !headless_ && view.frame_w() == out_w &&
+                     view.frame_h() == out_h);
     gfx_->begin_frame(view.frame_w(), view.frame_h());
   }
 
@@ -171,6 +180,11 @@ class SdlVideo final : public Video {
   int window_w() const override { return size().first; }
   int window_h() const override { return size().second; }
   void set_window_size(int w, int h) override {
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas to the browser window; a size asked for here would stretch it.
+    (void)w, (void)h;
+    return;
+#endif
     SDL_SetWindowSize(window_, std::max(1, w), std::max(1, h));
   }
   void set_fullscreen(bool on) override {
@@ -218,7 +232,11 @@ bool open_headless(const VideoOptions& o, int w, int h, SDL_Window*& window,
 
 bool open_window(const VideoOptions& o, int w, int h, SDL_Window*& window,
                  SDL_Renderer*& renderer) {
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#ifdef __EMSCRIPTEN__
+  // A page's canvas is sized by the page; this draws it at the device's pixel density.
+  flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
   window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                             flags);
   if (!window) return false;

@@ -1,0 +1,92 @@
+// The page's side of the program: the command line from the address, the save folder in
+// IndexedDB, the trace and analytics to the console, and the run's end told to the page.
+//
+// Address options (all optional): seed, now, device, os, display, dpi, locale, level, frames
+// take a value, as on the command line; headless, no-draw and autoplay are flags; script is
+// the text of an input script; trace and analytics send those reports to the console, one
+// line each (console.debug and console.info), exactly as the files of a native run.
+var Module = typeof Module !== 'undefined' ? Module : {};
+
+(function () {
+  var params = new URLSearchParams(typeof location !== 'undefined' ? location.search : '');
+  var valued = ['seed', 'now', 'device', 'os', 'display', 'dpi', 'locale', 'level', 'frames'];
+  var flags = ['headless', 'no-draw', 'autoplay'];
+  var args = ['--data-dir', '/save', '--assets', '/assets'];
+  valued.forEach(function (k) {
+    if (params.has(k)) args.push('--' + k, params.get(k));
+  });
+  flags.forEach(function (k) {
+    if (params.has(k)) args.push('--' + k);
+  });
+  if (params.has('script')) args.push('--input', '/run/input.txt');
+  if (params.has('trace')) args.push('--trace', '/dev/trace');
+  if (params.has('analytics')) args.push('--analytics', '/dev/analytics');
+  Module.pobbinArgs = args;
+
+  // Lines written to a device, each handed whole to `out`.
+  function lineDevice(name, out) {
+    var pending = [];
+    FS.createDevice('/dev', name, null, function (byte) {
+      if (byte === 10) {
+        out(UTF8ArrayToString(pending, 0));
+        pending = [];
+      } else if (byte !== null && byte !== undefined) {
+        pending.push(byte);
+      }
+    });
+  }
+
+  // The save folder syncs to IndexedDB after each rename into it: the store writes a
+  // temporary file and renames it over the old one, so what reaches the database is a whole
+  // file, and IDBFS stores a sync in one transaction (a reload keeps the old or the new).
+  var syncing = false, again = false;
+  function syncSave() {
+    Module.pobbinSaveSyncing = true;
+    if (syncing) {
+      again = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, function (err) {
+      syncing = false;
+      Module.pobbinSaveSyncing = again;
+      if (err) console.error('pobbin: cannot store the save in the browser: ' + err);
+      Module.pobbinSaveSyncs = (Module.pobbinSaveSyncs || 0) + 1;
+      if (again) {
+        again = false;
+        syncSave();
+      }
+    });
+  }
+  Module.pobbinSyncSave = syncSave;
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdir('/save');
+    FS.mount(IDBFS, {}, '/save');
+    FS.mkdir('/run');
+    if (params.has('script')) FS.writeFile('/run/input.txt', params.get('script'));
+    lineDevice('trace', function (line) { console.debug(line); });
+    lineDevice('analytics', function (line) { console.info(line); });
+    var rename = FS.rename;
+    FS.rename = function (from, to) {
+      rename.apply(FS, arguments);
+      if (String(to).indexOf('/save/') === 0) syncSave();
+    };
+    var unlink = FS.unlink;
+    FS.unlink = function (path) {
+      unlink.apply(FS, arguments);
+      if (String(path).indexOf('/save/') === 0 && String(path).indexOf('.tmp.') < 0) syncSave();
+    };
+    addRunDependency('pobbin-save');
+    FS.syncfs(true, function (err) {
+      if (err) console.error('pobbin: cannot read the save from the browser: ' + err);
+      removeRunDependency('pobbin-save');
+    });
+  });
+
+  Module.noInitialRun = true;
+  Module.onRuntimeInitialized = function () {
+    Module.callMain(Module.pobbinArgs);
+  };
+})();
