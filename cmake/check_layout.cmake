@@ -2,7 +2,7 @@
 # - the engine (src/platform/engine) and the game never include SDL;
 # - nothing under src/platform includes a game header.
 # Run as: cmake -DSOURCE_DIR=... -DSTAMP=... -P check_layout.cmake
-set(game_dirs shell level weapons world menus tutorials services)
+set(game_dirs shell services level world weapons menus tutorials game autoplay)
 set(problems "")
 
 file(GLOB_RECURSE engine_files "${SOURCE_DIR}/src/platform/engine/*.h" "${SOURCE_DIR}/src/platform/engine/*.cpp")

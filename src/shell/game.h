@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/engine/game.h"
-#include "shell/autoplay.h"
+#include "autoplay/autoplay.h"
 #include "shell/game_state.h"
 
 namespace pp {
