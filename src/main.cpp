@@ -1,6 +1,6 @@
 // The one place where the game and the program meet.
 #include "platform/app/app.h"
-#include "shell/game.h"
+#include "game/game.h"
 
 int main(int argc, char** argv) {
   pp::PobbinGame game;
