@@ -1,6 +1,6 @@
 // The one place where the game and the program meet.
-#include "platform/app/app.h"
 #include "game/game.h"
+#include "platform/app/app.h"
 
 int main(int argc, char** argv) {
   pp::PobbinGame game;

@@ -21,6 +21,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/screen.h"
+#include "shell/screens.h"
 #include "shell/tuning.h"
 #include "weapons/belt_speed.h"
 #include "weapons/o_abird.h"
@@ -172,8 +173,8 @@ struct Scene {
   }
   // The level runs and the player's weapons work.
   bool level_in_play() const {
-    return bird != nullptr && !world.exists<o_menu>() && !world.exists<o_ruvo_rotate>() &&
-           !world.exists<o_menu_loose>() && g.timeleft > 0;
+    return bird != nullptr && !main_menu_up(world) && !world.exists<o_ruvo_rotate>() &&
+           !loss_menu_up(world) && g.timeleft > 0;
   }
 };
 

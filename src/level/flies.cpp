@@ -10,8 +10,6 @@
 #include "level/o_health_bar.h"
 #include "level/o_ruvo.h"
 #include "level/tuning.h"
-#include "menus/o_menu_loose.h"
-#include "menus/o_menu_lvl_select.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -21,6 +19,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_fruit_foreground.h"
@@ -205,7 +204,7 @@ void o_fly_particle::on_create() {
   depth_cel =
       std::round(r.random(2 * tuning::kFlyDebrisDepthSpread) - tuning::kFlyDebrisDepthSpread);
   // Over the map or the lose menu nothing is left to fall on.
-  if (world().exists<o_menu_lvl_select>() || world().exists<o_menu_loose>()) destroy();
+  if (level_select_open(world()) || loss_menu_up(world())) destroy();
 }
 
 void o_fly_particle::on_step() {

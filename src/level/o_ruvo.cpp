@@ -9,7 +9,6 @@
 #include "level/o_health_bar.h"
 #include "level/op.h"
 #include "level/tuning.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 
 namespace pp {
@@ -46,7 +46,7 @@ constexpr SoundName snd_birdflap{"snd_birdflap"};
 // The main menu holds the bird at its place; so will a tutorial (a_tutorial), a kind the
 // game does not have yet.
 bool menu_or_tutorial_shown(const World& w) {
-  return w.exists<o_menu>();
+  return main_menu_up(w);
 }
 
 // A fruit-slicing phase keeps its handle in FRUIT_FOREGROUND while it lives.
@@ -105,7 +105,7 @@ void o_ruvo::on_step() {
 void o_ruvo::fly() {
   GameState& gs = g();
   const double view_w = view().w;
-  if (!world().exists<o_menu>()) frame_numb += 1;
+  if (!main_menu_up(world())) frame_numb += 1;
 
   // Near the view's edges the bird regains control at once.
   if (kileng_ido > 0) kileng_ido -= 1;

@@ -18,10 +18,7 @@
 #include "level/tuning.h"
 #include "menus/bonus_level.h"
 #include "menus/in_level_buttons.h"
-#include "menus/menu_queries.h"
-#include "menus/o_menu.h"
 #include "menus/o_menu_loose.h"
-#include "menus/o_menu_lvl_select.h"
 #include "menus/options_panel.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
@@ -38,6 +35,7 @@
 #include "shell/op_music.h"
 #include "shell/save_file.h"
 #include "shell/screen.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 #include "shell/tuning.h"
 #include "weapons/belt.h"
@@ -79,8 +77,6 @@ constexpr FontName FONT_lvl_select_small{"FONT_lvl_select_small"};
 constexpr FontName FONT_starcount{"FONT_starcount"};
 constexpr FontName FONT_bonus_level{"FONT_bonus_level"};
 
-// Classic mode's controller does not exist yet; asked for by name, it has none alive.
-constexpr std::string_view kClassicMode = "o_classic_mode";
 
 double degrees_sin(double degrees) {
   return std::sin(degrees * std::numbers::pi / 180);
@@ -286,11 +282,11 @@ void OP::on_step() {
 
   // A kill in the clock's last moments is no win: the level runs out instead.
   if (s.heart <= 0 && std::max(0.0, s.timeleft) > tuning::kDefeatMinClock &&
-      !world().exists<o_ruvo_rotate>() && !world().exists<o_menu_lvl_select>()) {
+      !world().exists<o_ruvo_rotate>() && !level_select_open(world())) {
     if (const o_ruvo* bird = s.RUVO.get()) world().create<o_ruvo_rotate>(bird->x, bird->y);
   }
 
-  if (!s.classic_mode && !world().exists<o_menu>() && !tutorial_running(world())) run_clock();
+  if (!s.classic_mode && !main_menu_up(world()) && !tutorial_running(world())) run_clock();
 
   s.flash_alpha -= s.flash_alpha / tuning::kFlashEase;
   tilt_parallax();
@@ -304,7 +300,7 @@ void OP::on_step() {
   cows();
   combo();
 
-  if (!world().exists<o_menu>() && !tutorial_running(world())) s.ruvo_time_all_combo += 1;
+  if (!main_menu_up(world()) && !tutorial_running(world())) s.ruvo_time_all_combo += 1;
   s.fly_warning_ido += 1;
 }
 
@@ -413,7 +409,7 @@ void OP::half_health_texts() {
 
 void OP::cows() {
   const GameState& s = g();
-  if (!s.buza_map || world().exists<o_menu>()) return;
+  if (!s.buza_map || main_menu_up(world())) return;
   cow_ido += 1;
   if (cow_ido % tuning::kCowEvery != 0 || rng().random(100) >= tuning::kCowChance) return;
   const double cow_x =
@@ -441,7 +437,7 @@ void OP::combo() {
       if (bird != nullptr) {
         ruvo_last_smoke_x = bird->x;
         ruvo_last_smoke_y = bird->y;
-        if (world().count_named(kClassicMode) == 0)
+        if (!classic_mode_running(world()))
           world().create<o_ruvo_combo>(bird->x + tuning::kComboTextDx,
                                        bird->y + tuning::kComboTextDy);
       }
@@ -495,8 +491,8 @@ void OP::on_timer(int n) {
   const double next = get_next_fly(s, rng(), s.level);
   if (next == -1) return;
   set_timer(kFlyTimer, static_cast<int>(std::lround(next)));
-  if (!world().exists<o_menu>() && !world().exists<o_ruvo_rotate>() &&
-      !world().exists<o_menu_lvl_select>() && !s.classic_mode)
+  if (!main_menu_up(world()) && !world().exists<o_ruvo_rotate>() &&
+      !level_select_open(world()) && !s.classic_mode)
     launch_fly();
 }
 
@@ -509,7 +505,7 @@ void OP::launch_fly() {
 // A level lowers the quality at most once, after four slow judgements.
 void OP::watch_frame_rate() {
   GameState& s = g();
-  if (!world().exists<o_menu>() && !world().exists<o_menu_lvl_select>()) measure_number += 1;
+  if (!main_menu_up(world()) && !level_select_open(world())) measure_number += 1;
   const auto now = static_cast<double>(ctx().clock->micros());
   elapsed_time_fps = now - last_time_fps;
   last_time_fps = now;
@@ -537,7 +533,7 @@ void OP::on_end_step() {
   s.last_mouse_x = pointer().x;
   if (s.pipepass > 0) s.pipepass -= 1;
   if (in.key_went_down(Key::back)) open_pause_menu(ctx());
-  if (in.os_paused && !world().exists<o_menu_lvl_select>()) open_pause_menu(ctx());
+  if (in.os_paused && !level_select_open(world())) open_pause_menu(ctx());
   if (!world().exists<o_slot_speed_up_op>() && !world().exists<o_slot_speed_down_op>())
     s.slot_speed += (tuning::kSlotSpeed - s.slot_speed) / tuning::kBeltEase;
   const ScreenSize now = display_size(*ctx().device);

@@ -9,7 +9,6 @@
 #include "level/o_szam_sebzes.h"
 #include "level/op.h"
 #include "level/tuning.h"
-#include "menus/menu_queries.h"
 #include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
@@ -20,6 +19,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 #include "weapons/effects.h"
 #include "weapons/o_abird.h"
@@ -140,16 +140,6 @@ Vec2 on_piece(const o_pipe_piece& p, double across, double along) {
 }
 
 }  // namespace
-
-// ---- Tutorials the gates ask about ----
-// The TNT and slingshot tutorials do not exist yet: each of these answers no until its kind does.
-
-bool tnt_tutorial_running(const World&) {
-  return false;
-}
-bool abird_tutorial_running(const World&) {
-  return false;
-}
 
 // ---- Pipes: creation and what both pipes do each frame ----
 

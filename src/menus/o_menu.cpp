@@ -9,7 +9,6 @@
 #include "level/o_gate.h"
 #include "level/o_ruvo.h"
 #include "menus/menu_hooks.h"
-#include "menus/menu_queries.h"
 #include "menus/o_menu_effect.h"
 #include "menus/o_menu_tutorial_btn.h"
 #include "menus/o_music_start.h"
@@ -28,6 +27,7 @@
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "shell/save_file.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 
 namespace pp {
@@ -154,7 +154,7 @@ bool o_menu::start_button_hit() const {
 }
 
 void o_menu::on_pointer_pressed() {
-  if (start_button_hit() && !options_panel_open(g())) btn = true;
+  if (start_button_hit() && !options_panel_open(world())) btn = true;
 }
 
 void o_menu::on_pointer_released() {

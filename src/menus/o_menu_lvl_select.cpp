@@ -9,7 +9,6 @@
 #include "level/classic_mode.h"
 #include "menus/in_level_buttons.h"
 #include "menus/lvl_select_companions.h"
-#include "menus/menu_queries.h"
 #include "menus/o_menu_lvl_select_level.h"
 #include "menus/options_panel.h"
 #include "menus/tuning.h"
@@ -28,6 +27,7 @@
 #include "shell/math_helpers.h"
 #include "shell/save_file.h"
 #include "shell/screen.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 
 namespace pp {
@@ -298,7 +298,7 @@ void o_menu_lvl_select::drag_and_glide() {
   world().each<o_menu_lvl_select_level>(
       [&](const o_menu_lvl_select_level& p) { page_button_pressed |= p.play_btn; });
   const bool dragging =
-      input().held && !page_button_pressed && !kind_exists(world(), "o_adreel_back");
+      input().held && !page_button_pressed && !ad_overlay_up(world());
   const double finger_x = view().window_to_screen(input().window_x, input().window_y).x;
 
   if (dragging) {
@@ -502,7 +502,7 @@ void o_menu_lvl_select::back_key() {
   if (!back_pressed_) return;
   back_pressed_ = false;
   // While an advertisement is up the key is the ad package's (adreel_on_back_pressed).
-  if (kind_exists(world(), "o_adreel_back") || menu_closing) return;
+  if (ad_overlay_up(world()) || menu_closing) return;
   GameState& s = g();
   s.classic_mode = false;
   s.splash_time = 1;

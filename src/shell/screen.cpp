@@ -10,19 +10,12 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/save_file.h"
+#include "shell/screens.h"
 #include "shell/tuning.h"
 
 namespace pp {
 
 namespace {
-
-// The level-select map belongs to the menus; it is found by its kind's name so that the
-// screen needs no menu header.
-constexpr std::string_view kLevelSelectKind = "o_menu_lvl_select";
-
-bool level_select_open(const World& world) {
-  return world.count_named(kLevelSelectKind) > 0;
-}
 
 // Rounds up, forgiving the last bits of a product that should be whole.
 int ceil_pixels(double v) {

@@ -6,7 +6,6 @@
 
 #include "level/op.h"
 #include "level/pipes.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 #include "weapons/o_slot.h"
 
@@ -156,7 +156,7 @@ void o_abird::aim_target() {
 void o_abird::update_hint() {
   aim_target();
   const bool near = std::hypot(x - cel_x, y - cel_y) < tuning::kAbirdHintNear;
-  const bool open = !abird_hint_shown(g(), world().exists<o_menu>()) || near;
+  const bool open = !abird_hint_shown(g(), main_menu_up(world())) || near;
   tut_alp = ease(tut_alp, open ? tuning::kAbirdHintHidden : 1, tuning::kAbirdHintEase);
   plusztav = ease(plusztav, open ? 1 : 0, tuning::kAbirdHintEase);
   ++time;

@@ -2,7 +2,6 @@
 
 #include "level/pipes.h"
 #include "level/tuning.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/screens.h"
 #include "world/tuning.h"
 
 namespace pp {
@@ -32,7 +32,7 @@ void o_abird_map::on_step() {
     return;
   }
   sling_x += tuning::kSlingSpeed;
-  if (world().exists<o_menu>()) return;
+  if (main_menu_up(world())) return;
   ido += 1;
   if (ido == tuning::kRangeRuinsAfter) lay_ruins();
 }

@@ -11,8 +11,8 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
-#include "world/o_sky.h"
 #include "weapons/o_fruit_background.h"
+#include "world/o_sky.h"
 #include "world/tuning.h"
 
 namespace pp {
