@@ -19,10 +19,10 @@ bool loss_menu_up(const World& w) {
   return w.exists<o_menu_loose>();
 }
 bool overlay_freezes_game(const World& w) {
-  return loss_menu_up(w);  // the pause menu will join it
+  return loss_menu_up(w);  // o_menu_pause will join it
 }
 bool options_panel_open(const World&) {
-  return false;  // the options panel (OPTIONS) will answer
+  return false;  // o_options will answer
 }
 
 // ---- Screens of kinds still to come ----

@@ -6,7 +6,6 @@
 #include <numeric>
 
 #include "level/banners.h"
-#include "level/classic_mode.h"
 #include "level/defeat.h"
 #include "level/flies.h"
 #include "level/o_foreground.h"
@@ -16,10 +15,7 @@
 #include "level/o_szam_sebzes.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
-#include "menus/bonus_level.h"
-#include "menus/in_level_buttons.h"
 #include "menus/o_menu_loose.h"
-#include "menus/options_panel.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/clock.h"
@@ -31,6 +27,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
 #include "shell/level_tables.h"
 #include "shell/op_music.h"
 #include "shell/save_file.h"

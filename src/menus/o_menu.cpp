@@ -8,7 +8,6 @@
 #include "level/o_foreground.h"
 #include "level/o_gate.h"
 #include "level/o_ruvo.h"
-#include "menus/menu_hooks.h"
 #include "menus/o_menu_effect.h"
 #include "menus/o_menu_tutorial_btn.h"
 #include "menus/o_music_start.h"
@@ -25,6 +24,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
 #include "shell/math_helpers.h"
 #include "shell/save_file.h"
 #include "shell/screens.h"
@@ -360,7 +360,7 @@ void o_menu::watch_classic_gesture() {
   if (classic_mode_szamlalo < kClassicHoldFrames)
     ++classic_mode_szamlalo;
   else if (!tutorial_running(world()) && eltolas_y == 0 && !g().landscape)
-    create_classic_mode(ctx());
+    create_classic_mode(ctx(), 0, true);
 }
 
 void o_menu::keep_tutorial_theme() {

@@ -6,11 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "level/classic_mode.h"
-#include "menus/in_level_buttons.h"
 #include "menus/lvl_select_companions.h"
 #include "menus/o_menu_lvl_select_level.h"
-#include "menus/options_panel.h"
 #include "menus/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
@@ -23,6 +20,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
 #include "shell/level_tables.h"
 #include "shell/math_helpers.h"
 #include "shell/save_file.h"

@@ -17,6 +17,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
 #include "shell/level_tables.h"
 #include "shell/math_helpers.h"
 #include "shell/save_file.h"
@@ -73,13 +74,6 @@ constexpr int kAdWaitTimer = 4;
 constexpr double kDegToRad = std::numbers::pi / 180;
 constexpr Color kTitleShadow{0xce, 0x60, 0x77};
 constexpr Color kMissingStars{0xff, 0xc4, 0x2b};
-
-// The announcements of newly earned bonus weapons (achievements) come with their board.
-void announce_achievements(Ctx&) {}
-// The level-end advertisement (ad_show) comes with the advertising part; false: none shown.
-bool show_level_end_ad(Ctx&) {
-  return false;
-}
 
 std::string two_digits(int64_t n) {
   char buf[24];

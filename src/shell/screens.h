@@ -10,7 +10,7 @@ class World;
 bool main_menu_up(const World& w);       // o_menu: the title and the level's intro
 bool level_select_open(const World& w);  // o_menu_lvl_select: the map
 bool loss_menu_up(const World& w);       // o_menu_loose: the lose menu, which halts the level
-// Something is up that halts the level under it: the lose menu (the pause menu to come).
+// Something is up that halts the level under it: the lose menu (the pause menu, o_menu_pause, to come).
 bool overlay_freezes_game(const World& w);
 bool options_panel_open(const World& w);
 

@@ -17,6 +17,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
 #include "shell/math_helpers.h"
 #include "shell/screens.h"
 #include "shell/sounds.h"
@@ -36,10 +37,6 @@ constexpr SpriteName s_combo_numbers{"s_combo_numbers"};
 constexpr FontName FONT_21{"FONT_21"};
 constexpr std::array<SoundName, 3> snd_ninjaswoosh{
     SoundName{"snd_ninjaswoosh1"}, SoundName{"snd_ninjaswoosh2"}, SoundName{"snd_ninjaswoosh3"}};
-
-// A combo that hits the bird is the fruit tutorial's success: its text goes (text_on = 0);
-// nothing to do until the game has tutorials.
-void switch_off_fruit_tutorial_text(World&) {}
 
 double trail_length(const o_fruit_foreground& f) {
   double sum = 0;

@@ -15,6 +15,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
 #include "shell/math_helpers.h"
 #include "shell/sounds.h"
 #include "weapons/o_slot.h"
@@ -66,11 +67,6 @@ bool below_gap_centre(World& world, double x, double y) {
   if (!in_column(lower)) return false;
   return y > (upper->y + lower->y) / 2;
 }
-
-// ---- The tutorial's hook ----
-// Planting on an upper pipe sets tut_end of the TNT tutorial (o_tutorial_tnt) when one runs;
-// the game has no tutorials yet, so there is nothing to end.
-void end_tnt_tutorial(World&) {}
 
 }  // namespace
 
