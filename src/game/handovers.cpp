@@ -1,5 +1,6 @@
 #include "shell/handovers.h"
 
+#include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
 #include "platform/engine/world.h"
 #include "weapons/o_fruit_foreground.h"
@@ -35,6 +36,9 @@ void create_pause_button(Ctx&) {}     // o_pause_btn will fill it
 void create_options_button(Ctx&) {}   // o_options_btn will fill it
 void open_pause_menu(Ctx&) {}         // o_menu_pause will fill it
 void create_options_panel(Ctx&) {}    // o_options will fill it
+void open_lose_menu(Ctx& ctx) {
+  ctx.world->create<o_menu_loose>(0, 0);
+}
 void start_bonus_level_loss(Ctx&) {}  // o_bonus_level_loose_fade_in will fill it
 
 // ---- The level-select map's level end ----

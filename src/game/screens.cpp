@@ -4,6 +4,7 @@
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
 #include "platform/engine/world.h"
+#include "weapons/o_fruit_background.h"
 
 namespace pp {
 
@@ -11,6 +12,10 @@ namespace pp {
 
 bool main_menu_up(const World& w) {
   return w.exists<o_menu>();
+}
+bool main_menu_at_rest(const World& w) {
+  const o_menu* menu = w.first<o_menu>();
+  return menu != nullptr && menu->eltolas_y == 0;
 }
 bool level_select_open(const World& w) {
   return w.exists<o_menu_lvl_select>();
@@ -23,6 +28,15 @@ bool overlay_freezes_game(const World& w) {
 }
 bool options_panel_open(const World&) {
   return false;  // o_options will answer
+}
+bool fruit_backdrop_up(const World& w) {
+  return w.exists<o_fruit_background>();
+}
+
+std::optional<TitleStarCount> title_star_count(const World& w) {
+  const o_menu* menu = w.first<o_menu>();
+  if (menu == nullptr || menu->from_lvl_select) return std::nullopt;
+  return TitleStarCount{menu->starcount_y, menu->starcount};
 }
 
 // ---- Screens of kinds still to come ----

@@ -15,7 +15,6 @@
 #include "level/o_szam_sebzes.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
-#include "menus/o_menu_loose.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/clock.h"
@@ -329,7 +328,7 @@ void OP::run_clock() {
       if (music != kNoAsset) audio().stop(music);
   }
   if (s.level != 0) {
-    world().create<o_menu_loose>(0, 0);
+    open_lose_menu(ctx());
   } else {
     start_bonus_level_loss(ctx());
   }

@@ -9,7 +9,6 @@
 #include "level/o_szam_sebzes.h"
 #include "level/op.h"
 #include "level/tuning.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -25,7 +24,6 @@
 #include "weapons/o_abird.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_explosion.h"
-#include "weapons/o_fruit_background.h"
 #include "weapons/o_fruit_foreground.h"
 #include "weapons/o_fruit_slash.h"
 #include "weapons/o_tnt.h"
@@ -475,7 +473,7 @@ void o_pipe::draw_shade() {
     return;
   }
   // The fruit-slicing backdrop lifts the shade to the pipe's top.
-  const double f = world().exists<o_fruit_background>() ? 0 : tuning::kShadeTopOverlap;
+  const double f = fruit_backdrop_up(world()) ? 0 : tuning::kShadeTopOverlap;
   const double reach = classic ? y + tuning::kShadeInset : y + tuning::kShadeTopOverlap - f;
   const double height = std::min(reach, tuning::kShadeMaxHeight);
   if (height > 0)
@@ -759,8 +757,7 @@ void o_pipe_ruins::on_step() {
        (1 - (depth - 75) / 75) * tuning::kRuinParallax;
   last_view_x = state.view_x;
   if (x >= view().x - tuning::kRuinLeaveBehind) return;
-  const o_menu* menu = world().first<o_menu>();
-  if (state.pipe_ruins_in_map || (menu != nullptr && menu->eltolas_y == 0)) {
+  if (state.pipe_ruins_in_map || main_menu_at_rest(world())) {
     x += tuning::kRuinWrapViews * view().w;
     pick_picture();
   } else {

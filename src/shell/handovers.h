@@ -40,6 +40,8 @@ void create_options_button(Ctx& ctx);
 void open_pause_menu(Ctx& ctx);
 // The options panel, kept in the game-state field OPTIONS.
 void create_options_panel(Ctx& ctx);
+// Another level's clock ran out: the lose menu (o_menu_loose), which halts the level.
+void open_lose_menu(Ctx& ctx);
 // The bonus level's clock ran out: its loss fade starts unless one runs.
 void start_bonus_level_loss(Ctx& ctx);
 
