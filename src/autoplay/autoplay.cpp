@@ -7,7 +7,6 @@
 
 #include "level/defeat.h"
 #include "level/o_ruvo.h"
-#include "level/o_time_plus.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
 #include "menus/o_loose_retry.h"
@@ -32,6 +31,7 @@
 #include "weapons/o_plant.h"
 #include "weapons/o_plant_hud.h"
 #include "weapons/o_rock.h"
+#include "weapons/o_time_plus.h"
 #include "weapons/o_tnt.h"
 #include "weapons/o_tomato.h"
 #include "weapons/o_vase.h"

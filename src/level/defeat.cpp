@@ -14,9 +14,9 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/haptics.h"
 #include "shell/screens.h"
 #include "shell/sounds.h"
-#include "weapons/effects.h"
 
 namespace pp {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "level/o_time_plus.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -18,6 +17,7 @@
 #include "weapons/o_ninja_hud.h"
 #include "weapons/o_plant_hud.h"
 #include "weapons/o_rock.h"
+#include "weapons/o_time_plus.h"
 #include "weapons/o_tnt.h"
 #include "weapons/o_tomato.h"
 #include "weapons/o_vase.h"

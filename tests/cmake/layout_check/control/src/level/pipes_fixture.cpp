@@ -1,0 +1,2 @@
+#include "shell/game_state.h"
+#include "weapons/o_bomb.h"
