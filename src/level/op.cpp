@@ -178,12 +178,7 @@ void OP::on_create() {
   ronthat = true;
   cow_ido = 0;
 
-  if (s.performance >= 1) {
-    s.no_shade = true;
-    s.parallax = false;
-  }
-  if (s.performance >= 2) s.low_res = true;
-  if (s.performance >= 3) s.extra_low_res = true;
+  raise_quality_flags(s);
 
   ruvo_combo = 0;
   if (const o_ruvo* bird = s.RUVO.get()) {

@@ -25,6 +25,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/handovers.h"
+#include "shell/level_tables.h"
 #include "shell/math_helpers.h"
 #include "shell/save_file.h"
 #include "shell/screens.h"
@@ -84,6 +85,14 @@ bool due(const ScheduledTutorial& t, const GameState& g) {
 }
 
 }  // namespace
+
+void reset_for_title(GameState& s) {
+  s.classic_mode = false;
+  s.splash_time = 1;
+  s.level = 1;
+  s.timeleft = get_timeleft(0);
+  s.menu_autostart = 0;
+}
 
 std::vector<std::string_view> due_tutorials(const GameState& g) {
   std::vector<std::string_view> out;

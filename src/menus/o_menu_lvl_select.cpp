@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "menus/lvl_select_companions.h"
+#include "menus/o_menu.h"
 #include "menus/o_menu_lvl_select_level.h"
 #include "menus/tuning.h"
 #include "platform/engine/assets.h"
@@ -501,12 +502,7 @@ void o_menu_lvl_select::back_key() {
   back_pressed_ = false;
   // While an advertisement is up the key is the ad package's (adreel_on_back_pressed).
   if (ad_overlay_up(world()) || menu_closing) return;
-  GameState& s = g();
-  s.classic_mode = false;
-  s.splash_time = 1;
-  s.level = 1;
-  s.timeleft = get_timeleft(0);
-  s.menu_autostart = 0;
+  reset_for_title(g());
   menu_closing = true;
   play_sound(ctx(), assets().get(snd_buttons), kMapButtonPriority);
   fade_out_alp_back_to_menu = 0.01;

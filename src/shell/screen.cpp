@@ -47,12 +47,7 @@ void apply_quality(Ctx& ctx) {
     SaveAccess file(ctx);
     g.parallax = read_setting_flag(file.store(), "parallax", true);
   }
-  if (g.performance >= 1) {
-    g.no_shade = true;
-    g.parallax = false;
-  }
-  if (g.performance >= 2) g.low_res = true;
-  if (g.performance >= 3) g.extra_low_res = true;
+  raise_quality_flags(g);
 }
 
 }  // namespace
@@ -124,6 +119,15 @@ ScreenSize resize(Ctx& ctx) {
   view.frame_w_set = frame.w;
   view.frame_h_set = frame.h;
   return frame;
+}
+
+void raise_quality_flags(GameState& g) {
+  if (g.performance >= 1) {
+    g.no_shade = true;
+    g.parallax = false;
+  }
+  if (g.performance >= 2) g.low_res = true;
+  if (g.performance >= 3) g.extra_low_res = true;
 }
 
 double inch_to_pixel(const Ctx& ctx, double inches) {
