@@ -10,6 +10,7 @@
 #include "level/o_health_bar.h"
 #include "level/o_ruvo.h"
 #include "level/tuning.h"
+#include "level/weapon_questions.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -21,9 +22,6 @@
 #include "shell/math_helpers.h"
 #include "shell/screens.h"
 #include "shell/sounds.h"
-#include "weapons/o_bomb.h"
-#include "weapons/o_fruit_foreground.h"
-#include "weapons/o_tomato.h"
 
 namespace pp {
 
@@ -111,7 +109,7 @@ bool o_fly::eaten() {
   GameState& s = g();
   const o_ruvo* bird = s.RUVO.get();
   if (bird == nullptr || std::hypot(bird->x - x, bird->y - y) >= tuning::kFlyEatReach ||
-      world().exists<o_ruvo_rotate>() || s.timeleft <= 0 || world().exists<o_tomato_exp>())
+      world().exists<o_ruvo_rotate>() || s.timeleft <= 0 || tomato_splash_up(world()))
     return false;
   play_sound(ctx(), assets().get(snd_flyeat), tuning::kFlyEatPriority);
   if (o_health_bar* bar = s.HEALTHBAR.get()) bar->heal_alp = tuning::kFlyHealGlow;
@@ -124,10 +122,7 @@ bool o_fly::eaten() {
 }
 
 bool o_fly::shot_by_bomb() {
-  bool hit = false;
-  world().each<o_bomb>([&](const o_bomb& b) {
-    hit = hit || (b.robbanhat && std::hypot(b.x - x, b.y - y) < tuning::kFlyBombReach);
-  });
+  const bool hit = live_bomb_within(world(), x, y, tuning::kFlyBombReach);
   if (hit) shot_down();
   return hit;
 }

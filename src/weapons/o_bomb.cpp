@@ -6,6 +6,7 @@
 #include "level/o_szam_sebzes.h"
 #include "level/op.h"
 #include "level/tuning.h"
+#include "level/weapon_questions.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
@@ -179,6 +180,16 @@ void o_bomb::on_draw() {
                 tuning::kBombRingShadowAlpha * hitsize);
   draw().sprite(assets().get(s_bomb_hitbox), 0, x, y, ring, ring, hitrot, kWhite, hitsize);
   draw().sprite(assets().get(s_bomb3_anim), im, x, y, sc, sc, rot);
+}
+
+// ---- What the level asks ----
+
+bool live_bomb_within(World& w, double x, double y, double reach) {
+  bool near = false;
+  w.each<o_bomb>([&](const o_bomb& b) {
+    near = near || (b.robbanhat && std::hypot(b.x - x, b.y - y) < reach);
+  });
+  return near;
 }
 
 }  // namespace pp
