@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "level/defeat.h"
+#include "level/level_parts.h"
 #include "level/o_ruvo.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
@@ -16,7 +17,6 @@
 #include "shell/game_state.h"
 #include "shell/screens.h"
 #include "shell/sounds.h"
-#include "world/dungeon.h"
 
 namespace pp {
 

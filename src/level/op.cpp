@@ -8,6 +8,7 @@
 #include "level/banners.h"
 #include "level/defeat.h"
 #include "level/flies.h"
+#include "level/level_parts.h"
 #include "level/o_foreground.h"
 #include "level/o_gate.h"
 #include "level/o_health_bar.h"
@@ -15,6 +16,7 @@
 #include "level/o_szam_sebzes.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
+#include "level/weapon_questions.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/clock.h"
@@ -34,12 +36,6 @@
 #include "shell/screens.h"
 #include "shell/sounds.h"
 #include "shell/tuning.h"
-#include "weapons/belt.h"
-#include "weapons/belt_speed.h"
-#include "weapons/plant_shooter.h"
-#include "world/dungeon.h"
-#include "world/ground_layers.h"
-#include "world/scenery.h"
 
 namespace pp {
 
@@ -525,7 +521,7 @@ void OP::on_end_step() {
   if (s.pipepass > 0) s.pipepass -= 1;
   if (in.key_went_down(Key::back)) open_pause_menu(ctx());
   if (in.os_paused && !level_select_open(world())) open_pause_menu(ctx());
-  if (!world().exists<o_slot_speed_up_op>() && !world().exists<o_slot_speed_down_op>())
+  if (!belt_speed_changing(world()))
     s.slot_speed += (tuning::kSlotSpeed - s.slot_speed) / tuning::kBeltEase;
   const ScreenSize now = display_size(*ctx().device);
   if (now.w != display_width || now.h != display_height) fit_screen();

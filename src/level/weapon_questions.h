@@ -17,6 +17,8 @@ bool tomato_splash_up(const World& w);
 bool fruit_combo_running(const World& w);
 // A bomb (o_bomb) whose robbanhat is 1 lies nearer than reach to (x, y).
 bool live_bomb_within(World& w, double x, double y, double reach);
+// The belt's speed is changing (o_slot_speed_up_op or o_slot_speed_down_op runs).
+bool belt_speed_changing(const World& w);
 // The blade's three newest raw points (two segments), while a fruit phase (o_fruit_foreground)
 // lives and its trail is longer than 80 pixels; nothing otherwise.
 std::optional<std::array<Vec2, 3>> fruit_blade_points(const GameState& g);
