@@ -7,8 +7,6 @@
 #   lower folders; a lower folder asks a higher one through shell/screens.h or
 #   shell/handovers.h, answered in src/game;
 # - the game asks for no kind by a literal name (count_named("...")).
-# Upward includes not broken yet are listed in cmake/layout_exceptions.txt; a listed include
-# that is gone must leave the list too, so that it only shrinks.
 # Run as: cmake -DSOURCE_DIR=... -DSTAMP=... -P check_layout.cmake
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
@@ -26,19 +24,6 @@ function(quoted_includes file out)
   endforeach()
   set(${out} ${headers} PARENT_SCOPE)
 endfunction()
-
-set(exceptions "")
-set(exceptions_file "${SOURCE_DIR}/cmake/layout_exceptions.txt")
-if(EXISTS "${exceptions_file}")
-  file(STRINGS "${exceptions_file}" exception_lines REGEX "^[^#]")
-  foreach(line ${exception_lines})
-    string(STRIP "${line}" line)
-    if(line)
-      list(APPEND exceptions "${line}")
-    endif()
-  endforeach()
-endif()
-set(used_exceptions "")
 
 file(GLOB_RECURSE engine_files "${SOURCE_DIR}/src/platform/engine/*.h" "${SOURCE_DIR}/src/platform/engine/*.cpp")
 set(no_sdl_files ${engine_files})
@@ -88,11 +73,7 @@ foreach(dir ${game_order})
       string(REGEX REPLACE "/.*" "" target "${header}")
       list(FIND game_order "${target}" target_level)
       if(target_level GREATER level)
-        if("${rel} ${header}" IN_LIST exceptions)
-          list(APPEND used_exceptions "${rel} ${header}")
-        else()
-          list(APPEND problems "${rel} includes ${header}, above ${dir} (lowest first: ${order_text}): ask through shell/screens.h or shell/handovers.h")
-        endif()
+        list(APPEND problems "${rel} includes ${header}, above ${dir} (lowest first: ${order_text}): ask through shell/screens.h or shell/handovers.h")
       endif()
     endforeach()
     file(STRINGS "${f}" named REGEX "count_named[ \t]*\\([ \t]*\"")
@@ -101,12 +82,6 @@ foreach(dir ${game_order})
     endif()
   endforeach()
   math(EXPR level "${level} + 1")
-endforeach()
-
-foreach(e ${exceptions})
-  if(NOT e IN_LIST used_exceptions)
-    list(APPEND problems "cmake/layout_exceptions.txt lists \"${e}\", which is no longer an upward include: remove the line")
-  endif()
 endforeach()
 
 if(problems)

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "level/defeat.h"
+#include "level/level_parts.h"
 #include "level/o_health_bar.h"
 #include "level/o_ruvo.h"
 #include "level/o_szam_sebzes.h"
 #include "level/op.h"
 #include "level/tuning.h"
+#include "level/weapon_questions.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -21,16 +23,6 @@
 #include "shell/math_helpers.h"
 #include "shell/screens.h"
 #include "shell/sounds.h"
-#include "weapons/effects.h"
-#include "weapons/o_abird.h"
-#include "weapons/o_bomb.h"
-#include "weapons/o_explosion.h"
-#include "weapons/o_fruit_foreground.h"
-#include "weapons/o_fruit_slash.h"
-#include "weapons/o_tnt.h"
-#include "weapons/o_tomato.h"
-#include "weapons/tuning.h"
-#include "world/o_abird_map.h"
 
 namespace pp {
 
@@ -95,25 +87,6 @@ double body_columns(const Assets& assets, SpriteId body) {
   return body == kNoAsset ? tuning::kPipeWidth / tuning::kBodyScale : assets.sprite_info(body).w;
 }
 
-// ---- The weapons the pipes answer to ----
-
-// Each bomb (o_bomb) whose robbanhat is 1, by its position.
-template <class F>
-void for_each_exploding_bomb(World& world, F&& f) {
-  world.each<o_bomb>([&](const o_bomb& b) {
-    if (b.robbanhat) f(b.x, b.y);
-  });
-}
-
-// Each slingshot bird (o_abird_ruvo) whose test point lies on the pipe, in turn; the bird
-// decides what the touch does. A pipe cut away to nothing is touched no more.
-void test_slingshot_birds(o_pipe& pipe) {
-  pipe.world().each<o_abird_ruvo>([&pipe](o_abird_ruvo& bird) {
-    const Vec2 p = bird.pipe_test_point();
-    if (pipe.h > 0 && pipe.touched_by_slingshot_bird(p.x, p.y)) bird.strike(pipe, p.x, p.y);
-  });
-}
-
 // ---- Shared effects ----
 
 void haptic_pulse(Entity& e, int effect) {
@@ -123,13 +96,6 @@ void haptic_pulse(Entity& e, int effect) {
 
 double random_min_cut(Random& rng) {
   return tuning::kMinCut + rng.random(tuning::kMinCutRange);
-}
-
-void create_explosion(World& world, double x, double y, bool large) {
-  if (auto blast = world.create<o_explosion>(x, y)) {
-    blast->image = explosion_sprite(*world.ctx().assets, large);
-    blast->erosseg = tuning::kPipeBreakStrength;
-  }
 }
 
 // A point (along, across) in a piece's own frame, turned by its direction about its centre.
@@ -207,7 +173,7 @@ void o_pipe::test_bird() {
 }
 
 void o_pipe::test_bombs() {
-  for_each_exploding_bomb(world(), [this](double bx, double by) {
+  each_live_bomb(world(), [this](double bx, double by) {
     if (!steel() && holds(bx, by, tuning::kBombReach) && cuttable_at(by)) hit_by_bomb(bx, by);
   });
 }
@@ -216,7 +182,7 @@ void o_pipe::test_bombs() {
 
 void o_pipe::hit_by_bird(double px, double py) {
   GameState& state = g();
-  world().create<o_smoke_explosion>(px, py);
+  create_strike_puff(world(), px, py);
   if (o_ruvo* bird = state.RUVO.get()) {
     bird->x_speed *= tuning::kBirdHitSlowdown;
     bird->y_speed *= tuning::kBirdHitSlowdown;
@@ -247,7 +213,7 @@ void o_pipe::hit_by_bomb(double px, double py) {
 }
 
 void o_pipe::hit_by_slingshot_bird(double px, double py) {
-  create_explosion(world(), px, py, false);
+  create_pipe_blast(world(), px, py, false);
   haptic_pulse(*this, tuning::kHapticHit);
   g().kamera_shake_dist += tuning::kHitShake;
   play_one_of(*this, snd_columnbreak);
@@ -266,7 +232,7 @@ void o_pipe::hit_by_blade(double px, double py) {
 }
 
 void o_pipe::break_at(double px, double py, bool large) {
-  create_explosion(world(), px, py, large);
+  create_pipe_blast(world(), px, py, large);
   haptic_pulse(*this, tuning::kHapticHit);
   play_one_of(*this, steel() ? snd_steelpipefall : snd_columnfall);
   g().kamera_shake_dist += tuning::kHitShake;
@@ -415,10 +381,10 @@ void o_pipe_down::update_tnt_hint() {
   tnt_y = y - tuning::kTntHintAbove;
   const int misses_needed = g().tnt_fallback_always ? 0 : tuning::kTntMissesBeforeHint;
   double alpha_target = tuning::kTntHintHidden, spread_target = 0;
-  const o_tnt* tnt = world().nearest<o_tnt>(tnt_x, tnt_y);
-  if (tnt != nullptr && g().tnt_miss >= misses_needed && !tutorial_running(world())) {
+  const auto tnt = nearest_tnt(world(), tnt_x, tnt_y);
+  if (tnt && g().tnt_miss >= misses_needed && !tutorial_running(world())) {
     // Near it, or out of the hand (falling, or planted: a chain under way is no time for it).
-    if (std::hypot(tnt->x - tnt_x, tnt->y - tnt_y) < tuning::kTntHintNear || !tnt->held()) {
+    if (std::hypot(tnt->x - tnt_x, tnt->y - tnt_y) < tuning::kTntHintNear || !tnt->held) {
       spread_target = 1;
     } else {
       alpha_target = 1;
@@ -546,10 +512,7 @@ void o_pipe_piece::raise_dust(int every) {
   if (state.frame_number % every != 0 || y <= state.GROUND_Y - tuning::kPieceDustAboveGround)
     return;
   const double dust_x = x + rng().random(2 * tuning::kPieceDustSpread) - tuning::kPieceDustSpread;
-  if (state.ocean)
-    world().create<o_csobban>(dust_x, y);
-  else
-    world().create<o_smoke_1>(dust_x, y);
+  create_piece_dust(world(), dust_x, y, state.ocean);
 }
 
 // The slice stretched over the piece's length, turned with it; the old head at the old end,
@@ -635,7 +598,7 @@ void o_pipe_down2::hurt_bird(const std::vector<Vec2>& points) {
     bird->y_speed += tuning::kPieceKnockSpeed;
     bird->kileng_ido = tuning::kPieceKnockFrames;
   }
-  world().create<o_slap_anim>((bird->x + hit->x) / 2, (bird->y + hit->y) / 2);
+  create_slap(world(), (bird->x + hit->x) / 2, (bird->y + hit->y) / 2);
 }
 
 void o_pipe_down2::break_pipes(const std::vector<Vec2>& points) {
@@ -729,7 +692,7 @@ void o_pipe_ruins::pick_picture() {
   }
   im = wins >= tuning::kRuinAllPicturesWins ? 1 + rng().irandom(pictures - 1)
                                             : rng().irandom(pictures);
-  if (world().exists<o_abird_map>()) im = 3 + rng().irandom(6);  // the slingshot range's own
+  if (slingshot_range_up(world())) im = 3 + rng().irandom(6);  // the slingshot range's own
 }
 
 void o_pipe_ruins::on_create() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "level/level_parts.h"
 #include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
@@ -243,6 +244,21 @@ void o_slap_anim::on_step() {
 void o_slap_anim::on_draw() {
   draw().sprite(assets().get(s_rock_exp), im, x, y, tuning::kSlotScale, tuning::kSlotScale,
                 dir_vis);
+}
+
+// ---- What the pipes make ----
+
+void create_strike_puff(World& world, double x, double y) {
+  world.create<o_smoke_explosion>(x, y);
+}
+void create_piece_dust(World& world, double x, double y, bool ocean) {
+  if (ocean)
+    world.create<o_csobban>(x, y);
+  else
+    world.create<o_smoke_1>(x, y);
+}
+void create_slap(World& world, double x, double y) {
+  world.create<o_slap_anim>(x, y);
 }
 
 }  // namespace pp

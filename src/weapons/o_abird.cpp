@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "level/level_parts.h"
 #include "level/op.h"
 #include "level/pipes.h"
 #include "platform/engine/assets.h"
@@ -313,6 +314,15 @@ void o_abird_ruvo::draw_trail() {
   draw().quad(corner(s_x[n], s_y[n], a), corner(s_x2[n], s_y2[n], a),
               corner(x + w * dcos(d_dir - 90), y - w * dsin(d_dir - 90), a),
               corner(x + w * dcos(d_dir + 90), y - w * dsin(d_dir + 90), a));
+}
+
+// ---- What the pipes meet ----
+
+void test_slingshot_birds(o_pipe& pipe) {
+  pipe.world().each<o_abird_ruvo>([&pipe](o_abird_ruvo& bird) {
+    const Vec2 p = bird.pipe_test_point();
+    if (pipe.h > 0 && pipe.touched_by_slingshot_bird(p.x, p.y)) bird.strike(pipe, p.x, p.y);
+  });
 }
 
 }  // namespace pp

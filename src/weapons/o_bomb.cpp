@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "level/level_parts.h"
 #include "level/o_ruvo.h"
 #include "level/o_szam_sebzes.h"
 #include "level/op.h"
@@ -190,6 +191,13 @@ bool live_bomb_within(World& w, double x, double y, double reach) {
     near = near || (b.robbanhat && std::hypot(b.x - x, b.y - y) < reach);
   });
   return near;
+}
+
+
+void each_live_bomb(World& world, const std::function<void(double x, double y)>& f) {
+  world.each<o_bomb>([&](const o_bomb& b) {
+    if (b.robbanhat) f(b.x, b.y);
+  });
 }
 
 }  // namespace pp

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "level/level_parts.h"
 #include "level/o_gate.h"
 #include "level/op.h"
 #include "level/tuning.h"
@@ -204,6 +205,14 @@ void o_tnt::on_draw() {
   if (!latszik) return;
   const double sc = tuning::kSlotScale * scale;
   draw().sprite(assets().get(s_tnt), im, x, y, sc, sc, rot);
+}
+
+// ---- What the pipes meet ----
+
+std::optional<TntSeen> nearest_tnt(const World& world, double x, double y) {
+  const o_tnt* tnt = world.nearest<o_tnt>(x, y);
+  if (tnt == nullptr) return std::nullopt;
+  return TntSeen{tnt->x, tnt->y, tnt->held()};
 }
 
 }  // namespace pp

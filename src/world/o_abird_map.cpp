@@ -1,5 +1,6 @@
 #include "world/o_abird_map.h"
 
+#include "level/level_parts.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
 #include "platform/engine/assets.h"
@@ -50,6 +51,12 @@ void o_abird_map::lay_ruins() {
 void o_abird_map::on_draw() {
   draw().sprite(assets().get(s_slingshot), 0, sling_x, sling_y, tuning::kSceneryScale,
                 tuning::kSceneryScale);
+}
+
+// ---- What the pipes ask ----
+
+bool slingshot_range_up(const World& world) {
+  return world.exists<o_abird_map>();
 }
 
 }  // namespace pp

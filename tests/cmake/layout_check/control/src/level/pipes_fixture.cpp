@@ -1,2 +1,0 @@
-#include "shell/game_state.h"
-#include "weapons/o_bomb.h"

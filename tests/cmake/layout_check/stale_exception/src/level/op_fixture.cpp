@@ -1,1 +1,0 @@
-#include "shell/game_state.h"
