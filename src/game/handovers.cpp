@@ -29,6 +29,7 @@ void open_level_select_map(Ctx& ctx) {
 // ---- Classic mode ----
 
 void create_classic_mode(Ctx&, double, bool) {}  // o_classic_mode will fill it
+void dismiss_classic_tap_hint(World&) {}         // o_classic_mode_tap will fill it
 
 // ---- The level's buttons and panels ----
 

@@ -32,6 +32,8 @@ void open_level_select_map(Ctx& ctx);
 // Makes the classic-mode controller with its clock at ido, unless one exists; from_menu says
 // the main menu or the map started it.
 void create_classic_mode(Ctx& ctx, double ido, bool from_menu);
+// The bird's first tap in classic mode: the get-ready hints (o_classic_mode_tap) leave.
+void dismiss_classic_tap_hint(World& world);
 
 // ---- The level's buttons and panels ----
 void create_pause_button(Ctx& ctx);
