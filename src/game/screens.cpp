@@ -1,5 +1,6 @@
 #include "shell/screens.h"
 
+#include "level/op.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
@@ -10,6 +11,9 @@ namespace pp {
 
 // ---- The level and the menus over it ----
 
+bool in_level(const World& w) {
+  return w.exists<OP>();
+}
 bool main_menu_up(const World& w) {
   return w.exists<o_menu>();
 }

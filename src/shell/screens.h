@@ -10,11 +10,14 @@ namespace pp {
 class World;
 
 // ---- The level and the menus over it ----
+// The level controller (OP) runs; not while the lose menu halts it.
+bool in_level(const World& w);
 bool main_menu_up(const World& w);       // o_menu: the title and the level's intro
 bool main_menu_at_rest(const World& w);  // o_menu, its intro offset back at 0
 bool level_select_open(const World& w);  // o_menu_lvl_select: the map
 bool loss_menu_up(const World& w);       // o_menu_loose: the lose menu, which halts the level
-// Something is up that halts the level under it: the lose menu (the pause menu, o_menu_pause, to come).
+// Something is up that halts the level under it: the lose menu (and the pause menu,
+// o_menu_pause, to come).
 bool overlay_freezes_game(const World& w);
 bool options_panel_open(const World& w);
 // The fruit-slicing level's backdrop (o_fruit_background) is up.
