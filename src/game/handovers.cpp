@@ -9,8 +9,8 @@ namespace pp {
 
 // ---- The main menu's intro ----
 
-void create_bonus_level(Ctx&) {}         // o_bonus_level will fill it
-void create_performance_update(Ctx&) {}  // o_performance_update will fill it
+void create_bonus_level(Ctx&) {}          // o_bonus_level will fill it
+void create_performance_update(Ctx&) {}   // o_performance_update will fill it
 void create_tutorial_stone_bomb(Ctx&) {}  // o_tutorial_stone_bomb will fill it
 void create_tutorial_abird(Ctx&) {}       // o_tutorial_abird will fill it
 void create_tutorial_tomato(Ctx&) {}      // o_tutorial_tomato will fill it
@@ -33,10 +33,10 @@ void dismiss_classic_tap_hint(World&) {}         // o_classic_mode_tap will fill
 
 // ---- The level's buttons and panels ----
 
-void create_pause_button(Ctx&) {}     // o_pause_btn will fill it
-void create_options_button(Ctx&) {}   // o_options_btn will fill it
-void open_pause_menu(Ctx&) {}         // o_menu_pause will fill it
-void create_options_panel(Ctx&) {}    // o_options will fill it
+void create_pause_button(Ctx&) {}    // o_pause_btn will fill it
+void create_options_button(Ctx&) {}  // o_options_btn will fill it
+void open_pause_menu(Ctx&) {}        // o_menu_pause will fill it
+void create_options_panel(Ctx&) {}   // o_options will fill it
 void open_lose_menu(Ctx& ctx) {
   ctx.world->create<o_menu_loose>(0, 0);
 }

@@ -69,7 +69,6 @@ constexpr FontName FONT_lvl_select_small{"FONT_lvl_select_small"};
 constexpr FontName FONT_starcount{"FONT_starcount"};
 constexpr FontName FONT_bonus_level{"FONT_bonus_level"};
 
-
 double degrees_sin(double degrees) {
   return std::sin(degrees * std::numbers::pi / 180);
 }
@@ -478,8 +477,8 @@ void OP::on_timer(int n) {
   const double next = get_next_fly(s, rng(), s.level);
   if (next == -1) return;
   set_timer(kFlyTimer, static_cast<int>(std::lround(next)));
-  if (!main_menu_up(world()) && !world().exists<o_ruvo_rotate>() &&
-      !level_select_open(world()) && !s.classic_mode)
+  if (!main_menu_up(world()) && !world().exists<o_ruvo_rotate>() && !level_select_open(world()) &&
+      !s.classic_mode)
     launch_fly();
 }
 

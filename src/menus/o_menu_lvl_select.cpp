@@ -296,8 +296,7 @@ void o_menu_lvl_select::drag_and_glide() {
   bool page_button_pressed = false;
   world().each<o_menu_lvl_select_level>(
       [&](const o_menu_lvl_select_level& p) { page_button_pressed |= p.play_btn; });
-  const bool dragging =
-      input().held && !page_button_pressed && !ad_overlay_up(world());
+  const bool dragging = input().held && !page_button_pressed && !ad_overlay_up(world());
   const double finger_x = view().window_to_screen(input().window_x, input().window_y).x;
 
   if (dragging) {

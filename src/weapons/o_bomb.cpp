@@ -193,7 +193,6 @@ bool live_bomb_within(World& w, double x, double y, double reach) {
   return near;
 }
 
-
 void each_live_bomb(World& world, const std::function<void(double x, double y)>& f) {
   world.each<o_bomb>([&](const o_bomb& b) {
     if (b.robbanhat) f(b.x, b.y);

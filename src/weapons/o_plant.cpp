@@ -33,7 +33,6 @@ constexpr SoundName snd_plantdown{"snd_plantdown"};
 constexpr SoundName snd_plantshoot{"snd_plantshoot"};
 constexpr std::string_view path_plant_idle = "path_plant_idle";
 
-
 }  // namespace
 
 void raise_plant(Ctx& ctx, double ttl, double grab_no_time) {

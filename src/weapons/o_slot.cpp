@@ -151,8 +151,7 @@ void o_slot::hand_out_item() {
   GameState& s = g();
   const World& w = world();
   if (main_menu_up(w) || tutorial_running(w) || abird_title_tutorial_off(w) || s.classic_mode ||
-      s.fruit_ninja_map ||
-      w.exists<o_ruvo_rotate>())
+      s.fruit_ninja_map || w.exists<o_ruvo_rotate>())
     return;
   create_belt_item(world(), slot(s), x + tuning::kItemOnSlotX, y - tuning::kItemBornAbove);
 }
