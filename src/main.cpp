@@ -1,6 +1,6 @@
 // The one place where the game and the program meet.
+#include "game/game.h"
 #include "platform/app/app.h"
-#include "shell/game.h"
 
 int main(int argc, char** argv) {
   pp::PobbinGame game;

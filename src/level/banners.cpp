@@ -5,6 +5,7 @@
 #include "level/defeat.h"
 #include "level/o_ruvo.h"
 #include "level/tuning.h"
+#include "level/weapon_questions.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -12,7 +13,6 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
-#include "weapons/o_fruit_combo.h"
 
 namespace pp {
 
@@ -32,7 +32,7 @@ void o_half_text::on_create() {
 }
 
 void o_half_text::on_step() {
-  const bool combo = world().exists<o_fruit_combo>();  // its display shows
+  const bool combo = fruit_combo_running(world());  // its display shows
   if (!started) {
     if (combo) return;
     started = true;

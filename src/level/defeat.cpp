@@ -5,7 +5,6 @@
 
 #include "level/o_ruvo.h"
 #include "level/tuning.h"
-#include "menus/o_menu_loose.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
@@ -15,8 +14,9 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/haptics.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
-#include "weapons/effects.h"
 
 namespace pp {
 
@@ -248,7 +248,7 @@ void o_ruvo_rotate2::on_draw() {
 void o_ruvo_feather::on_create() {
   const GameState& gs = g();
   // Nothing flies over the lose menu.
-  if (world().exists<o_menu_loose>()) {
+  if (loss_menu_up(world())) {
     destroy();
     return;
   }

@@ -10,8 +10,7 @@
 #include "level/o_health_bar.h"
 #include "level/o_ruvo.h"
 #include "level/tuning.h"
-#include "menus/o_menu_loose.h"
-#include "menus/o_menu_lvl_select.h"
+#include "level/weapon_questions.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -21,10 +20,8 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
-#include "weapons/o_bomb.h"
-#include "weapons/o_fruit_foreground.h"
-#include "weapons/o_tomato.h"
 
 namespace pp {
 
@@ -112,7 +109,7 @@ bool o_fly::eaten() {
   GameState& s = g();
   const o_ruvo* bird = s.RUVO.get();
   if (bird == nullptr || std::hypot(bird->x - x, bird->y - y) >= tuning::kFlyEatReach ||
-      world().exists<o_ruvo_rotate>() || s.timeleft <= 0 || world().exists<o_tomato_exp>())
+      world().exists<o_ruvo_rotate>() || s.timeleft <= 0 || tomato_splash_up(world()))
     return false;
   play_sound(ctx(), assets().get(snd_flyeat), tuning::kFlyEatPriority);
   if (o_health_bar* bar = s.HEALTHBAR.get()) bar->heal_alp = tuning::kFlyHealGlow;
@@ -125,10 +122,7 @@ bool o_fly::eaten() {
 }
 
 bool o_fly::shot_by_bomb() {
-  bool hit = false;
-  world().each<o_bomb>([&](const o_bomb& b) {
-    hit = hit || (b.robbanhat && std::hypot(b.x - x, b.y - y) < tuning::kFlyBombReach);
-  });
+  const bool hit = live_bomb_within(world(), x, y, tuning::kFlyBombReach);
   if (hit) shot_down();
   return hit;
 }
@@ -205,7 +199,7 @@ void o_fly_particle::on_create() {
   depth_cel =
       std::round(r.random(2 * tuning::kFlyDebrisDepthSpread) - tuning::kFlyDebrisDepthSpread);
   // Over the map or the lose menu nothing is left to fall on.
-  if (world().exists<o_menu_lvl_select>() || world().exists<o_menu_loose>()) destroy();
+  if (level_select_open(world()) || loss_menu_up(world())) destroy();
 }
 
 void o_fly_particle::on_step() {

@@ -4,8 +4,6 @@
 #include <string_view>
 
 #include "level/tuning.h"
-#include "menus/menu_queries.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -13,6 +11,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
+#include "shell/screens.h"
 
 namespace pp {
 
@@ -20,8 +19,6 @@ namespace {
 
 constexpr SpriteName s_lvl_select_bigstar{"s_lvl_select_bigstar"};
 constexpr SpriteName s_lvl_select_bigstar_back{"s_lvl_select_bigstar_back"};
-// The bonus level's lost screen does not exist yet; asked for by name, it has none alive.
-constexpr std::string_view kBonusLostFadeIn = "o_bonus_level_loose_fade_in";
 
 // The bonus level's own drawing of the prize star (draw_bonus_star) adds the shine along the
 // fill's edge; until it comes, the empty star and its filled lower part.
@@ -46,8 +43,8 @@ void o_bigstar::on_create() {
 
 void o_bigstar::on_step() {
   const GameState& s = g();
-  if (!bonus_setup_running(world()) && !world().exists<o_menu>()) {
-    if (world().count_named(kBonusLostFadeIn) == 0) {
+  if (!bonus_setup_running(world()) && !main_menu_up(world())) {
+    if (!bonus_loss_fading_in(world())) {
       plusz_y = ease(plusz_y, 0, tuning::kPrizeStarRise);
     } else if (loose_szam > 0) {
       loose_szam = std::max(0.0, loose_szam - tuning::kPrizeStarDrain);

@@ -6,7 +6,6 @@
 
 #include "level/defeat.h"
 #include "level/tuning.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
+#include "shell/screens.h"
 
 namespace pp {
 
@@ -109,8 +109,7 @@ void o_foreground::on_draw() {
 
   draw_clock(cx, bottom);
 
-  if (const o_menu* menu = world().first<o_menu>(); menu && !menu->from_lvl_select)
-    draw_star_count(*menu, cx);
+  if (const auto stars = title_star_count(world())) draw_star_count(*stars, cx);
 
   const double fade = time_out_fade(g().timeleft, g().level);
   if (fade > 0) draw().rect(v.x, v.y, v.x + v.w, bottom, kBlack, fade);
@@ -133,9 +132,9 @@ void o_foreground::draw_clock(double cx, double bottom) {
                 cx + tuning::kSandGlassX, bottom - tuning::kSandGlassY + timeleft_y);
 }
 
-void o_foreground::draw_star_count(const o_menu& menu, double cx) {
+void o_foreground::draw_star_count(const TitleStarCount& stars, double cx) {
   const View& v = view();
-  const double top = v.y + menu.starcount_y;
+  const double top = v.y + stars.y;
   const SpriteId shade = assets().get(s_lvl_select_starcount_shade);
   if (shade != kNoAsset)
     draw().sprite_stretched(shade, 0, v.x, top, v.w, assets().sprite_info(shade).h * kMenuArtScale);
@@ -143,7 +142,7 @@ void o_foreground::draw_star_count(const o_menu& menu, double cx) {
 
   const FontId font =
       g().FONT_starcount != kNoAsset ? g().FONT_starcount : assets().get(kStarCountFont);
-  const std::string count = std::to_string(menu.starcount);
+  const std::string count = std::to_string(stars.count);
   const double nx = cx + tuning::kStarCountNumberX, ny = top + tuning::kStarCountNumberY;
   const double off = tuning::kStarCountShadowOffset;
   draw().text(font, nx + off, ny + off, count, HAlign::left, VAlign::top, kBlack,

@@ -13,7 +13,7 @@
 
 namespace pp {
 
-struct o_menu;
+struct TitleStarCount;
 
 // What the clock shows for a time left: minutes, seconds with two digits, and its colour.
 struct ClockFace {
@@ -50,7 +50,7 @@ struct o_foreground final : kind<o_foreground> {
 
  private:
   void draw_clock(double cx, double bottom);
-  void draw_star_count(const o_menu& menu, double cx);
+  void draw_star_count(const TitleStarCount& stars, double cx);
 };
 
 }  // namespace pp

@@ -4,19 +4,19 @@
 #include <cmath>
 
 #include "level/defeat.h"
+#include "level/level_parts.h"
 #include "level/o_ruvo.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
-#include "menus/menu_queries.h"
+#include "level/weapon_questions.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/random.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
-#include "weapons/o_tomato.h"
-#include "world/dungeon.h"
 
 namespace pp {
 
@@ -182,7 +182,7 @@ void o_gate::on_step() {
   world().create<o_gate>(x + ahead, new_gate_y(ctx()));
   if (state.classic_mode && !defeated) ++state.classic_point;
   // Silent for a while after a hit, a tomato splash or the defeat.
-  if (bird->scared > 0 || world().exists<o_tomato_exp>() || defeated)
+  if (bird->scared > 0 || tomato_splash_up(world()) || defeated)
     state.pipepass = tuning::kPassMuteFrames;
   if (state.pipepass == 0 && !state.minecraft)
     play_sound(ctx(), assets().get(snd_columnpass), tuning::kColumnPassPriority);

@@ -9,7 +9,6 @@
 #include "level/o_health_bar.h"
 #include "level/op.h"
 #include "level/tuning.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
@@ -19,6 +18,8 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 
 namespace pp {
@@ -43,10 +44,9 @@ constexpr SpriteName s_bomb_hitbox_shadow{"s_bomb_hitbox_shadow"};
 constexpr SpriteName s_bomb_hitbox_red{"s_bomb_hitbox_red"};
 constexpr SoundName snd_birdflap{"snd_birdflap"};
 
-// The main menu holds the bird at its place; so will a tutorial (a_tutorial), a kind the
-// game does not have yet.
+// The main menu or a tutorial holds the bird at its place.
 bool menu_or_tutorial_shown(const World& w) {
-  return w.exists<o_menu>();
+  return main_menu_up(w) || tutorial_running(w);
 }
 
 // A fruit-slicing phase keeps its handle in FRUIT_FOREGROUND while it lives.
@@ -105,7 +105,7 @@ void o_ruvo::on_step() {
 void o_ruvo::fly() {
   GameState& gs = g();
   const double view_w = view().w;
-  if (!world().exists<o_menu>()) frame_numb += 1;
+  if (!main_menu_up(world())) frame_numb += 1;
 
   // Near the view's edges the bird regains control at once.
   if (kileng_ido > 0) kileng_ido -= 1;
@@ -205,9 +205,9 @@ void o_ruvo::flap() {
   time = 0;
   if (y <= cel_y) return;
   y_speed = std::min(-kRuvoFlapSpeed, y_speed);
-  // The flap stays quiet under the splash screen (o_splash2), a kind the game does not have yet.
+  // The flap stays quiet under the splash screen.
   const SoundId s = assets().get(snd_birdflap);
-  if (!audio().is_playing(s)) play_sound(ctx(), s, kRuvoFlapPriority);
+  if (!audio().is_playing(s) && !splash_showing(world())) play_sound(ctx(), s, kRuvoFlapPriority);
 }
 
 void o_ruvo::fly_classic() {
@@ -245,12 +245,14 @@ void o_ruvo::on_pointer_pressed() {
   GameState& gs = g();
   if (!gs.classic_mode) return;
   if (gs.classic_wait_for_action) {
-    // The top-left corner holds the pause button. Taps should also wait while the options
-    // panel is open and clear the get-ready hint: o_options and o_classic_mode_tap are kinds
-    // the game does not have yet.
+    // The top-left corner holds the pause button, and taps wait while the options panel is
+    // open; the first tap sends the get-ready hint away.
     const Vec2 p = view().window_to_screen(input().window_x, input().window_y);
     const bool in_corner = p.x < kClassicCorner && p.y < kClassicCorner;
-    if (!in_corner) gs.classic_wait_for_action = false;
+    if (!in_corner && !options_panel_open(world())) {
+      gs.classic_wait_for_action = false;
+      dismiss_classic_tap_hint(world());
+    }
   }
   y_speed = -kClassicTapSpeed;
   play_sound(ctx(), assets().get(snd_birdflap), kClassicFlapPriority);

@@ -6,9 +6,9 @@
 #include <numeric>
 
 #include "level/banners.h"
-#include "level/classic_mode.h"
 #include "level/defeat.h"
 #include "level/flies.h"
+#include "level/level_parts.h"
 #include "level/o_foreground.h"
 #include "level/o_gate.h"
 #include "level/o_health_bar.h"
@@ -16,13 +16,7 @@
 #include "level/o_szam_sebzes.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
-#include "menus/bonus_level.h"
-#include "menus/in_level_buttons.h"
-#include "menus/menu_queries.h"
-#include "menus/o_menu.h"
-#include "menus/o_menu_loose.h"
-#include "menus/o_menu_lvl_select.h"
-#include "menus/options_panel.h"
+#include "level/weapon_questions.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/clock.h"
@@ -34,19 +28,15 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
 #include "shell/level_tables.h"
 #include "shell/math_helpers.h"
 #include "shell/op_music.h"
 #include "shell/save_file.h"
 #include "shell/screen.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 #include "shell/tuning.h"
-#include "weapons/belt.h"
-#include "weapons/belt_speed.h"
-#include "weapons/plant_shooter.h"
-#include "world/dungeon.h"
-#include "world/ground_layers.h"
-#include "world/scenery.h"
 
 namespace pp {
 
@@ -80,8 +70,6 @@ constexpr FontName FONT_lvl_select_small{"FONT_lvl_select_small"};
 constexpr FontName FONT_starcount{"FONT_starcount"};
 constexpr FontName FONT_bonus_level{"FONT_bonus_level"};
 
-// Classic mode's controller does not exist yet; asked for by name, it has none alive.
-constexpr std::string_view kClassicMode = "o_classic_mode";
 
 // The display size that a change is judged by (the window's on desktops); a 0 counts as 1.
 ScreenSize display_size(const Device& device) {
@@ -162,12 +150,7 @@ void OP::on_create() {
   ronthat = true;
   cow_ido = 0;
 
-  if (s.performance >= 1) {
-    s.no_shade = true;
-    s.parallax = false;
-  }
-  if (s.performance >= 2) s.low_res = true;
-  if (s.performance >= 3) s.extra_low_res = true;
+  raise_quality_flags(s);
 
   ruvo_combo = 0;
   if (const o_ruvo* bird = s.RUVO.get()) {
@@ -262,11 +245,11 @@ void OP::on_step() {
 
   // A kill in the clock's last moments is no win: the level runs out instead.
   if (s.heart <= 0 && std::max(0.0, s.timeleft) > tuning::kDefeatMinClock &&
-      !world().exists<o_ruvo_rotate>() && !world().exists<o_menu_lvl_select>()) {
+      !world().exists<o_ruvo_rotate>() && !level_select_open(world())) {
     if (const o_ruvo* bird = s.RUVO.get()) world().create<o_ruvo_rotate>(bird->x, bird->y);
   }
 
-  if (!s.classic_mode && !world().exists<o_menu>() && !tutorial_running(world())) run_clock();
+  if (!s.classic_mode && !main_menu_up(world()) && !tutorial_running(world())) run_clock();
 
   s.flash_alpha -= s.flash_alpha / tuning::kFlashEase;
   tilt_parallax();
@@ -280,7 +263,7 @@ void OP::on_step() {
   cows();
   combo();
 
-  if (!world().exists<o_menu>() && !tutorial_running(world())) s.ruvo_time_all_combo += 1;
+  if (!main_menu_up(world()) && !tutorial_running(world())) s.ruvo_time_all_combo += 1;
   s.fly_warning_ido += 1;
 }
 
@@ -312,7 +295,7 @@ void OP::run_clock() {
       if (music != kNoAsset) audio().stop(music);
   }
   if (s.level != 0) {
-    world().create<o_menu_loose>(0, 0);
+    open_lose_menu(ctx());
   } else {
     start_bonus_level_loss(ctx());
   }
@@ -389,7 +372,7 @@ void OP::half_health_texts() {
 
 void OP::cows() {
   const GameState& s = g();
-  if (!s.buza_map || world().exists<o_menu>()) return;
+  if (!s.buza_map || main_menu_up(world())) return;
   cow_ido += 1;
   if (cow_ido % tuning::kCowEvery != 0 || rng().random(100) >= tuning::kCowChance) return;
   const double cow_x =
@@ -417,7 +400,7 @@ void OP::combo() {
       if (bird != nullptr) {
         ruvo_last_smoke_x = bird->x;
         ruvo_last_smoke_y = bird->y;
-        if (world().count_named(kClassicMode) == 0)
+        if (!classic_mode_running(world()))
           world().create<o_ruvo_combo>(bird->x + tuning::kComboTextDx,
                                        bird->y + tuning::kComboTextDy);
       }
@@ -471,8 +454,8 @@ void OP::on_timer(int n) {
   const double next = get_next_fly(s, rng(), s.level);
   if (next == -1) return;
   set_timer(kFlyTimer, static_cast<int>(std::lround(next)));
-  if (!world().exists<o_menu>() && !world().exists<o_ruvo_rotate>() &&
-      !world().exists<o_menu_lvl_select>() && !s.classic_mode)
+  if (!main_menu_up(world()) && !world().exists<o_ruvo_rotate>() && !level_select_open(world()) &&
+      !s.classic_mode)
     launch_fly();
 }
 
@@ -485,7 +468,7 @@ void OP::launch_fly() {
 // A level lowers the quality at most once, after four slow judgements.
 void OP::watch_frame_rate() {
   GameState& s = g();
-  if (!world().exists<o_menu>() && !world().exists<o_menu_lvl_select>()) measure_number += 1;
+  if (!main_menu_up(world()) && !level_select_open(world())) measure_number += 1;
   const auto now = static_cast<double>(ctx().clock->micros());
   elapsed_time_fps = now - last_time_fps;
   last_time_fps = now;
@@ -513,8 +496,8 @@ void OP::on_end_step() {
   s.last_mouse_x = pointer().x;
   if (s.pipepass > 0) s.pipepass -= 1;
   if (in.key_went_down(Key::back)) open_pause_menu(ctx());
-  if (in.os_paused && !world().exists<o_menu_lvl_select>()) open_pause_menu(ctx());
-  if (!world().exists<o_slot_speed_up_op>() && !world().exists<o_slot_speed_down_op>())
+  if (in.os_paused && !level_select_open(world())) open_pause_menu(ctx());
+  if (!belt_speed_changing(world()))
     s.slot_speed += (tuning::kSlotSpeed - s.slot_speed) / tuning::kBeltEase;
   const ScreenSize now = display_size(*ctx().device);
   if (now.w != display_width || now.h != display_height) fit_screen();

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "level/defeat.h"
+#include "level/level_parts.h"
 #include "level/o_health_bar.h"
 #include "level/o_ruvo.h"
 #include "level/o_szam_sebzes.h"
 #include "level/op.h"
 #include "level/tuning.h"
-#include "menus/menu_queries.h"
-#include "menus/o_menu.h"
+#include "level/weapon_questions.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -19,19 +19,10 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/haptics.h"
 #include "shell/math_helpers.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
-#include "weapons/effects.h"
-#include "weapons/o_abird.h"
-#include "weapons/o_bomb.h"
-#include "weapons/o_explosion.h"
-#include "weapons/o_fruit_background.h"
-#include "weapons/o_fruit_foreground.h"
-#include "weapons/o_fruit_slash.h"
-#include "weapons/o_tnt.h"
-#include "weapons/o_tomato.h"
-#include "weapons/tuning.h"
-#include "world/o_abird_map.h"
 
 namespace pp {
 
@@ -96,25 +87,6 @@ double body_columns(const Assets& assets, SpriteId body) {
   return body == kNoAsset ? tuning::kPipeWidth / tuning::kBodyScale : assets.sprite_info(body).w;
 }
 
-// ---- The weapons the pipes answer to ----
-
-// Each bomb (o_bomb) whose robbanhat is 1, by its position.
-template <class F>
-void for_each_exploding_bomb(World& world, F&& f) {
-  world.each<o_bomb>([&](const o_bomb& b) {
-    if (b.robbanhat) f(b.x, b.y);
-  });
-}
-
-// Each slingshot bird (o_abird_ruvo) whose test point lies on the pipe, in turn; the bird
-// decides what the touch does. A pipe cut away to nothing is touched no more.
-void test_slingshot_birds(o_pipe& pipe) {
-  pipe.world().each<o_abird_ruvo>([&pipe](o_abird_ruvo& bird) {
-    const Vec2 p = bird.pipe_test_point();
-    if (pipe.h > 0 && pipe.touched_by_slingshot_bird(p.x, p.y)) bird.strike(pipe, p.x, p.y);
-  });
-}
-
 // ---- Shared effects ----
 
 void haptic_pulse(Entity& e, int effect) {
@@ -126,13 +98,6 @@ double random_min_cut(Random& rng) {
   return tuning::kMinCut + rng.random(tuning::kMinCutRange);
 }
 
-void create_explosion(World& world, double x, double y, bool large) {
-  if (auto blast = world.create<o_explosion>(x, y)) {
-    blast->image = explosion_sprite(*world.ctx().assets, large);
-    blast->erosseg = tuning::kPipeBreakStrength;
-  }
-}
-
 // A point (along, across) in a piece's own frame, turned by its direction about its centre.
 Vec2 on_piece(const o_pipe_piece& p, double across, double along) {
   const double c = dcos(p.direction), s = dsin(p.direction);
@@ -140,16 +105,6 @@ Vec2 on_piece(const o_pipe_piece& p, double across, double along) {
 }
 
 }  // namespace
-
-// ---- Tutorials the gates ask about ----
-// The TNT and slingshot tutorials do not exist yet: each of these answers no until its kind does.
-
-bool tnt_tutorial_running(const World&) {
-  return false;
-}
-bool abird_tutorial_running(const World&) {
-  return false;
-}
 
 // ---- Pipes: creation and what both pipes do each frame ----
 
@@ -218,7 +173,7 @@ void o_pipe::test_bird() {
 }
 
 void o_pipe::test_bombs() {
-  for_each_exploding_bomb(world(), [this](double bx, double by) {
+  each_live_bomb(world(), [this](double bx, double by) {
     if (!steel() && holds(bx, by, tuning::kBombReach) && cuttable_at(by)) hit_by_bomb(bx, by);
   });
 }
@@ -227,7 +182,7 @@ void o_pipe::test_bombs() {
 
 void o_pipe::hit_by_bird(double px, double py) {
   GameState& state = g();
-  world().create<o_smoke_explosion>(px, py);
+  create_strike_puff(world(), px, py);
   if (o_ruvo* bird = state.RUVO.get()) {
     bird->x_speed *= tuning::kBirdHitSlowdown;
     bird->y_speed *= tuning::kBirdHitSlowdown;
@@ -258,7 +213,7 @@ void o_pipe::hit_by_bomb(double px, double py) {
 }
 
 void o_pipe::hit_by_slingshot_bird(double px, double py) {
-  create_explosion(world(), px, py, false);
+  create_pipe_blast(world(), px, py, false);
   haptic_pulse(*this, tuning::kHapticHit);
   g().kamera_shake_dist += tuning::kHitShake;
   play_one_of(*this, snd_columnbreak);
@@ -277,7 +232,7 @@ void o_pipe::hit_by_blade(double px, double py) {
 }
 
 void o_pipe::break_at(double px, double py, bool large) {
-  create_explosion(world(), px, py, large);
+  create_pipe_blast(world(), px, py, large);
   haptic_pulse(*this, tuning::kHapticHit);
   play_one_of(*this, steel() ? snd_steelpipefall : snd_columnfall);
   g().kamera_shake_dist += tuning::kHitShake;
@@ -426,10 +381,10 @@ void o_pipe_down::update_tnt_hint() {
   tnt_y = y - tuning::kTntHintAbove;
   const int misses_needed = g().tnt_fallback_always ? 0 : tuning::kTntMissesBeforeHint;
   double alpha_target = tuning::kTntHintHidden, spread_target = 0;
-  const o_tnt* tnt = world().nearest<o_tnt>(tnt_x, tnt_y);
-  if (tnt != nullptr && g().tnt_miss >= misses_needed && !tutorial_running(world())) {
+  const auto tnt = nearest_tnt(world(), tnt_x, tnt_y);
+  if (tnt && g().tnt_miss >= misses_needed && !tutorial_running(world())) {
     // Near it, or out of the hand (falling, or planted: a chain under way is no time for it).
-    if (std::hypot(tnt->x - tnt_x, tnt->y - tnt_y) < tuning::kTntHintNear || !tnt->held()) {
+    if (std::hypot(tnt->x - tnt_x, tnt->y - tnt_y) < tuning::kTntHintNear || !tnt->held) {
       spread_target = 1;
     } else {
       alpha_target = 1;
@@ -485,7 +440,7 @@ void o_pipe::draw_shade() {
     return;
   }
   // The fruit-slicing backdrop lifts the shade to the pipe's top.
-  const double f = world().exists<o_fruit_background>() ? 0 : tuning::kShadeTopOverlap;
+  const double f = fruit_backdrop_up(world()) ? 0 : tuning::kShadeTopOverlap;
   const double reach = classic ? y + tuning::kShadeInset : y + tuning::kShadeTopOverlap - f;
   const double height = std::min(reach, tuning::kShadeMaxHeight);
   if (height > 0)
@@ -557,10 +512,7 @@ void o_pipe_piece::raise_dust(int every) {
   if (state.frame_number % every != 0 || y <= state.GROUND_Y - tuning::kPieceDustAboveGround)
     return;
   const double dust_x = x + rng().random(2 * tuning::kPieceDustSpread) - tuning::kPieceDustSpread;
-  if (state.ocean)
-    world().create<o_csobban>(dust_x, y);
-  else
-    world().create<o_smoke_1>(dust_x, y);
+  create_piece_dust(world(), dust_x, y, state.ocean);
 }
 
 // The slice stretched over the piece's length, turned with it; the old head at the old end,
@@ -646,7 +598,7 @@ void o_pipe_down2::hurt_bird(const std::vector<Vec2>& points) {
     bird->y_speed += tuning::kPieceKnockSpeed;
     bird->kileng_ido = tuning::kPieceKnockFrames;
   }
-  world().create<o_slap_anim>((bird->x + hit->x) / 2, (bird->y + hit->y) / 2);
+  create_slap(world(), (bird->x + hit->x) / 2, (bird->y + hit->y) / 2);
 }
 
 void o_pipe_down2::break_pipes(const std::vector<Vec2>& points) {
@@ -740,7 +692,7 @@ void o_pipe_ruins::pick_picture() {
   }
   im = wins >= tuning::kRuinAllPicturesWins ? 1 + rng().irandom(pictures - 1)
                                             : rng().irandom(pictures);
-  if (world().exists<o_abird_map>()) im = 3 + rng().irandom(6);  // the slingshot range's own
+  if (slingshot_range_up(world())) im = 3 + rng().irandom(6);  // the slingshot range's own
 }
 
 void o_pipe_ruins::on_create() {
@@ -769,8 +721,7 @@ void o_pipe_ruins::on_step() {
        (1 - (depth - 75) / 75) * tuning::kRuinParallax;
   last_view_x = state.view_x;
   if (x >= view().x - tuning::kRuinLeaveBehind) return;
-  const o_menu* menu = world().first<o_menu>();
-  if (state.pipe_ruins_in_map || (menu != nullptr && menu->eltolas_y == 0)) {
+  if (state.pipe_ruins_in_map || main_menu_at_rest(world())) {
     x += tuning::kRuinWrapViews * view().w;
     pick_picture();
   } else {

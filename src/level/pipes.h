@@ -241,10 +241,4 @@ void pipe_tori_masik_pipe2(o_pipe_down& pipe, double px, double py, bool large);
 std::optional<Vec2> blade_cut_point(
     const std::array<Vec2, 3>& blade, double x, double top, double w, double h);
 
-// ---- Tutorials the course asks about ----
-// These two do not exist yet: each answers no until its kind does. Any tutorial at all:
-// tutorial_running in menus/menu_queries.h.
-bool tnt_tutorial_running(const World& world);    // o_tutorial_tnt
-bool abird_tutorial_running(const World& world);  // o_tutorial_abird
-
 }  // namespace pp

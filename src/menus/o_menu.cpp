@@ -8,8 +8,6 @@
 #include "level/o_foreground.h"
 #include "level/o_gate.h"
 #include "level/o_ruvo.h"
-#include "menus/menu_hooks.h"
-#include "menus/menu_queries.h"
 #include "menus/o_menu_effect.h"
 #include "menus/o_menu_tutorial_btn.h"
 #include "menus/o_music_start.h"
@@ -26,8 +24,11 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
+#include "shell/level_tables.h"
 #include "shell/math_helpers.h"
 #include "shell/save_file.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 
 namespace pp {
@@ -84,6 +85,14 @@ bool due(const ScheduledTutorial& t, const GameState& g) {
 }
 
 }  // namespace
+
+void reset_for_title(GameState& s) {
+  s.classic_mode = false;
+  s.splash_time = 1;
+  s.level = 1;
+  s.timeleft = get_timeleft(0);
+  s.menu_autostart = 0;
+}
 
 std::vector<std::string_view> due_tutorials(const GameState& g) {
   std::vector<std::string_view> out;
@@ -154,7 +163,7 @@ bool o_menu::start_button_hit() const {
 }
 
 void o_menu::on_pointer_pressed() {
-  if (start_button_hit() && !options_panel_open(g())) btn = true;
+  if (start_button_hit() && !options_panel_open(world())) btn = true;
 }
 
 void o_menu::on_pointer_released() {
@@ -360,7 +369,7 @@ void o_menu::watch_classic_gesture() {
   if (classic_mode_szamlalo < kClassicHoldFrames)
     ++classic_mode_szamlalo;
   else if (!tutorial_running(world()) && eltolas_y == 0 && !g().landscape)
-    create_classic_mode(ctx());
+    create_classic_mode(ctx(), 0, true);
 }
 
 void o_menu::keep_tutorial_theme() {

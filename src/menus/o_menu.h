@@ -80,5 +80,8 @@ struct o_menu final : kind<o_menu> {
 
 // The controllers of the tutorials that the intro starts on this level (by their flags).
 std::vector<std::string_view> due_tutorials(const GameState& g);
+// The game state of a return to the title, before the room restarts: level 1 with its full
+// clock, classic mode off, and the menu coming up idle after a short fade from black.
+void reset_for_title(GameState& s);
 
 }  // namespace pp

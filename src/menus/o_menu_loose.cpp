@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "menus/o_loose_retry.h"
+#include "menus/o_menu.h"
 #include "menus/o_menu_loose_board.h"
 #include "menus/tuning.h"
 #include "platform/engine/assets.h"
@@ -16,7 +17,6 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
-#include "shell/level_tables.h"
 #include "shell/math_helpers.h"
 #include "shell/save_file.h"
 #include "shell/screen.h"
@@ -165,12 +165,7 @@ void o_menu_loose::watch_display() {
 
 // The main menu comes up idle, after a short fade from black.
 void o_menu_loose::close_to_main_menu() {
-  GameState& s = g();
-  s.classic_mode = false;
-  s.splash_time = 1;
-  s.level = 1;
-  s.timeleft = get_timeleft(0);
-  s.menu_autostart = 0;
+  reset_for_title(g());
   world().restart_room();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
+#include "shell/screens.h"
 
 namespace pp {
 
@@ -104,7 +105,7 @@ void o_menu_loose_bg::on_create() {
 }
 
 void o_menu_loose_bg::on_step() {
-  if (!world().exists<o_menu_loose>()) {
+  if (!loss_menu_up(world())) {
     destroy();
     return;
   }

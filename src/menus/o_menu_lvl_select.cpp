@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "level/classic_mode.h"
-#include "menus/in_level_buttons.h"
 #include "menus/lvl_select_companions.h"
-#include "menus/menu_queries.h"
+#include "menus/o_menu.h"
 #include "menus/o_menu_lvl_select_level.h"
-#include "menus/options_panel.h"
 #include "menus/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
@@ -24,10 +21,12 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
 #include "shell/level_tables.h"
 #include "shell/math_helpers.h"
 #include "shell/save_file.h"
 #include "shell/screen.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 
 namespace pp {
@@ -282,8 +281,7 @@ void o_menu_lvl_select::drag_and_glide() {
   bool page_button_pressed = false;
   world().each<o_menu_lvl_select_level>(
       [&](const o_menu_lvl_select_level& p) { page_button_pressed |= p.play_btn; });
-  const bool dragging =
-      input().held && !page_button_pressed && !kind_exists(world(), "o_adreel_back");
+  const bool dragging = input().held && !page_button_pressed && !ad_overlay_up(world());
   const double finger_x = view().window_to_screen(input().window_x, input().window_y).x;
 
   if (dragging) {
@@ -487,13 +485,8 @@ void o_menu_lvl_select::back_key() {
   if (!back_pressed_) return;
   back_pressed_ = false;
   // While an advertisement is up the key is the ad package's (adreel_on_back_pressed).
-  if (kind_exists(world(), "o_adreel_back") || menu_closing) return;
-  GameState& s = g();
-  s.classic_mode = false;
-  s.splash_time = 1;
-  s.level = 1;
-  s.timeleft = get_timeleft(0);
-  s.menu_autostart = 0;
+  if (ad_overlay_up(world()) || menu_closing) return;
+  reset_for_title(g());
   menu_closing = true;
   play_sound(ctx(), assets().get(snd_buttons), kMapButtonPriority);
   fade_out_alp_back_to_menu = 0.01;

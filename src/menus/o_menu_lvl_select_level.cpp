@@ -8,7 +8,6 @@
 #include <string>
 
 #include "menus/lvl_select_companions.h"
-#include "menus/menu_queries.h"
 #include "menus/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
@@ -18,9 +17,11 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
 #include "shell/level_tables.h"
 #include "shell/math_helpers.h"
 #include "shell/save_file.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 
 namespace pp {
@@ -73,20 +74,6 @@ constexpr int kAdWaitTimer = 4;
 constexpr double kDegToRad = std::numbers::pi / 180;
 constexpr Color kTitleShadow{0xce, 0x60, 0x77};
 constexpr Color kMissingStars{0xff, 0xc4, 0x2b};
-
-// Kinds of later parts, asked for by name.
-bool ad_overlay_up(const World& w) {
-  return kind_exists(w, "o_adreel_back");
-}
-bool achievement_banner_up(const World& w) {
-  return kind_exists(w, "o_achievement_lvl_select");
-}
-// The announcements of newly earned bonus weapons (achievements) come with their board.
-void announce_achievements(Ctx&) {}
-// The level-end advertisement (ad_show) comes with the advertising part; false: none shown.
-bool show_level_end_ad(Ctx&) {
-  return false;
-}
 
 std::string two_digits(int64_t n) {
   char buf[24];
@@ -415,7 +402,7 @@ double o_menu_lvl_select_level::press_width() const {
 
 bool o_menu_lvl_select_level::press_allowed() const {
   const o_menu_lvl_select* map = owner.get();
-  if (background || map == nullptr || options_panel_open(g())) return false;
+  if (background || map == nullptr || options_panel_open(world())) return false;
   if (ad_overlay_up(world()) || achievement_banner_up(world())) return false;
   const double d = std::abs(static_cast<double>(level) - g().lvl_select_view);
   if (!g().landscape && 10 - 10 * d < 0.5) return false;

@@ -1,6 +1,5 @@
 #include "menus/o_menu_tutorial_btn.h"
 
-#include "menus/menu_queries.h"
 #include "menus/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
@@ -12,6 +11,7 @@
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "shell/save_file.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 
 namespace pp {
@@ -37,7 +37,7 @@ bool o_menu_tutorial_btn::hit() const {
 }
 
 void o_menu_tutorial_btn::on_pointer_pressed() {
-  if (shown() && hit() && !options_panel_open(g())) pressed = true;
+  if (shown() && hit() && !options_panel_open(world())) pressed = true;
 }
 
 void o_menu_tutorial_btn::on_pointer_released() {

@@ -1,6 +1,5 @@
 #include "menus/o_music_start.h"
 
-#include "menus/menu_queries.h"
 #include "menus/o_menu.h"
 #include "menus/tuning.h"
 #include "platform/engine/assets.h"
@@ -8,6 +7,7 @@
 #include "platform/engine/context.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 
 namespace pp {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "menus/menu_hooks.h"
-#include "menus/menu_queries.h"
 #include "menus/tuning.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
 #include "shell/level_tables.h"
+#include "shell/screens.h"
 
 namespace pp {
 

@@ -10,19 +10,12 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/save_file.h"
+#include "shell/screens.h"
 #include "shell/tuning.h"
 
 namespace pp {
 
 namespace {
-
-// The level-select map belongs to the menus; it is found by its kind's name so that the
-// screen needs no menu header.
-constexpr std::string_view kLevelSelectKind = "o_menu_lvl_select";
-
-bool level_select_open(const World& world) {
-  return world.count_named(kLevelSelectKind) > 0;
-}
 
 // Rounds up, forgiving the last bits of a product that should be whole.
 int ceil_pixels(double v) {
@@ -54,12 +47,7 @@ void apply_quality(Ctx& ctx) {
     SaveAccess file(ctx);
     g.parallax = save_read_flag(file.store(), save::parallax);
   }
-  if (g.performance >= 1) {
-    g.no_shade = true;
-    g.parallax = false;
-  }
-  if (g.performance >= 2) g.low_res = true;
-  if (g.performance >= 3) g.extra_low_res = true;
+  raise_quality_flags(g);
 }
 
 }  // namespace
@@ -131,6 +119,15 @@ ScreenSize resize(Ctx& ctx) {
   view.frame_w_set = frame.w;
   view.frame_h_set = frame.h;
   return frame;
+}
+
+void raise_quality_flags(GameState& g) {
+  if (g.performance >= 1) {
+    g.no_shade = true;
+    g.parallax = false;
+  }
+  if (g.performance >= 2) g.low_res = true;
+  if (g.performance >= 3) g.extra_low_res = true;
 }
 
 double inch_to_pixel(const Ctx& ctx, double inches) {

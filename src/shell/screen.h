@@ -6,6 +6,8 @@
 
 namespace pp {
 
+struct GameState;
+
 struct ScreenSize {
   int w = 0, h = 0;  // pixels
 };
@@ -25,6 +27,9 @@ double display_dpi_y(const DeviceFacts& facts);
 // the orientation changes), the view's size and resolution divider, and brings the drawing
 // flags up to the quality level `performance`. Returns the size of the drawing frame.
 ScreenSize resize(Ctx& ctx);
+// Sets the drawing flags that the quality level `performance` turns on: from 1 no shade and no
+// parallax, from 2 low resolution, from 3 extra low resolution. It clears none.
+void raise_quality_flags(GameState& g);
 // A physical distance in inches as view pixels, so gestures need the same finger travel on
 // every screen.
 double inch_to_pixel(const Ctx& ctx, double inches);

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "level/o_time_plus.h"
-#include "level/op.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/input.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "level/op.h"
 #include "shell/game_state.h"
 #include "shell/sounds.h"
 #include "weapons/belt_speed.h"
@@ -19,6 +18,7 @@
 #include "weapons/o_ninja_hud.h"
 #include "weapons/o_plant_hud.h"
 #include "weapons/o_rock.h"
+#include "weapons/o_time_plus.h"
 #include "weapons/o_tnt.h"
 #include "weapons/o_tomato.h"
 #include "weapons/o_vase.h"

@@ -1,15 +1,12 @@
 #pragma once
 // The weapon belt: its slots along the bottom of the screen and the shadow strip under them.
 // The level controller lays the belt out at level start (o_slot.h, a_hud.h).
+#include "level/level_parts.h"
 #include "platform/engine/context.h"
 
 namespace pp {
 
-// Sets the six slot sprite fields from the theme flags.
-void slot_sprites(Ctx& ctx);
-// One slot of the belt at (x, y).
-void create_slot(Ctx& ctx, double x, double y);
-// The belt's shadow strip.
-void create_slot_overlay(Ctx& ctx);
+// slot_sprites, create_slot and create_slot_overlay, which the level controller calls, are
+// declared in level/level_parts.h.
 
 }  // namespace pp

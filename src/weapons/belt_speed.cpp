@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "level/weapon_questions.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -147,6 +148,12 @@ void o_slot_speed_particle_up::on_step() {
 void o_slot_speed_particle_up::on_draw() {
   draw().sprite(assets().get(s_slot_speed_particle_up), im, x, y, tuning::kSlotScale,
                 tuning::kSlotScale, 0, kWhite, alp);
+}
+
+// ---- What the level asks ----
+
+bool belt_speed_changing(const World& w) {
+  return w.exists<o_slot_speed_up_op>() || w.exists<o_slot_speed_down_op>();
 }
 
 }  // namespace pp

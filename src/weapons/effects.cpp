@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "level/level_parts.h"
 #include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
@@ -236,17 +237,19 @@ void o_slap_anim::on_draw() {
                 dir_vis);
 }
 
-// ---- Haptic stop ----
+// ---- What the pipes make ----
 
-void o_haptic_off::on_step() {
-  x -= 1;
-  if (x > 0) return;
-  if (world().count<o_haptic_off>() == 1 && ctx().haptics != nullptr) ctx().haptics->stop_all();
-  destroy();
+void create_strike_puff(World& world, double x, double y) {
+  world.create<o_smoke_explosion>(x, y);
 }
-
-void haptic_stop_after(World& world, int frames) {
-  world.create<o_haptic_off>(frames, 0);
+void create_piece_dust(World& world, double x, double y, bool ocean) {
+  if (ocean)
+    world.create<o_csobban>(x, y);
+  else
+    world.create<o_smoke_1>(x, y);
+}
+void create_slap(World& world, double x, double y) {
+  world.create<o_slap_anim>(x, y);
 }
 
 }  // namespace pp

@@ -10,7 +10,6 @@
 //   o_smoke_explosion         the puff where the bird struck a pipe     }
 //   o_csobban                 a falling piece's splash on the ocean level ("csobban": splashes)
 //   o_slap_anim               the smack where a falling piece struck the bird
-//   o_haptic_off              the end of a haptic pulse
 // The pipe debris o_particle lives with the pipes (level/pipes.h).
 #include <string_view>
 
@@ -116,15 +115,5 @@ struct o_slap_anim final : kind<o_slap_anim> {
   void on_step();
   void on_draw();
 };
-
-// Its x is the countdown in frames. When it runs out the last one alive stops every haptic
-// effect, so overlapping pulses last until the last countdown ends.
-struct o_haptic_off final : kind<o_haptic_off> {
-  static constexpr std::string_view kName = "o_haptic_off";
-  void on_step();
-};
-
-// The end of a haptic pulse `frames` from now (0: in the next step).
-void haptic_stop_after(World& world, int frames);
 
 }  // namespace pp

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "level/level_parts.h"
 #include "level/op.h"
 #include "level/pipes.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
@@ -18,6 +18,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 #include "weapons/o_slot.h"
 
@@ -147,7 +148,7 @@ void o_abird::aim_target() {
 void o_abird::update_hint() {
   aim_target();
   const bool near = std::hypot(x - cel_x, y - cel_y) < tuning::kAbirdHintNear;
-  const bool open = !abird_hint_shown(g(), world().exists<o_menu>()) || near;
+  const bool open = !abird_hint_shown(g(), main_menu_up(world())) || near;
   tut_alp = ease(tut_alp, open ? tuning::kAbirdHintHidden : 1, tuning::kAbirdHintEase);
   plusztav = ease(plusztav, open ? 1 : 0, tuning::kAbirdHintEase);
   ++time;
@@ -304,6 +305,15 @@ void o_abird_ruvo::draw_trail() {
   draw().quad(corner(s_x[n], s_y[n], a), corner(s_x2[n], s_y2[n], a),
               corner(x + w * degrees_cos(d_dir - 90), y - w * degrees_sin(d_dir - 90), a),
               corner(x + w * degrees_cos(d_dir + 90), y - w * degrees_sin(d_dir + 90), a));
+}
+
+// ---- What the pipes meet ----
+
+void test_slingshot_birds(o_pipe& pipe) {
+  pipe.world().each<o_abird_ruvo>([&pipe](o_abird_ruvo& bird) {
+    const Vec2 p = bird.pipe_test_point();
+    if (pipe.h > 0 && pipe.touched_by_slingshot_bird(p.x, p.y)) bird.strike(pipe, p.x, p.y);
+  });
 }
 
 }  // namespace pp

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "level/level_parts.h"
 #include "level/o_ruvo.h"
 #include "level/o_szam_sebzes.h"
 #include "level/op.h"
 #include "level/tuning.h"
+#include "level/weapon_questions.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/haptics.h"
 #include "shell/math_helpers.h"
 #include "shell/sounds.h"
 #include "weapons/effects.h"
@@ -175,6 +178,22 @@ void o_bomb::on_draw() {
                 tuning::kBombRingShadowAlpha * hitsize);
   draw().sprite(assets().get(s_bomb_hitbox), 0, x, y, ring, ring, hitrot, kWhite, hitsize);
   draw().sprite(assets().get(s_bomb3_anim), im, x, y, sc, sc, rot);
+}
+
+// ---- What the level asks ----
+
+bool live_bomb_within(World& w, double x, double y, double reach) {
+  bool near = false;
+  w.each<o_bomb>([&](const o_bomb& b) {
+    near = near || (b.robbanhat && std::hypot(b.x - x, b.y - y) < reach);
+  });
+  return near;
+}
+
+void each_live_bomb(World& world, const std::function<void(double x, double y)>& f) {
+  world.each<o_bomb>([&](const o_bomb& b) {
+    if (b.robbanhat) f(b.x, b.y);
+  });
 }
 
 }  // namespace pp

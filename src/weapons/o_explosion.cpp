@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/level_parts.h"
 #include "level/o_ruvo.h"
 #include "level/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/random.h"
+#include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "weapons/tuning.h"
@@ -72,6 +74,15 @@ void o_explosion::on_step() {
 void o_explosion::on_draw() {
   if (g().minecraft) return;
   draw().sprite(image, img, x, y, 1, 1, d_dir);
+}
+
+// ---- What the pipes make ----
+
+void create_pipe_blast(World& world, double x, double y, bool large) {
+  if (auto blast = world.create<o_explosion>(x, y)) {
+    blast->image = explosion_sprite(*world.ctx().assets, large);
+    blast->erosseg = tuning::kPipeBreakStrength;
+  }
 }
 
 }  // namespace pp

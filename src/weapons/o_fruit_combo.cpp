@@ -2,6 +2,7 @@
 
 #include "level/banners.h"
 #include "level/o_ruvo.h"
+#include "level/weapon_questions.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/world.h"
@@ -81,6 +82,12 @@ void o_fruit_combo::finish() {
 
 void o_fruit_combo::on_pointer_released() {
   end();
+}
+
+// ---- What the level asks ----
+
+bool fruit_combo_running(const World& w) {
+  return w.exists<o_fruit_combo>();
 }
 
 }  // namespace pp

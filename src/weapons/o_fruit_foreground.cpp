@@ -8,7 +8,6 @@
 #include "level/o_szam_sebzes.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
-#include "menus/menu_queries.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/context.h"
@@ -18,7 +17,9 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
 #include "shell/math_helpers.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 #include "weapons/a_hud.h"
 #include "weapons/o_fruit_background.h"
@@ -36,15 +37,6 @@ constexpr SpriteName s_combo_numbers{"s_combo_numbers"};
 constexpr FontName FONT_21{"FONT_21"};
 constexpr std::array<SoundName, 3> snd_ninjaswoosh{
     SoundName{"snd_ninjaswoosh1"}, SoundName{"snd_ninjaswoosh2"}, SoundName{"snd_ninjaswoosh3"}};
-
-// The fruit tutorial holds the phase's clock and throws its own volleys. Asked by name: the
-// game has no tutorials yet.
-bool fruit_tutorial_running(const World& world) {
-  return world.count_named("o_tutorial_fruit") > 0;
-}
-// A combo that hits the bird is the fruit tutorial's success: its text goes (text_on = 0);
-// nothing to do until the game has tutorials.
-void switch_off_fruit_tutorial_text(World&) {}
 
 double trail_length(const o_fruit_foreground& f) {
   double sum = 0;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "level/weapon_questions.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
 #include "platform/engine/types.h"
@@ -89,9 +90,7 @@ struct o_fruit_foreground final : kind<o_fruit_foreground> {
   Vec2 shake_{};              // this frame's offset of the combo number
 };
 
-// The blade's three newest raw points (two segments), while a phase lives and its trail is
-// longer than 80 pixels; nothing otherwise.
-std::optional<std::array<Vec2, 3>> fruit_blade_points(const GameState& g);
+// fruit_blade_points, which the level asks too, is declared in level/weapon_questions.h.
 
 // Where the blade first comes within radius of (x, y): each segment is sampled every 40
 // pixels from its start while the sample lies short of the segment's end (a segment of no

@@ -3,6 +3,7 @@
 // with the view, widens, thins and fades in ten frames.
 #include <string_view>
 
+#include "level/level_parts.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
 
@@ -22,6 +23,6 @@ struct o_fruit_slash final : kind<o_fruit_slash> {
   void on_draw();
 };
 
-void create_fruit_slash(World& world, double x, double y, double dir);
+// create_fruit_slash, which the pipes call, is declared in level/level_parts.h.
 
 }  // namespace pp

@@ -13,6 +13,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 #include "weapons/o_plant_ball.h"
 #include "weapons/o_rock.h"
@@ -31,11 +32,6 @@ constexpr SpriteName s_crosshair{"s_crosshair"};
 constexpr SoundName snd_plantdown{"snd_plantdown"};
 constexpr SoundName snd_plantshoot{"snd_plantshoot"};
 constexpr std::string_view path_plant_idle = "path_plant_idle";
-
-// The plants tutorial shows the help card itself. Asked by name: the game has no tutorials yet.
-bool plants_tutorial_running(const World& world) {
-  return world.count_named("o_tutorial_plants") > 0;
-}
 
 }  // namespace
 

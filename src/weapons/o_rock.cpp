@@ -15,6 +15,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/haptics.h"
 #include "shell/math_helpers.h"
 #include "shell/screen.h"
 #include "shell/sounds.h"

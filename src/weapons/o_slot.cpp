@@ -5,7 +5,6 @@
 
 #include "level/defeat.h"
 #include "level/tuning.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
+#include "shell/screens.h"
 #include "weapons/a_hud.h"
 #include "weapons/tuning.h"
 #include "world/dungeon.h"
@@ -113,7 +113,7 @@ void o_slot::on_step() {
   const View& v = view();
   // The view stands still under the menu and before classic mode's first tap; the belt runs on
   // as if it scrolled.
-  if (world().exists<o_menu>() || s.classic_wait_for_action) {
+  if (main_menu_up(world()) || s.classic_wait_for_action) {
     x += (s.slot_speed - tuning::kScrollSpeed) / s.ido_oszto *
          (s.classic_mode ? tuning::kBeltClassicShare : 1.0);
   } else {
@@ -150,9 +150,8 @@ void o_slot::hand_out_item() {
   item_created = true;
   GameState& s = g();
   const World& w = world();
-  if (w.exists<o_menu>() || w.count_named("a_tutorial") > 0 ||
-      w.count_named("o_tut_abird_title_off") > 0 || s.classic_mode || s.fruit_ninja_map ||
-      w.exists<o_ruvo_rotate>())
+  if (main_menu_up(w) || tutorial_running(w) || abird_title_tutorial_off(w) || s.classic_mode ||
+      s.fruit_ninja_map || w.exists<o_ruvo_rotate>())
     return;
   create_belt_item(world(), slot(s), x + tuning::kItemOnSlotX, y - tuning::kItemBornAbove);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "level/level_parts.h"
 #include "level/o_gate.h"
 #include "level/op.h"
 #include "level/tuning.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
 #include "shell/math_helpers.h"
 #include "shell/sounds.h"
 #include "weapons/o_slot.h"
@@ -66,11 +68,6 @@ bool below_gap_centre(World& world, double x, double y) {
   if (!in_column(lower)) return false;
   return y > (upper->y + lower->y) / 2;
 }
-
-// ---- The tutorial's hook ----
-// Planting on an upper pipe sets tut_end of the TNT tutorial (o_tutorial_tnt) when one runs;
-// the game has no tutorials yet, so there is nothing to end.
-void end_tnt_tutorial(World&) {}
 
 }  // namespace
 
@@ -205,6 +202,14 @@ void o_tnt::on_draw() {
   if (!latszik) return;
   const double sc = tuning::kSlotScale * scale;
   draw().sprite(assets().get(s_tnt), im, x, y, sc, sc, rot);
+}
+
+// ---- What the pipes meet ----
+
+std::optional<TntSeen> nearest_tnt(const World& world, double x, double y) {
+  const o_tnt* tnt = world.nearest<o_tnt>(x, y);
+  if (tnt == nullptr) return std::nullopt;
+  return TntSeen{tnt->x, tnt->y, tnt->held()};
 }
 
 }  // namespace pp

@@ -7,6 +7,7 @@
 #include "level/defeat.h"
 #include "level/o_gate.h"
 #include "level/o_ruvo.h"
+#include "level/weapon_questions.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/haptics.h"
 #include "shell/math_helpers.h"
 #include "shell/screen.h"
 #include "shell/sounds.h"
@@ -175,6 +177,12 @@ void o_tomato_exp::on_draw() {
   }
   draw().sprite(assets().get(s_ruvo_tomato), im, bird->x, bird->y, 1, 1, bird->image_angle, kWhite,
                 alpha);
+}
+
+// ---- What the level asks ----
+
+bool tomato_splash_up(const World& w) {
+  return w.exists<o_tomato_exp>();
 }
 
 }  // namespace pp

@@ -4,6 +4,7 @@
 // over it raises a plant that serves the whole level, so the belt stays hidden.
 #include <string_view>
 
+#include "level/level_parts.h"
 #include "platform/engine/context.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
@@ -18,6 +19,6 @@ struct o_pvz_map final : kind<o_pvz_map> {
   void on_step();
 };
 
-void create_pvz_map(Ctx& ctx);
+// create_pvz_map, which the level controller calls, is declared in level/level_parts.h.
 
 }  // namespace pp

@@ -6,7 +6,6 @@
 
 #include "level/o_gate.h"
 #include "level/o_ruvo.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/screens.h"
 #include "world/ground_layers.h"
 #include "world/o_minecraft_map.h"
 #include "world/o_minecraft_particles.h"
@@ -79,7 +79,7 @@ void wrap_middle(o_ground_hatso& m) {
   shift(st, img);
   Random& rng = m.rng();
   *st[3] =
-      next_middle_tile(old, world.exists<o_menu>(), [&rng](double p) { return rng.random(1) < p; });
+      next_middle_tile(old, main_menu_up(world), [&rng](double p) { return rng.random(1) < p; });
   *img[3] = tile_image(m.assets(), s_minecraft_middle, *st[3]);
   m.after(tuning::kMineDelayFrames, [&m] {
     const auto now = states(m);
@@ -122,7 +122,7 @@ void step_front(o_ground& f, int wraps) {
     const auto img = images(f);
     const MineState old = *st[5];
     shift(st, img);
-    *st[5] = next_front_tile(old, middle3, f.world().exists<o_menu>());
+    *st[5] = next_front_tile(old, middle3, main_menu_up(f.world()));
     *img[5] = tile_image(f.assets(), s_minecraft_front, *st[5]);
   }
 }

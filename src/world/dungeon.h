@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "level/level_parts.h"
 #include "platform/engine/context.h"
 #include "platform/engine/fields.h"
 
@@ -76,8 +77,7 @@ double dungeon_tile_width(const a_ground& layer);
 void step_dungeon_tiles(a_ground& layer, int wraps);
 void draw_dungeon_strip(a_ground& layer);
 
-// The map entity of level 9, made by the level controller at level start.
-void create_minecraft_map(Ctx& ctx);
+// create_minecraft_map, the map entity of level 9, is declared in level/level_parts.h.
 
 // 1 when the point lies inside the dungeon wall of any wall hitbox; 0 on other levels.
 bool minecraft_dunegon_wall(World& world, double x, double y);
@@ -89,8 +89,7 @@ bool new_slot_in_dungeon(const World& world);
 // middle ground, "ground" without one.
 MineState gate_dungeon_state(const World& world);
 
-// The block columns of a block-world gate, whose y is already on the block grid.
-void build_block_columns(o_gate& gate);
+// build_block_columns, which a block-world gate calls, is declared in level/level_parts.h.
 
 // The bomb's blast at its position, on the block-world level only: its 20 puffs, and every
 // block whose square grown by a block on each side holds the point is smashed.

@@ -5,6 +5,7 @@
 // and back layers draw the dungeon's tiles instead (world/dungeon.h).
 #include <string_view>
 
+#include "level/level_parts.h"
 #include "platform/engine/context.h"
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
@@ -103,8 +104,6 @@ struct o_ground_hatso3 final : kind<o_ground_hatso3, a_ground> {
   void on_draw();  // on the ocean level: the front ground's far water
 };
 
-// Makes the four layers at GROUND_Y (the far one 8 lower), the back ones raised by half their
-// drawing depth.
-void create_ground_layers(Ctx& ctx);
+// create_ground_layers, which the level controller calls, is declared in level/level_parts.h.
 
 }  // namespace pp

@@ -1,8 +1,8 @@
 #include "world/o_abird_map.h"
 
+#include "level/level_parts.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -10,6 +10,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/screens.h"
 #include "world/tuning.h"
 
 namespace pp {
@@ -32,7 +33,7 @@ void o_abird_map::on_step() {
     return;
   }
   sling_x += tuning::kSlingSpeed;
-  if (world().exists<o_menu>()) return;
+  if (main_menu_up(world())) return;
   ido += 1;
   if (ido == tuning::kRangeRuinsAfter) lay_ruins();
 }
@@ -50,6 +51,12 @@ void o_abird_map::lay_ruins() {
 void o_abird_map::on_draw() {
   draw().sprite(assets().get(s_slingshot), 0, sling_x, sling_y, tuning::kSceneryScale,
                 tuning::kSceneryScale);
+}
+
+// ---- What the pipes ask ----
+
+bool slingshot_range_up(const World& world) {
+  return world.exists<o_abird_map>();
 }
 
 }  // namespace pp

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "level/tuning.h"
-#include "menus/menu_queries.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -13,6 +11,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/screens.h"
 #include "world/tuning.h"
 
 namespace pp {
@@ -73,7 +72,7 @@ void o_castle_house::on_step() {
   const GameState& s = g();
   double move = depth / tuning::kHouseDepthRate / s.ido_oszto;
   // The view stands while a menu or a tutorial holds the level: the houses slide on.
-  if (world().exists<o_menu>() || tutorial_running(world())) move -= tuning::kScrollSpeed;
+  if (main_menu_up(world()) || tutorial_running(world())) move -= tuning::kScrollSpeed;
   x += move;
   if (x < view().x - tuning::kHouseLeaveBehind) destroy();
 }

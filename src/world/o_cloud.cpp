@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/screens.h"
 #include "world/tuning.h"
 
 namespace pp {
@@ -57,7 +57,7 @@ void o_ballon::on_create() {
 
 void o_ballon::on_step() {
   time += 1;
-  if (!world().exists<o_menu>()) x += tuning::kBalloonSpeed;
+  if (!main_menu_up(world())) x += tuning::kBalloonSpeed;
   if (x < view().x + view().w - tuning::kBalloonPopInside) {
     t += tuning::kBalloonPopRate;
     im = balloon_frame(t);

@@ -11,8 +11,8 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/screens.h"
 #include "world/o_sky.h"
-#include "weapons/o_fruit_background.h"
 #include "world/tuning.h"
 
 namespace pp {
@@ -64,8 +64,7 @@ double a_cloud_band::speed() const {
 bool a_cloud_band::hidden() const {
   const GameState& s = g();
   if (band == CloudBand::low) return s.low_res || s.egyipt;
-  return (s.fruit_ninja_map && world().exists<o_fruit_background>()) || s.minecraft ||
-         s.zombie_back;
+  return (s.fruit_ninja_map && fruit_backdrop_up(world())) || s.minecraft || s.zombie_back;
 }
 
 void a_cloud_band::on_step() {

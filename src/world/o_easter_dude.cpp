@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "menus/menu_queries.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/device.h"
@@ -14,6 +12,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/screen.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 #include "world/tuning.h"
 
@@ -40,7 +39,7 @@ void o_easter_dude::on_create() {
 
 bool o_easter_dude::watching() const {
   const World& w = world();
-  return !splash_showing(w) && !w.exists<o_menu>() && !tutorial_running(w) && !g().classic_mode;
+  return !splash_showing(w) && !main_menu_up(w) && !tutorial_running(w) && !g().classic_mode;
 }
 
 void o_easter_dude::launch() {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "level/pipes.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/screens.h"
 #include "world/tuning.h"
 
 namespace pp {
@@ -56,7 +56,7 @@ void o_spelunky::on_step() {
   }
   if (!crt) return;
   x = view().x + view().w + tuning::kBoxParkedAhead;
-  if (!world().exists<o_menu>()) ttl -= 1;
+  if (!main_menu_up(world())) ttl -= 1;
   if (ttl <= 0) place();
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "level/o_ruvo.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/screens.h"
 #include "world/tuning.h"
 
 namespace pp {
@@ -49,8 +49,7 @@ void o_minecraft_tree::on_step() {
   x += (s.view_x - last_view_x) - pace;
   last_view_x = s.view_x;
   if (x < view().x - tuning::kTreeBehind) {
-    const o_menu* menu = world().first<o_menu>();
-    if (menu != nullptr && menu->eltolas_y != 0) {
+    if (main_menu_up(world()) && !main_menu_at_rest(world())) {
       destroy();
       return;
     }

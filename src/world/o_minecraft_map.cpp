@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "level/o_ruvo.h"
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/screens.h"
 #include "world/ground_layers.h"
 #include "world/o_minecraft_decorations.h"
 #include "world/o_sky.h"
@@ -66,7 +66,7 @@ void o_minecraft_map::on_create() {
 }
 
 void o_minecraft_map::on_step() {
-  if (world().exists<o_menu>()) return;
+  if (main_menu_up(world())) return;
   if (!g().minecraft) {
     destroy();
     return;
@@ -122,7 +122,7 @@ void o_minecraft_dungeoun_ceil::on_step() {
     *img[k] = *img[k + 1];
     *fr[k] = *fr[k + 1];
   }
-  *st[6] = next_ceiling_tile(old, middle3, world().exists<o_menu>());
+  *st[6] = next_ceiling_tile(old, middle3, main_menu_up(world()));
   *img[6] = ceiling_image(assets(), *st[6]);
   *fr[6] = rng().irandom(tuning::kMineCeilInsideFrames);
 }

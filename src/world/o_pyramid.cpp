@@ -1,6 +1,5 @@
 #include "world/o_pyramid.h"
 
-#include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
@@ -8,6 +7,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/screens.h"
 #include "world/tuning.h"
 
 namespace pp {
@@ -28,7 +28,7 @@ void o_piramis::on_step() {
     return;
   }
   // The view stands while a main menu shows: then it slides on by itself.
-  x += world().exists<o_menu>() ? -tuning::kPyramidSpeed : tuning::kPyramidSpeed;
+  x += main_menu_up(world()) ? -tuning::kPyramidSpeed : tuning::kPyramidSpeed;
   if (x < view().x - tuning::kPyramidLeaveBehind)
     x = view().x + view().w + tuning::kPyramidComeBack;
 }

@@ -10,11 +10,11 @@
 #include "level/o_bigstar.h"
 #include "level/o_foreground.h"
 #include "level/o_health_bar.h"
-#include "level/o_time_plus.h"
 #include "shell/game_state.h"
 #include "weapons/belt_fixture.h"
 #include "weapons/o_bomb.h"
 #include "weapons/o_fruit_foreground.h"
+#include "weapons/o_time_plus.h"
 #include "weapons/o_tomato.h"
 
 namespace pp {

@@ -12,7 +12,8 @@
 
 namespace pp::testing {
 
-// Stand-ins for kinds of later parts that the menu asks about by name.
+// Stand-ins for kinds of later parts, for the disabled cases until the real kinds answer the
+// screen predicates.
 struct o_splash2 final : kind<o_splash2> {
   static constexpr std::string_view kName = "o_splash2";
 };

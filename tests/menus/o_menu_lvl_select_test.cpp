@@ -14,8 +14,8 @@
 
 namespace pp {
 
-struct o_adreel_back_stand_in final : kind<o_adreel_back_stand_in> {
-  static constexpr std::string_view kName = "o_adreel_back";
+struct lvl_select_test_stray final : kind<lvl_select_test_stray> {
+  static constexpr std::string_view kName = "lvl_select_test_stray";
 };
 
 namespace {
@@ -137,7 +137,7 @@ class LevelSelectTest : public testing::DrawnFixture {
 TEST_F(LevelSelectTest, OpensOnTheWeakestLevelWithEveryPageAndRemovesTheRest) {
   save_stars({3, 2, 3});
   t.world.start();
-  auto stray = t.world.create<o_adreel_back_stand_in>();
+  auto stray = t.world.create<lvl_select_test_stray>();
   auto map = t.world.create<o_menu_lvl_select>();
   EXPECT_FALSE(stray);
   EXPECT_EQ(map->starcount, 8);
@@ -379,15 +379,10 @@ TEST_F(LevelSelectTest, ShakeMovesTheViewWithinHalfTheRadiusAndDiesOut) {
   EXPECT_EQ(t.g.remeg_y, 0);
 }
 
-TEST_F(LevelSelectTest, BackKeyFadesToTheWaitingMainMenuUnlessAnAdIsUp) {
-  o_menu_lvl_select& map = open();
-  t.world.create<o_adreel_back_stand_in>();
+TEST_F(LevelSelectTest, BackKeyFadesToTheWaitingMainMenu) {
+  open();
   FrameInput back;
   back.keys_pressed = {Key::back};
-  frame(back);
-  EXPECT_EQ(map.fade_out_alp_back_to_menu, 0);
-  t.world.destroy_all<o_adreel_back_stand_in>();
-
   t.g.level = 7;
   t.g.menu_autostart = 1000;
   t.audio.plays.clear();

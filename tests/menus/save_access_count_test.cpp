@@ -14,7 +14,7 @@
 #include "menus/o_menu_lvl_select_level.h"
 #include "menus/o_win_menu_fade_in.h"
 #include "shell/level_tables.h"
-#include "shell/o_init.h"
+#include "game/o_init.h"
 #include "shell/save_file.h"
 #include "support/drawn_fixture.h"
 #include "support/fakes.h"

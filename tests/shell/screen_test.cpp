@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "menus/o_menu_lvl_select.h"
 #include "shell/save_file.h"
 #include "support/fakes.h"
 
 namespace pp {
-
-// Stands in for the level-select map, which resize finds by its kind's name.
-struct o_menu_lvl_select final : kind<o_menu_lvl_select> {
-  static constexpr std::string_view kName = "o_menu_lvl_select";
-};
 
 namespace {
 

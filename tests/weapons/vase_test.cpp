@@ -6,6 +6,7 @@
 
 #include "platform/engine/services.h"
 #include "shell/game_state.h"
+#include "shell/haptics.h"
 #include "weapons/belt_fixture.h"
 #include "weapons/effects.h"
 #include "weapons/o_bomb.h"

@@ -70,8 +70,9 @@ class World {
     return count(T::kind_id());
   }
   int count(KindId kind) const { return kind < counts_.size() ? counts_[kind] : 0; }
-  // By the kind's name, 0 for a kind no code has used yet: for asking about a kind whose
-  // header the asker may not include, or that is not written yet.
+  // By the kind's name, 0 for a kind no code has used yet. The game never asks by a literal
+  // name (the layout check refuses one): a kind a file may not include is asked about through
+  // a predicate declared below it and answered above it.
   int count_named(std::string_view kind_name) const {
     const KindId kind = Kinds::find(kind_name);
     return kind == kEntityKind ? 0 : count(kind);

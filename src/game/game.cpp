@@ -1,7 +1,7 @@
-#include "shell/game.h"
+#include "game/game.h"
 
-#include "menus/lvl_select_bench.h"
-#include "shell/rooms.h"
+#include "game/lvl_select_bench.h"
+#include "game/rooms.h"
 
 namespace pp {
 

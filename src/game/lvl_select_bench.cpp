@@ -1,13 +1,13 @@
-#include "menus/lvl_select_bench.h"
+#include "game/lvl_select_bench.h"
 
 #include <string>
 #include <string_view>
 
+#include "game/o_init.h"
 #include "menus/o_menu_lvl_select.h"
 #include "menus/tuning.h"
 #include "platform/engine/context.h"
 #include "shell/game_state.h"
-#include "shell/o_init.h"
 #include "shell/save_file.h"
 
 namespace pp {

@@ -1,4 +1,4 @@
-#include "shell/autoplay.h"
+#include "autoplay/autoplay.h"
 
 #include <gtest/gtest.h>
 

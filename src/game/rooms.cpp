@@ -1,16 +1,16 @@
-#include "shell/rooms.h"
+#include "game/rooms.h"
 
 #include <string_view>
 
+#include "game/o_init.h"
 #include "level/o_foreground.h"
 #include "level/o_gate.h"
 #include "level/op.h"
-#include "menus/menu_hooks.h"
 #include "menus/o_menu.h"
 #include "platform/engine/context.h"
 #include "shell/game_state.h"
+#include "shell/handovers.h"
 #include "shell/level_tables.h"
-#include "shell/o_init.h"
 #include "weapons/weapons_bench.h"
 
 namespace pp {

@@ -2,8 +2,8 @@
 // Pobbin Pummel as the program sees it: its rooms and its game state.
 #include <memory>
 
+#include "autoplay/autoplay.h"
 #include "platform/engine/game.h"
-#include "shell/autoplay.h"
 #include "shell/game_state.h"
 
 namespace pp {

@@ -1,4 +1,4 @@
-#include "shell/autoplay.h"
+#include "autoplay/autoplay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,6 @@
 
 #include "level/defeat.h"
 #include "level/o_ruvo.h"
-#include "level/o_time_plus.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
 #include "menus/o_loose_retry.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/screen.h"
+#include "shell/screens.h"
 #include "shell/tuning.h"
 #include "weapons/belt_speed.h"
 #include "weapons/o_abird.h"
@@ -31,6 +31,7 @@
 #include "weapons/o_plant.h"
 #include "weapons/o_plant_hud.h"
 #include "weapons/o_rock.h"
+#include "weapons/o_time_plus.h"
 #include "weapons/o_tnt.h"
 #include "weapons/o_tomato.h"
 #include "weapons/o_vase.h"
@@ -172,8 +173,8 @@ struct Scene {
   }
   // The level runs and the player's weapons work.
   bool level_in_play() const {
-    return bird != nullptr && !world.exists<o_menu>() && !world.exists<o_ruvo_rotate>() &&
-           !world.exists<o_menu_loose>() && g.timeleft > 0;
+    return bird != nullptr && !main_menu_up(world) && !world.exists<o_ruvo_rotate>() &&
+           !loss_menu_up(world) && g.timeleft > 0;
   }
 };
 

@@ -1,4 +1,4 @@
-#include "level/o_time_plus.h"
+#include "weapons/o_time_plus.h"
 
 #include <algorithm>
 #include <cmath>

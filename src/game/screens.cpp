@@ -1,0 +1,85 @@
+#include "shell/screens.h"
+
+#include "level/op.h"
+#include "menus/o_menu.h"
+#include "menus/o_menu_loose.h"
+#include "menus/o_menu_lvl_select.h"
+#include "platform/engine/world.h"
+#include "weapons/o_fruit_background.h"
+
+namespace pp {
+
+// ---- The level and the menus over it ----
+
+bool in_level(const World& w) {
+  return w.exists<OP>();
+}
+bool main_menu_up(const World& w) {
+  return w.exists<o_menu>();
+}
+bool main_menu_at_rest(const World& w) {
+  const o_menu* menu = w.first<o_menu>();
+  return menu != nullptr && menu->eltolas_y == 0;
+}
+bool level_select_open(const World& w) {
+  return w.exists<o_menu_lvl_select>();
+}
+bool loss_menu_up(const World& w) {
+  return w.exists<o_menu_loose>();
+}
+bool overlay_freezes_game(const World& w) {
+  return loss_menu_up(w);  // o_menu_pause will join it
+}
+bool options_panel_open(const World&) {
+  return false;  // o_options will answer
+}
+bool fruit_backdrop_up(const World& w) {
+  return w.exists<o_fruit_background>();
+}
+
+std::optional<TitleStarCount> title_star_count(const World& w) {
+  const o_menu* menu = w.first<o_menu>();
+  if (menu == nullptr || menu->from_lvl_select) return std::nullopt;
+  return TitleStarCount{menu->starcount_y, menu->starcount};
+}
+
+// ---- Screens of kinds still to come ----
+
+bool splash_showing(const World&) {
+  return false;  // o_splash2 will answer
+}
+bool tutorial_running(const World&) {
+  return false;  // a_tutorial, the tutorials' base, will answer
+}
+bool abird_title_tutorial_off(const World&) {
+  return false;  // o_tut_abird_title_off will answer
+}
+bool tnt_tutorial_running(const World&) {
+  return false;  // o_tutorial_tnt will answer
+}
+bool abird_tutorial_running(const World&) {
+  return false;  // o_tutorial_abird will answer
+}
+bool fruit_tutorial_running(const World&) {
+  return false;  // o_tutorial_fruit will answer
+}
+bool plants_tutorial_running(const World&) {
+  return false;  // o_tutorial_plants will answer
+}
+bool bonus_setup_running(const World&) {
+  return false;  // o_bonus_level will answer
+}
+bool bonus_loss_fading_in(const World&) {
+  return false;  // o_bonus_level_loose_fade_in will answer
+}
+bool classic_mode_running(const World&) {
+  return false;  // o_classic_mode will answer
+}
+bool ad_overlay_up(const World&) {
+  return false;  // o_adreel_back will answer
+}
+bool achievement_banner_up(const World&) {
+  return false;  // o_achievement_lvl_select will answer
+}
+
+}  // namespace pp

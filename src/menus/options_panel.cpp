@@ -1,8 +1,0 @@
-#include "menus/options_panel.h"
-
-namespace pp {
-
-// Until the options panel comes, OPTIONS stays empty.
-void create_options_panel(Ctx&) {}
-
-}  // namespace pp

@@ -1,0 +1,2 @@
+#include "platform/engine/world.h"
+#include "shell/game_state.h"

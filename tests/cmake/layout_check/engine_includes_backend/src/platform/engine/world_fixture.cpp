@@ -1,0 +1,2 @@
+#include "platform/engine/world.h"
+#include "platform/sdl/video.h"

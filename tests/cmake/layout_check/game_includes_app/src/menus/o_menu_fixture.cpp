@@ -1,0 +1,2 @@
+#include "platform/app/app.h"
+#include "shell/game_state.h"

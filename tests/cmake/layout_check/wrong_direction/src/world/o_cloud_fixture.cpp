@@ -1,0 +1,2 @@
+#include "menus/o_menu.h"
+#include "shell/game_state.h"
