@@ -536,7 +536,7 @@ void OP::on_end_step() {
   const InputState& in = input();
   s.last_mouse_x = pointer().x;
   if (s.pipepass > 0) s.pipepass -= 1;
-  if (in.key_went_down(Key::back)) open_pause_menu(ctx());
+  if (in.key_went_down(Key::back) || in.key_went_down(Key::p)) open_pause_menu(ctx());
   if (in.os_paused && !world().exists<o_menu_lvl_select>()) open_pause_menu(ctx());
   if (!world().exists<o_slot_speed_up_op>() && !world().exists<o_slot_speed_down_op>())
     s.slot_speed += (tuning::kSlotSpeed - s.slot_speed) / tuning::kBeltEase;

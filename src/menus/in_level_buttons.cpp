@@ -1,10 +1,19 @@
 #include "menus/in_level_buttons.h"
 
+#include "menus/o_menu_pause.h"
+#include "menus/o_pause_btn.h"
+#include "platform/engine/world.h"
+
 namespace pp {
 
-// Until the pause menu comes, a level has no buttons and the back key opens nothing.
-void create_pause_button(Ctx&) {}
-void create_options_button(Ctx&) {}
-void open_pause_menu(Ctx&) {}
+void create_pause_button(Ctx& ctx) {
+  ctx.world->create<o_pause_btn>();
+}
+void create_options_button(Ctx& ctx) {
+  ctx.world->create<o_options_btn>();
+}
+void open_pause_menu(Ctx& ctx) {
+  if (!ctx.world->exists<o_menu_pause>()) ctx.world->create<o_menu_pause>();
+}
 
 }  // namespace pp

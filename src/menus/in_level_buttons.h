@@ -1,6 +1,6 @@
 #pragma once
-// The pause and options buttons of a level, and the pause menu they and the back key open.
-// Until the pause menu comes, these make nothing.
+// The pause and options buttons of a level (the options button on the map too), and the pause
+// menu they and the back key open.
 #include "platform/engine/context.h"
 
 namespace pp {

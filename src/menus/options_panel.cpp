@@ -1,8 +1,13 @@
 #include "menus/options_panel.h"
 
+#include "menus/o_options.h"
+#include "platform/engine/world.h"
+#include "shell/game_state.h"
+
 namespace pp {
 
-// Until the options panel comes, OPTIONS stays empty.
-void create_options_panel(Ctx&) {}
+void create_options_panel(Ctx& ctx) {
+  ctx.g->OPTIONS = ctx.world->create<o_options>();
+}
 
 }  // namespace pp

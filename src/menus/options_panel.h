@@ -1,6 +1,6 @@
 #pragma once
-// The options panel, made at level start and kept in the game-state field OPTIONS. Until the
-// panel comes, OPTIONS stays empty.
+// The options panel, made at level start and by the map, and kept in the game-state field
+// OPTIONS.
 #include "platform/engine/context.h"
 
 namespace pp {
