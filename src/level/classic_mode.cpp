@@ -1,8 +1,15 @@
 #include "level/classic_mode.h"
 
+#include "level/o_classic_mode.h"
+#include "platform/engine/world.h"
+
 namespace pp {
 
-// Until classic mode comes, nothing starts it.
-void create_classic_mode(Ctx&, double, bool) {}
+void create_classic_mode(Ctx& ctx, double ido, bool from_menu) {
+  if (auto mode = ctx.world->create<o_classic_mode>()) {
+    mode->ido = ido;
+    mode->from_menu = from_menu;
+  }
+}
 
 }  // namespace pp

@@ -1,6 +1,5 @@
 #pragma once
-// Classic mode: the player flaps the bird through the gates. Until it comes, the controller
-// and the debug key C make nothing.
+// Classic mode: the player flaps the bird through the gates (o_classic_mode).
 #include "platform/engine/context.h"
 
 namespace pp {

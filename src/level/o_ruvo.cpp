@@ -5,10 +5,12 @@
 
 #include "level/banners.h"
 #include "level/defeat.h"
+#include "level/o_classic_mode.h"
 #include "level/o_gate.h"
 #include "level/o_health_bar.h"
 #include "level/op.h"
 #include "level/tuning.h"
+#include "menus/menu_queries.h"
 #include "menus/o_menu.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
@@ -245,12 +247,13 @@ void o_ruvo::on_pointer_pressed() {
   GameState& gs = g();
   if (!gs.classic_mode) return;
   if (gs.classic_wait_for_action) {
-    // The top-left corner holds the pause button. Taps should also wait while the options
-    // panel is open and clear the get-ready hint: o_options and o_classic_mode_tap are kinds
-    // the game does not have yet.
+    // The top-left corner holds the options button, and taps wait while its panel is open.
     const Vec2 p = view().window_to_screen(input().window_x, input().window_y);
     const bool in_corner = p.x < kClassicCorner && p.y < kClassicCorner;
-    if (!in_corner) gs.classic_wait_for_action = false;
+    if (!in_corner && !options_panel_open(gs)) {
+      gs.classic_wait_for_action = false;
+      world().each<o_classic_mode_tap>([](o_classic_mode_tap& hint) { hint.delete_ = true; });
+    }
   }
   y_speed = -kClassicTapSpeed;
   play_sound(ctx(), assets().get(snd_birdflap), kClassicFlapPriority);

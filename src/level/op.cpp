@@ -7,6 +7,7 @@
 
 #include "level/banners.h"
 #include "level/classic_mode.h"
+#include "level/o_classic_mode.h"
 #include "level/defeat.h"
 #include "level/flies.h"
 #include "level/o_foreground.h"
@@ -78,9 +79,6 @@ constexpr FontName FONT_lvl_select{"FONT_lvl_select"};
 constexpr FontName FONT_lvl_select_small{"FONT_lvl_select_small"};
 constexpr FontName FONT_starcount{"FONT_starcount"};
 constexpr FontName FONT_bonus_level{"FONT_bonus_level"};
-
-// Classic mode's controller does not exist yet; asked for by name, it has none alive.
-constexpr std::string_view kClassicMode = "o_classic_mode";
 
 double degrees_sin(double degrees) {
   return std::sin(degrees * std::numbers::pi / 180);
@@ -441,7 +439,7 @@ void OP::combo() {
       if (bird != nullptr) {
         ruvo_last_smoke_x = bird->x;
         ruvo_last_smoke_y = bird->y;
-        if (world().count_named(kClassicMode) == 0)
+        if (!world().exists<o_classic_mode>())
           world().create<o_ruvo_combo>(bird->x + tuning::kComboTextDx,
                                        bird->y + tuning::kComboTextDy);
       }
@@ -595,7 +593,7 @@ void OP::on_key_pressed(Key key) {
       s.heart = 0;
       break;
     case Key::c:
-      create_classic_mode(ctx(), tuning::kClassicModeClock, false);
+      create_classic_mode(ctx(), 0, true);
       break;
     case Key::b:
       launch_fly();

@@ -121,8 +121,9 @@ void o_menu_pause::place_lines() {
   yy2 = h * kPauseTitleLine;
   yy3 = h * kPauseStatLine;
   yy4 = h * kPauseContinueLine;
-  const double room = 2 * std::min(yy3 - yy2, yy4 - kPauseContinueAbove - yy3) - 2 * kPauseStatGap;
-  scale = std::clamp(room / kPauseStatBoardH, 0.1, 1.0);
+  const double above = (yy3 - yy2 - kPauseTitleHalf - kPauseStatGap) / kPauseStatBoardUp;
+  const double below = (yy4 - kPauseContinueAbove - yy3 - kPauseStatGap) / kPauseStatBoardDown;
+  scale = std::clamp(std::min(above, below), 0.1, 1.0);
 }
 
 void o_menu_pause::on_timer(int n) {
@@ -220,22 +221,22 @@ void o_menu_pause::on_draw() {
 
 // A counter still at 0 is a faint black icon over a question mark; numbers of four digits or
 // more shrink to fit the column.
-void o_menu_pause::draw_counter(int64_t value, int icon, double frame, double x, double icon_y,
-                                double number_y) {
+void o_menu_pause::draw_counter(int64_t value, int icon, double frame, double at_x,
+                                double icon_y, double number_y) {
   const double icon_scale = kPauseArtScale * scale;
   if (value == 0) {
-    draw().sprite(icon, frame, x, icon_y, icon_scale, icon_scale, 0, kBlack, kPauseZeroAlpha);
-    draw().sprite(assets().get(s_kerdojel), 0, x, number_y, icon_scale, icon_scale);
+    draw().sprite(icon, frame, at_x, icon_y, icon_scale, icon_scale, 0, kBlack, kPauseZeroAlpha);
+    draw().sprite(assets().get(s_kerdojel), 0, at_x, number_y, icon_scale, icon_scale);
     return;
   }
-  draw().sprite(icon, frame, x, icon_y, icon_scale, icon_scale);
+  draw().sprite(icon, frame, at_x, icon_y, icon_scale, icon_scale);
   const std::string text = std::to_string(value);
   const double k =
       scale * kPauseDigitsFull / std::max(kPauseDigitsFull, static_cast<double>(text.size()));
   const FontId font = g().FONT_medium;
-  draw().text(font, x + kPauseShadowOffset, number_y + kPauseShadowOffset, text, HAlign::center,
+  draw().text(font, at_x + kPauseShadowOffset, number_y + kPauseShadowOffset, text, HAlign::center,
               VAlign::middle, kBlack, kPauseShadowAlpha, k, k);
-  draw().text(font, x, number_y, text, HAlign::center, VAlign::middle, kWhite, 1, k, k);
+  draw().text(font, at_x, number_y, text, HAlign::center, VAlign::middle, kWhite, 1, k, k);
 }
 
 void o_menu_pause::on_draw_screen() {

@@ -43,8 +43,8 @@ struct o_menu_pause final : kind<o_menu_pause> {
   void place_lines();
   void resume();
   void quit_to_menus();
-  void draw_counter(int64_t value, int icon, double frame, double x, double icon_y,
-                    double number_y);
+  void draw_counter(int64_t value, int icon, double frame, double at_x,
+                    double icon_y, double number_y);
   bool leaving() const { return fade_out > 0 || resuming_; }
 
   bool resuming_ = false;
