@@ -62,8 +62,7 @@ void o_options::on_create() {
 
 // The program draws the frame to the screen again by itself once the panel is gone.
 void o_options::on_destroy() {
-  if (ctx().draw != nullptr && screenshot >= 0) draw().free_target(static_cast<int>(screenshot));
-  screenshot = -1;
+  free_targets();
   appsurface_draw(ctx());
 }
 
@@ -85,7 +84,10 @@ bool o_options::in_menu() const {
 void o_options::on_begin_step() {
   GameState& s = g();
   if (s.no_shade) s.parallax = false;  // slow devices go without it; the row is out of reach
-  if (!state && on && !in_menu()) freeze();
+  // The blurred copy is made from a frame's drawing. Its targets are made here, a frame ahead:
+  // a new target spoils the drawing of the frame it is made in on some renderers.
+  if (!state && on && !in_menu() && !captured_) make_targets();
+  if (!state && on && !in_menu() && (captured_ || ctx().draw == nullptr)) freeze();
   if (state && !on) thaw();
   const double target = view().h + bottom_offset() + (on ? -kOptionsOpenAbove : kOptionsHiddenBelow);
   y += (target - y) / kOptionsEase;
@@ -99,7 +101,26 @@ void o_options::on_begin_step() {
 }
 
 // Everything stands still but the panel and the music's keeper.
+void o_options::make_targets() {
+  if (ctx().draw == nullptr) return;
+  const int w = std::max(1, view().frame_w()), h = std::max(1, view().frame_h());
+  if (screenshot >= 0 && scratch_ >= 0) return;
+  if (screenshot < 0) screenshot = draw().create_target(w, h);
+  if (scratch_ < 0) scratch_ = draw().create_target(w, h);
+  targets_made_ = world().frame_number();
+}
+
+void o_options::free_targets() {
+  if (ctx().draw == nullptr) return;
+  for (int64_t* t : {&screenshot, &scratch_}) {
+    if (*t >= 0) draw().free_target(static_cast<int>(*t));
+    *t = -1;
+  }
+}
+
 void o_options::freeze() {
+  if (ctx().draw != nullptr && scratch_ >= 0) draw().free_target(static_cast<int>(scratch_));
+  scratch_ = -1;
   reset_frame_rate_watch(world());
   world().freeze_all_except({ref()});
   world().unfreeze_kind<OP_music>();
@@ -107,8 +128,7 @@ void o_options::freeze() {
 }
 
 void o_options::thaw() {
-  if (ctx().draw != nullptr && screenshot >= 0) draw().free_target(static_cast<int>(screenshot));
-  screenshot = -1;
+  free_targets();
   captured_ = false;
   world().unfreeze_all();
   state = false;
@@ -123,6 +143,8 @@ void o_options::on_step() {
   const ScreenSize now = screen_size(*ctx().device);
   if (now.w == display_width && now.h == display_height) return;
   if (state) thaw();
+  free_targets();  // made for the old size
+  captured_ = false;
   nodraw = true;
   resize(ctx());
   reset_frame_rate_watch(world());
@@ -258,15 +280,14 @@ void o_options::on_draw() {
 // still, in four passes along the two diagonals.
 void o_options::on_draw_screen() {
   appsurface_draw(ctx());
-  if (!on || state || captured_ || in_menu() || nodraw) return;
+  if (!on || state || captured_ || in_menu() || nodraw || screenshot < 0 || scratch_ < 0 ||
+      world().frame_number() <= targets_made_)
+    return;
   capture();
 }
 
 void o_options::capture() {
-  const int w = std::max(1, view().frame_w()), h = std::max(1, view().frame_h());
-  if (screenshot < 0) screenshot = draw().create_target(w, h);
-  const TargetId shot = static_cast<int>(screenshot);
-  const TargetId scratch = draw().create_target(w, h);
+  const TargetId shot = static_cast<int>(screenshot), scratch = static_cast<int>(scratch_);
   draw().copy_frame(shot);
   draw().set_blend(false);
   const double du = 1.0 / view().w, dv = 1.0 / view().h;
@@ -275,7 +296,6 @@ void o_options::capture() {
     draw().blur(scratch, shot, du, -dv);
   }
   draw().set_blend(true);
-  draw().free_target(scratch);
   captured_ = true;
 }
 

@@ -41,11 +41,15 @@ struct o_options final : kind<o_options> {
   double bottom_offset() const;
   void freeze();
   void thaw();
+  void make_targets();
+  void free_targets();
   void capture();
   void toggle(Row row);
   void keep_menu_themes();
 
   bool captured_ = false;  // the screenshot holds this opening's blurred frame
+  int64_t scratch_ = -1;   // the blur's second target while the copy is being made
+  int64_t targets_made_ = -1;  // the frame the targets were made in
 };
 
 }  // namespace pp

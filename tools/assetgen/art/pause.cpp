@@ -55,7 +55,18 @@ void classic_board(Art& a) {
   a.c.outline(kInk);
 }
 
-const RecipeList kPauseRecipes{{"stat_board", stat_board}, {"classic_board", classic_board}};
+// The options rows' side piece in landscape: the rows' blue band with no ends of its own, so
+// that stretched from a row's end to the screen's edge it reads as the row going on.
+void option_side(Art& a) {
+  a.c.panel(-8, 0, a.W() + 7, a.H() - 1, ramp("blue"), 4);
+  for (int x = 0; x < a.W(); ++x) {
+    a.c.set(x, 0, kInk);
+    a.c.set(x, a.H() - 1, kInk);
+  }
+}
+
+const RecipeList kPauseRecipes{
+    {"stat_board", stat_board}, {"classic_board", classic_board}, {"option_side", option_side}};
 
 }  // namespace
 
