@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/store.h"
+#include "shell/game_state.h"
+#include "shell/save_file.h"
 #include "support/dump_objects.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
@@ -115,6 +118,28 @@ TEST_F(ClassicRun, TheExitTiltLeavesIt) {
   EXPECT_EQ(left.at("state").at("classic_mode"), 0);
   EXPECT_EQ(left.at("entities").value("o_menu", 0), 1);
   EXPECT_EQ(save().find("classic_point_record"), std::string::npos) << "nothing to record";
+}
+
+TEST_F(ClassicRun, TheMapsGestureRestartsTheGameIntoClassicMode) {
+  {
+    SaveStore store(dir / "data");  // a returning player: start opens the map
+    store.open();
+    const GameState g;
+    store.write_real(kLevelSection, "star1", 3);
+    store.write_real(kLevelSection, "time1", 30);
+    store.write_string(kLevelSection, "check1", level_digest(g.HASH_PASSWORD, 1, 3, 30));
+    ASSERT_TRUE(store.close());
+  }
+  // The title's start button at view (320, 733); the map is up from frame 56.
+  run("40 down 540 1237\n41 up 540 1237\n" + kGesture, 230, {90, 220});
+  ASSERT_NE(testing::first_object(dump(90), "o_menu_lvl_select"), nullptr);
+  const Json d = dump(220);
+  EXPECT_EQ(d.at("state").at("classic_mode"), 1);
+  EXPECT_EQ(d.at("state").at("splash_time"), 0);
+  EXPECT_EQ(d.at("entities").value("o_menu_lvl_select", 0), 0);
+  EXPECT_EQ(d.at("entities").value("o_menu", 0), 0);
+  EXPECT_EQ(d.at("entities").value("o_classic_mode_tap", 0), 1) << "the new game waits for a tap";
+  EXPECT_EQ(events("classic mode:on").size(), 1U);
 }
 
 }  // namespace
