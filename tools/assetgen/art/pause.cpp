@@ -1,6 +1,7 @@
 // The pause menu's statistics board and classic mode's end board: wood boards whose dark wells
 // sit where the game draws the icons and the numbers, so nothing the game writes lands on a
 // label or an edge.
+#include <cmath>
 #include <string>
 
 #include "../art.h"
@@ -65,7 +66,37 @@ void option_side(Art& a) {
   }
 }
 
-const RecipeList kPauseRecipes{
+// The level's two corner buttons, 14 x 14 (frame 1 pressed): a blue key with two bold bars
+// (pause) or a gear (options), drawn pixel by pixel so the icons stay clear this small.
+void corner_button(Art& a) {
+  const bool pressed = a.f % 2 == 1;
+  Ramp r = ramp("blue");
+  if (pressed) r.c = {r.c[0], r.c[0], r.c[1], r.c[2]};
+  const int dy = pressed ? 1 : 0;
+  a.c.panel(0, dy, a.W() - 1, a.H() - 1 - (pressed ? 0 : 1), r, 4);
+  if (!pressed) a.c.rect(2, a.H() - 1, a.W() - 3, a.H() - 1, r[0]);
+  const Rgba shade = colour(Pal::navy);
+  if (a.e.str("icon") == "pause") {
+    for (int x0 : {4, 8}) {
+      a.c.rect(x0 + 1, 4 + dy, x0 + 2, 10 + dy, shade);  // the bars' shadow
+      a.c.rect(x0, 3 + dy, x0 + 1, 9 + dy, kWhite);
+    }
+  } else {
+    const double cx = 6.5, cy = 6 + dy;
+    for (int k = 0; k < 8; ++k) {  // teeth
+      const double ang = k * 3.14159265358979 / 4;
+      const int tx = static_cast<int>(std::lround(cx + 4 * std::cos(ang)));
+      const int ty = static_cast<int>(std::lround(cy + 4 * std::sin(ang)));
+      a.c.rect(tx, ty, tx, ty, kWhite);
+    }
+    a.c.ellipse(cx + 0.5, cy + 1.5, 3, 3, shade);
+    a.c.ellipse(cx, cy, 3, 3, kWhite);
+    a.c.ellipse(cx, cy, 1.2, 1.2, r[1]);  // the hub's hole
+  }
+  a.c.outline(kInk);
+}
+
+const RecipeList kPauseRecipes{{"corner_button", corner_button},
     {"stat_board", stat_board}, {"classic_board", classic_board}, {"option_side", option_side}};
 
 }  // namespace
