@@ -178,5 +178,25 @@ TEST_F(PauseRun, TheSystemsPauseOpensOneMenuAndTheBackKeyResumes) {
   EXPECT_EQ(enters, 1U) << e;
 }
 
+TEST_F(PauseRun, ResumingWithMusicOffKeepsTheLevelMusicPaused) {
+  // Music switched off in the options (desktop: the music row at view line 804 is window line
+  // 536), the panel closed, then a pause and a resume by the back key.
+  run("music", "300 key m\n340 down 568 536\n342 up 568 536\n360 key m\n380 key back\n400 key back\n",
+      420, {370, 410});
+  EXPECT_EQ(dump("music", 370).at("state").at("music"), 0);
+  EXPECT_EQ(object(dump("music", 410), "o_menu_pause"), nullptr);
+  std::istringstream in(trace("music"));
+  bool resumed = false, music_paused_again = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) continue;
+    const Json j = Json::parse(line);
+    if (j.at("frame").get<int>() < 400) continue;
+    if (j.at("kind") == "sound_resume" && j.at("name") == "*") resumed = true;
+    if (resumed && j.at("kind") == "sound_pause" && j.at("name") != "*") music_paused_again = true;
+  }
+  EXPECT_TRUE(resumed) << "the other sounds resume";
+  EXPECT_TRUE(music_paused_again) << "the level music stays paused";
+}
+
 }  // namespace
 }  // namespace pp
