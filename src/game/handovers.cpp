@@ -1,7 +1,12 @@
 #include "shell/handovers.h"
 
+#include "menus/o_classic_mode.h"
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
+#include "menus/o_menu_pause.h"
+#include "menus/o_options.h"
+#include "menus/o_pause_btn.h"
+#include "shell/game_state.h"
 #include "platform/engine/world.h"
 #include "weapons/o_fruit_foreground.h"
 
@@ -28,15 +33,30 @@ void open_level_select_map(Ctx& ctx) {
 
 // ---- Classic mode ----
 
-void create_classic_mode(Ctx&, double, bool) {}  // o_classic_mode will fill it
-void dismiss_classic_tap_hint(World&) {}         // o_classic_mode_tap will fill it
+void create_classic_mode(Ctx& ctx, double ido, bool from_menu) {
+  if (auto mode = ctx.world->create<o_classic_mode>()) {
+    mode->ido = ido;
+    mode->from_menu = from_menu;
+  }
+}
+void dismiss_classic_tap_hint(World& world) {
+  world.each<o_classic_mode_tap>([](o_classic_mode_tap& hint) { hint.delete_ = true; });
+}
 
 // ---- The level's buttons and panels ----
 
-void create_pause_button(Ctx&) {}    // o_pause_btn will fill it
-void create_options_button(Ctx&) {}  // o_options_btn will fill it
-void open_pause_menu(Ctx&) {}        // o_menu_pause will fill it
-void create_options_panel(Ctx&) {}   // o_options will fill it
+void create_pause_button(Ctx& ctx) {
+  ctx.world->create<o_pause_btn>();
+}
+void create_options_button(Ctx& ctx) {
+  ctx.world->create<o_options_btn>();
+}
+void open_pause_menu(Ctx& ctx) {
+  if (!ctx.world->exists<o_menu_pause>()) ctx.world->create<o_menu_pause>();
+}
+void create_options_panel(Ctx& ctx) {
+  ctx.g->OPTIONS = ctx.world->create<o_options>();
+}
 void open_lose_menu(Ctx& ctx) {
   ctx.world->create<o_menu_loose>(0, 0);
 }

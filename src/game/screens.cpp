@@ -1,9 +1,12 @@
 #include "shell/screens.h"
 
 #include "level/op.h"
+#include "menus/o_classic_mode.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
+#include "menus/o_menu_pause.h"
+#include "menus/o_options.h"
 #include "platform/engine/world.h"
 #include "weapons/o_fruit_background.h"
 
@@ -28,10 +31,11 @@ bool loss_menu_up(const World& w) {
   return w.exists<o_menu_loose>();
 }
 bool overlay_freezes_game(const World& w) {
-  return loss_menu_up(w);  // o_menu_pause will join it
+  return loss_menu_up(w) || w.exists<o_menu_pause>();
 }
-bool options_panel_open(const World&) {
-  return false;  // o_options will answer
+bool options_panel_open(const World& w) {
+  const o_options* panel = w.first<o_options>();
+  return panel != nullptr && panel->on;
 }
 bool fruit_backdrop_up(const World& w) {
   return w.exists<o_fruit_background>();
@@ -72,8 +76,8 @@ bool bonus_setup_running(const World&) {
 bool bonus_loss_fading_in(const World&) {
   return false;  // o_bonus_level_loose_fade_in will answer
 }
-bool classic_mode_running(const World&) {
-  return false;  // o_classic_mode will answer
+bool classic_mode_running(const World& w) {
+  return w.exists<o_classic_mode>();
 }
 bool ad_overlay_up(const World&) {
   return false;  // o_adreel_back will answer

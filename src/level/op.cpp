@@ -495,7 +495,7 @@ void OP::on_end_step() {
   const InputState& in = input();
   s.last_mouse_x = pointer().x;
   if (s.pipepass > 0) s.pipepass -= 1;
-  if (in.key_went_down(Key::back)) open_pause_menu(ctx());
+  if (in.key_went_down(Key::back) || in.key_went_down(Key::p)) open_pause_menu(ctx());
   if (in.os_paused && !level_select_open(world())) open_pause_menu(ctx());
   if (!belt_speed_changing(world()))
     s.slot_speed += (tuning::kSlotSpeed - s.slot_speed) / tuning::kBeltEase;
@@ -554,7 +554,7 @@ void OP::on_key_pressed(Key key) {
       s.heart = 0;
       break;
     case Key::c:
-      create_classic_mode(ctx(), tuning::kClassicModeClock, false);
+      create_classic_mode(ctx(), 0, true);
       break;
     case Key::b:
       launch_fly();

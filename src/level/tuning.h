@@ -550,4 +550,68 @@ inline constexpr double kPrizeStarHeight = 0.66;  // of GROUND_Y
 inline constexpr double kPrizeStarScale = 4;
 inline constexpr double kPrizeStarDepth = 50;  // behind the course, in front of the sky
 
+// ---- Classic mode: the controller, its hint, counter and board ----
+
+inline constexpr double kClassicSetupClock = 15;     // ido of the set-up frame
+inline constexpr double kClassicClockEnd = 30;       // ido stops here
+inline constexpr double kClassicClockStepMenu = 0.75;  // ido per frame, entered from a menu
+inline constexpr double kClassicClockStepResumed = 2;  // ... resumed after a restart
+inline constexpr double kClassicVeilRise = 10;       // ido: the veil is full from here
+inline constexpr double kClassicVeilFall = 20;       // ... until here
+inline constexpr double kClassicTurn = 180;          // degrees: the turned view
+inline constexpr double kClassicTurnVeil = 75;       // degrees: the veil is full from here to 105
+inline constexpr int kClassicLeaveFrames = 15;       // the fade to black when leaving
+inline constexpr double kClassicGroundY = 734;       // pixels: the ground line in classic mode
+inline constexpr double kClassicBeltTallView = 1000; // pixels: shorter views lose the belt
+inline constexpr int kClassicFirstGates = 8;
+inline constexpr double kClassicFirstGateX = 864;    // pixels
+inline constexpr double kClassicFirstGateTablet = 110;  // pixels further on a tablet
+inline constexpr double kClassicFirstGateSpacing = 333; // pixels
+inline constexpr double kClassicExitTilt = 0.25;     // held above this ...
+inline constexpr int kClassicExitFrames = 30;        // ... for more frames than this: leave
+inline constexpr double kClassicVeilDepth = -5000;   // in front of the level's HUD
+inline constexpr double kClassicHudDepth = -4000;    // hint, counter, board: behind the veil
+inline constexpr double kClassicVeilShown = 0.05;    // the veil is drawn above this opacity
+inline constexpr double kClassicSideShade = 100;     // pixels: shade strips at the left and right
+inline constexpr double kClassicEdgeShade = 50;      // pixels: ... at the top and bottom
+
+inline constexpr double kClassicHintTitleY = 250;    // pixels below the view's top
+inline constexpr double kClassicHintBirdY = 425;
+inline constexpr double kClassicHintHandY = 525;
+inline constexpr double kClassicHintTapY = 650;
+inline constexpr double kClassicHintTapX = 75;       // pixels right of the centre
+inline constexpr double kClassicHintBob = 30;        // pixels of the hand's tap
+inline constexpr int kClassicHintBobFrames = 15;     // frames per tap
+inline constexpr double kClassicHintBobEase = 2.0 / 3;  // of the way per frame
+inline constexpr double kClassicHintFade = 0.1;      // opacity per frame once tapped
+inline constexpr double kClassicArtScale = 4;
+
+inline constexpr double kClassicNumberY = 108;       // pixels below the view's top
+inline constexpr double kClassicNumberShadow = 4;    // pixels right and down
+inline constexpr double kClassicNumberShadowAlpha = 0.4;
+inline constexpr int kClassicNumberWait = 15;        // frames before it leaves
+inline constexpr double kClassicNumberEase = 13;     // frames: 1/13 of the way per frame
+inline constexpr double kClassicNumberLift = 400;    // pixels at the end of the way
+inline constexpr double kClassicNumberGone = 0.95;
+
+inline constexpr double kClassicBoardTop = 75;       // pixels: the back button's line
+inline constexpr double kClassicBoardRestartUp = 332;  // pixels above the bottom: restart's line
+inline constexpr double kClassicBoardMiddle = 175;   // pixels: added to the restart line for the centre
+inline constexpr double kClassicBoardStart = 500;    // pixels below the bottom at first
+inline constexpr int kClassicBoardWait = 15;         // frames before it moves
+inline constexpr double kClassicBoardEase = 6;       // frames: 1/6 of the way per frame
+inline constexpr double kClassicBoardScoreUp = 85;   // pixels above the centre
+inline constexpr double kClassicBoardRecordDown = 104;  // pixels below it
+inline constexpr double kClassicRestartW = 440;      // pixels: the restart area,
+inline constexpr double kClassicRestartH = 160;
+inline constexpr double kClassicRestartBelow = 130;  //   its top below the restart line
+inline constexpr double kClassicBackW = 440;         // pixels: the back area,
+inline constexpr double kClassicBackH = 60;
+inline constexpr double kClassicBackAbove = 30;      //   its top above the back line
+inline constexpr double kClassicBackAlpha = 0.6;     // the back button at rest
+inline constexpr double kClassicBackPressEase = 3;   // frames: to 1 while pressed
+inline constexpr double kClassicBackReleaseEase = 5; // frames: back to rest
+inline constexpr double kClassicRestartFade = 1.0 / 7;  // opacity per frame
+inline constexpr int kClassicButtonPriority = 90;
+
 }  // namespace pp::tuning

@@ -9,6 +9,7 @@
 #include "menus/lvl_select_companions.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_lvl_select_level.h"
+#include "menus/o_options.h"
 #include "menus/tuning.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
@@ -448,6 +449,8 @@ void o_menu_lvl_select::pending_arrow_step() {
 
 void o_menu_lvl_select::on_key_pressed(Key k) {
   if (k == Key::back) back_pressed_ = true;
+  if (k == Key::m)
+    if (o_options* panel = g().OPTIONS.get()) panel->on = !panel->on;
 }
 
 void o_menu_lvl_select::send_swipe(int type, int64_t from, int64_t to) {

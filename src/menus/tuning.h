@@ -336,4 +336,58 @@ inline constexpr double kStarSpacing = 20;  // frames of the clock between stars
 inline constexpr double kStarShake = 7;     // star i shakes the map with 7 + i pixels
 inline constexpr double kBoardRestedAt = 0.98;
 
+// ---- Pause menu and the level's corner buttons ----
+
+inline constexpr double kPauseMenuDepth = -20000;     // in front of everything the level draws
+inline constexpr double kCornerButtonDepth = -1500;   // in front of the level's foreground
+inline constexpr double kPauseQuitLine = 0.06;        // shares of the view height below its top:
+inline constexpr double kPauseTitleLine = 0.18;       //   the quit button, the title,
+inline constexpr double kPauseStatLine = 0.52;        //   the statistics board
+inline constexpr double kPauseContinueLine = 0.89;    //   and the continue button
+inline constexpr double kPauseContinueW = 396;        // pixels: the continue button's area
+inline constexpr double kPauseContinueAbove = 56;     //   from 56 above its line
+inline constexpr double kPauseContinueH = 100;        //   to 44 below it
+inline constexpr double kPauseQuitW = 340;            // pixels: the quit button's area,
+inline constexpr double kPauseQuitH = 80;             //   centred on its line
+inline constexpr int kPauseContinueFrames = 4;        // frames from continue to the resumed level
+inline constexpr int kPauseBackFrames = 1;            // ... from the back key
+inline constexpr double kPauseFadeStep = 0.05;        // the quit fade's opacity per frame
+inline constexpr double kPauseFadeStart = 0.001;
+inline constexpr double kPauseArtScale = 4;           // the board's art is drawn 4x
+inline constexpr double kPauseStatBoardUp = 232;      // pixels: the board above its line
+inline constexpr double kPauseStatBoardDown = 280;    // ... and below it, at scale 1
+inline constexpr double kPauseTitleHalf = 40;         // pixels: half the title's height
+inline constexpr double kPauseStatGap = 8;            // pixels kept clear above and below it
+inline constexpr double kPauseStatIconX = 214;        // pixels: outer columns from the middle
+inline constexpr double kPauseStatIconX2 = 70;        // ... and inner columns
+inline constexpr double kPauseStatIconUp = 115;       // pixels above the line: the top icons
+inline constexpr double kPauseStatNumberUp = 20;      // ... their numbers
+inline constexpr double kPauseStatIconDown = 110;     // pixels below the line: the bottom icons
+inline constexpr double kPauseStatNumberDown = 205;   // ... their numbers
+inline constexpr double kPauseZeroAlpha = 0.3;        // a counter still at 0: a faint silhouette
+inline constexpr double kPauseShadowAlpha = 0.3;      // the numbers' black copy
+inline constexpr double kPauseShadowOffset = 4;       // pixels down and right
+inline constexpr double kPauseDigitsFull = 3;         // numbers up to 3 digits at full size
+inline constexpr int kPauseButtonPriority = 90;
+
+inline constexpr double kCornerButtonSize = 96;       // pixels: the square press area
+inline constexpr double kCornerButtonInset = 36;      // pixels from the view's side
+inline constexpr double kCornerButtonDown = 44;       // pixels below the view's top
+inline constexpr double kCornerButtonRestAlpha = 0.26;
+inline constexpr double kCornerButtonEase = 4;        // frames: 1/4 of the way per frame
+inline constexpr double kCornerButtonScale = 4;
+
+// ---- Options panel ----
+
+inline constexpr double kOptionsDepth = -300000;      // in front of every menu
+inline constexpr double kOptionsRowH = 104;           // pixels: one row
+inline constexpr double kOptionsOpenAbove = 312;      // pixels: the open panel's sound row above the bottom
+inline constexpr double kOptionsHiddenBelow = 114;    // pixels below the bottom while closed
+inline constexpr double kOptionsParked = 1000;        // pixels below the bottom while parked
+inline constexpr double kOptionsEase = 6;             // frames: 1/6 of the way per frame
+inline constexpr double kOptionsMenuCorner = 64;      // pixels: the main menu's options corner
+inline constexpr double kOptionsArtScale = 4;
+inline constexpr int kOptionsBlurPasses = 4;
+inline constexpr int kOptionsButtonPriority = 90;
+
 }  // namespace pp::tuning

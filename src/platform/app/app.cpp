@@ -452,7 +452,11 @@ void App::poll_events() {
   bool moved = false;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
-      case SDL_QUIT: world_.quit(); break;
+      case SDL_QUIT:
+        // The last frame runs as if sent to the background, so a level saves what a pause saves.
+        input_.os_paused = true;
+        world_.quit();
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
@@ -547,6 +551,26 @@ void App::poll_events() {
         record(ScriptEvent::Type::resume);
         break;
       case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(ev.cdevice.which); break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: {
+        // Start pauses (the P key), B is the back key.
+        Key k;
+        if (ev.cbutton.button == SDL_CONTROLLER_BUTTON_START)
+          k = Key::p;
+        else if (ev.cbutton.button == SDL_CONTROLLER_BUTTON_B)
+          k = Key::back;
+        else
+          break;
+        const auto i = static_cast<size_t>(k);
+        if (ev.type == SDL_CONTROLLERBUTTONDOWN) {
+          input_.key_pressed[i] = input_.key_held[i] = true;
+          if (recorder_) recorder_->key_down(k, frame_);
+        } else {
+          input_.key_held[i] = false;
+          if (recorder_) recorder_->key_up(k, frame_);
+        }
+        break;
+      }
       default: break;
     }
   }

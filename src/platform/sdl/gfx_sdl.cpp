@@ -487,6 +487,10 @@ SdlGraphics::Texture SdlGraphics::make_target(int w, int h) {
   const int max_h = info.max_texture_height > 0 ? info.max_texture_height : kTargetMax;
   w = std::clamp(w, 1, max_w);
   h = std::clamp(h, 1, max_h);
+  // SDL 2.26's GL renderer switches texturing off while it makes a texture without telling its
+  // state cache, so the draws it still holds, and those after, would lose their textures: they
+  // go out first, and one untextured draw puts the cache right.
+  SDL_RenderFlush(renderer_);
   SDL_Texture* t = SDL_CreateTexture(renderer_, kTargetFormat, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) return {};
   SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -494,6 +498,9 @@ SdlGraphics::Texture SdlGraphics::make_target(int w, int h) {
   SDL_SetRenderTarget(renderer_, t);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderDrawPoint(renderer_, 0, 0);  // transparent over transparent: only the cache changes
+  SDL_RenderFlush(renderer_);
   SDL_SetRenderTarget(renderer_, current_texture());
   return {t, w, h};
 }
