@@ -81,8 +81,8 @@ class App {
   // fails at its end.
   void report_failed(const std::string& what);
   bool finish();
-  // The inspector's document; false when the file cannot be written.
-  bool write_dump_state(const std::filesystem::path& file) const;
+  // Writes the inspector's dump; a failure is reported and fails the run.
+  void write_dump_state(const std::filesystem::path& file);
   Inspected inspected() const { return {game_, world_, view_, assets_}; }
   std::optional<double> answer_prompt(const std::string& question);
 

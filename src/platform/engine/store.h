@@ -121,6 +121,9 @@ class SaveStore {
   std::string name_;  // the open file's name inside dir_
   std::filesystem::path file_;
   std::vector<Section> sections_;
+  // The file began with a UTF-8 byte-order mark: one is written back, so that a stray NUL
+  // byte after it still reads as text.
+  bool byte_order_mark_ = false;
   std::unordered_map<std::string, size_t> section_index_;  // name -> index in sections_
   std::string error_;
   std::optional<std::string> notice_;
