@@ -15,6 +15,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/report_file.h"
+#include "platform/engine/save_lock.h"
 #include "platform/sdl/services_desktop.h"
 #include "platform/sdl/video.h"
 
@@ -201,6 +202,18 @@ bool App::resolve_dirs() {
   return false;
 }
 
+void App::lock_save_folder() {
+  std::string error;
+  const bool locked = save_lock_.acquire(
+      data_dir_,
+      [&] {
+        std::cerr << "pobbin: another copy of the game is using the save folder "
+                  << data_dir_.string() << "; waiting until it ends" << std::endl;
+      },
+      error);
+  if (!locked) std::cerr << "pobbin: " << error << "\n";
+}
+
 bool App::open_reports() {
   auto open = [&](const std::optional<std::filesystem::path>& file, auto& sink) {
     if (!file || sink.open(*file)) return true;
@@ -221,6 +234,7 @@ bool App::setup() {
     return false;
   }
   if (!resolve_dirs() || !open_reports()) return false;
+  lock_save_folder();
   if (!assets_.load(assets_dir_)) {
     error_ = assets_.error();
     return false;

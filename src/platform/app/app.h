@@ -15,6 +15,7 @@
 #include "platform/app/inspector.h"
 #include "platform/app/options.h"
 #include "platform/engine/random.h"
+#include "platform/engine/save_lock.h"
 #include "platform/app/script.h"
 #include "platform/engine/store.h"
 #include "platform/engine/trace.h"
@@ -61,6 +62,8 @@ class App {
  private:
   bool resolve_dirs();
   bool open_reports();
+  // Waits, saying so, while another copy of the game runs on the same save folder.
+  void lock_save_folder();
   // The save store and the desktop stand-ins of the services.
   void open_services(bool headless);
   // Points the context and the world's hooks at the parts.
@@ -86,6 +89,8 @@ class App {
   Inspected inspected() const { return {game_, world_, view_, assets_}; }
   std::optional<double> answer_prompt(const std::string& question);
 
+  // First, so that it is let go last, after everything that may still write the save.
+  SaveFolderLock save_lock_;
   Options options_;
   std::string error_;
   std::filesystem::path data_dir_, assets_dir_;
