@@ -499,12 +499,10 @@ void SaveStore::set(const std::string& section, const std::string& key, std::str
 void SaveStore::delete_key(const std::string& section, const std::string& key) {
   const auto it = section_index_.find(section);
   if (it == section_index_.end() || key.empty()) return;
-  auto& entries = sections_[it->second].entries;
-  const auto found =
-      std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.key == key; });
-  if (found == entries.end()) return;
-  entries.erase(found);
-  dirty_ = true;
+  // Every copy of the key goes: a hand-edited file may hold it twice, and the second would
+  // come back as the key's value.
+  if (std::erase_if(sections_[it->second].entries, [&](const Entry& e) { return e.key == key; }) > 0)
+    dirty_ = true;
 }
 
 std::string SaveStore::render() const {
