@@ -179,7 +179,8 @@ TEST_F(SaveStoreTest, RepeatedSectionHeaderContinuesTheSection) {
 }
 
 TEST_F(SaveStoreTest, DeleteKeyRemovesOnlyThatKey) {
-  open_with("[bonus_weapons]\nbomb=\"menu\"\nhash=\"abc\"\n");
+  // A hand-edited file may hold a key twice; the second copy must not come back.
+  open_with("[bonus_weapons]\nbomb=\"menu\"\nhash=\"abc\"\nhash=\"old\"\n");
   store.delete_key("bonus_weapons", "hash");
   store.delete_key("bonus_weapons", "missing");
   ASSERT_TRUE(store.close());
