@@ -18,7 +18,8 @@
 // so every text fits on one line and reads back the same. Lines the store does not
 // understand (comments, junk) are written back as they were, and so are bytes that are not
 // UTF-8: a text holding them reads back with those bytes, a number holding them is not a
-// number. A file that cannot be read as lines of text (NUL bytes, UTF-16) reads as empty;
+// number. Byte-order marks at the start are read past, and one is written back. A file that
+// cannot be read as lines of text (NUL bytes without that mark, UTF-16) reads as empty;
 // before it is replaced it is set aside under a fresh name (data.ini.damaged, then
 // data.ini.damaged.1, .2 ...; the newest few are kept) and a notice for the player says so.
 // A file that exists but cannot be read is never overwritten.
@@ -47,9 +48,10 @@ class SaveStore {
   std::string read_string(const std::string& section, const std::string& key,
                           const std::string& def) const;
   bool key_exists(const std::string& section, const std::string& key) const;
-  // Writing the value a key already holds changes nothing. Writes while closed, and names
-  // that cannot stand in the file (empty, or with '=', ']', '[' or a line break), are
-  // refused with last_error().
+  // Writing the value a key already holds changes nothing. Writes while closed, names that
+  // cannot stand in the file (empty, padded, or with NUL, '=', ']', '[' or a line break; keys
+  // starting with ';' or '#', which read as comments) and NaN or infinity (no text reads back
+  // as them) are refused with last_error(), and the key keeps what it held.
   void write_real(const std::string& section, const std::string& key, double value);
   void write_string(const std::string& section, const std::string& key, const std::string& value);
   void delete_key(const std::string& section, const std::string& key);
