@@ -45,12 +45,16 @@ std::string write_report_file(const std::filesystem::path& file, std::string_vie
     if (fd < 0 || !write_and_close(fd, bytes)) return failed + std::strerror(errno);
     return {};
   }
+  // A link is written through, as opening it would: the link stays, its target changes.
+  std::error_code ec;
+  const std::filesystem::path target =
+      std::filesystem::is_symlink(file, ec) ? std::filesystem::weakly_canonical(file, ec) : file;
   static std::atomic<unsigned> count{0};
-  std::filesystem::path temp = file;
+  std::filesystem::path temp = target;
   temp += ".part." + std::to_string(::getpid()) + "." + std::to_string(count++);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return failed + std::strerror(errno);
-  if (!write_and_close(fd, bytes) || ::rename(temp.c_str(), file.c_str()) != 0) {
+  if (!write_and_close(fd, bytes) || ::rename(temp.c_str(), target.c_str()) != 0) {
     const int why = errno;
     ::unlink(temp.c_str());
     return failed + std::strerror(why);
