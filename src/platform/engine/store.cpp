@@ -396,7 +396,9 @@ void SaveStore::parse(std::string_view text) {
     const std::string_view raw = text.substr(pos, end - pos);
     pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
 
-    const std::string_view line = trim(raw);
+    // A mark may also stand at the start of a line (files joined together, or a blank line
+    // put before it); it is no part of a header or a key.
+    const std::string_view line = trim(without_byte_order_marks(trim(raw)));
     if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
       const std::string name(trim(line.substr(1, line.size() - 2)));
       if (!name.empty()) {

@@ -18,8 +18,9 @@
 // so every text fits on one line and reads back the same. Lines the store does not
 // understand (comments, junk) are written back as they were, and so are bytes that are not
 // UTF-8: a text holding them reads back with those bytes, a number holding them is not a
-// number. Byte-order marks at the start are read past, and one is written back. A file that
-// cannot be read as lines of text (NUL bytes without that mark, UTF-16) reads as empty;
+// number. Byte-order marks at the start of the file or of a line are read past, and one at
+// the start is written back. A file that cannot be read as lines of text (NUL bytes without
+// that mark, UTF-16) reads as empty;
 // before it is replaced it is set aside under a fresh name (data.ini.damaged, then
 // data.ini.damaged.1, .2 ...; the newest few are kept) and a notice for the player says so.
 // A file that exists but cannot be read is never overwritten.

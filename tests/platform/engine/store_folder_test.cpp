@@ -279,6 +279,8 @@ TEST_F(SaveFolderTest, OnlyWhatIsNotLinesOfTextIsSetAside) {
       {"a byte-order mark", "\xEF\xBB\xBF[Section]\nsound=0\nplayer=\"Jo\"\n", false, 0, "Jo"},
       {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF[Section]\nsound=0\nplayer=\"Jo\"\n", false, 0,
        "Jo"},
+      {"a mark after a blank line", "\n\xEF\xBB\xBF[Section]\nsound=0\n\xEF\xBB\xBFplayer=\"Jo\"\n", false,
+       0, "Jo"},
       {"a mark and a stray NUL", "\xEF\xBB\xBF[Section]\nsound=0\nplayer=\"Jo\"\n\0"s, false, 0, "Jo"},
       {"a mark and a stray byte", "\xEF\xBB\xBF[Section]\nsound=0\nplayer=\"Jo\"\n\xFF"s, false, 0, "Jo"},
       {"CR line endings", "[Section]\rsound=0\rplayer=\"Jo\"\r", false, 0, "Jo"},
