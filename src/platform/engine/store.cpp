@@ -101,12 +101,12 @@ std::string_view trim(std::string_view s) {
 // A name that reads back as itself: no NUL byte (a file holding one may read as not text),
 // nothing that makes a line a header or splits it, no spaces at the ends (they are trimmed).
 bool valid_name(const std::string& name) {
-  return !name.empty() && name.find_first_of("=[]\r\n", 0) == std::string::npos &&
+  return !name.empty() && name.find_first_of("=[]\r\n") == std::string::npos &&
          name.find('\0') == std::string::npos && trim(name).size() == name.size();
 }
 
-// A key line that starts with ';' or '#' is a comment, and a mark at the start of the file
-// is dropped.
+// A key line that starts with ';' or '#' is a comment, and a mark at the start of a line is
+// dropped.
 bool valid_key(const std::string& key) {
   return valid_name(key) && key.front() != ';' && key.front() != '#' &&
          !key.starts_with(kByteOrderMark);
@@ -326,9 +326,9 @@ std::optional<DamagedNumber> damaged_number(const std::string& file, std::string
   name.remove_prefix(1);
   if (name.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
   DamagedNumber n = 0;
-  const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
-  if (ec == std::errc::result_out_of_range || n > kLargestDamagedNumber) return kLargestDamagedNumber;
-  return n;
+  const bool too_large =
+      std::from_chars(name.data(), name.data() + name.size(), n).ec == std::errc::result_out_of_range;
+  return too_large ? kLargestDamagedNumber : std::min(n, kLargestDamagedNumber);
 }
 
 }  // namespace
