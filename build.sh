@@ -95,7 +95,8 @@ case "$cmd" in
     for drawing in "" "--no-draw"; do
       data="$(mktemp -d)"
       log="build/asan/soak${drawing:+-no-draw}.log"
-      echo "soak: $frames frames of the game playing itself ${drawing:-with drawing}"
+      what="$([ -z "$drawing" ] && echo "with drawing" || echo "without drawing")"
+      echo "soak: $frames frames of the game playing itself $what"
       # Every sanitizer report stops the run with a failure; leaks of the system's libraries
       # at exit are not the game's.
       if ! ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 \
@@ -103,7 +104,7 @@ case "$cmd" in
           ./build/asan/pobbin --headless --autoplay --seed 1 --frames "$frames" \
           --data-dir "$data" $drawing > "$log" 2>&1 || grep -qE "runtime error|Sanitizer" "$log"; then
         tail -n 40 "$log"
-        echo "soak ${drawing:-with drawing} failed; see $log" >&2
+        echo "soak $what failed; see $log" >&2
         failed=1
       fi
       rm -rf "$data"
