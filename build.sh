@@ -9,6 +9,10 @@
 #                                   .data); the web toolchain is set up once under build/web-deps
 #   ./build.sh web-run [port]       build the page and serve it on 127.0.0.1 (default port 8765)
 #   ./build.sh web-check            build the page and check it in headless Chromium
+#   ./build.sh fuzz [seconds]       build the fuzzers (clang) and run each for that long
+#                                   (default 300) over its seed corpus
+#   ./build.sh soak [frames]        the game plays itself from a fresh save under ASan and
+#                                   UBSan, with and without drawing (default 1000000 frames)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,9 +21,12 @@ packages=(build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libsdl2-tests
   git help2man desktop-file-utils appstream dpkg-dev file xvfb xauth)
+# Only the fuzz command needs these.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
+  [ "${1:-}" = fuzz ] && packages+=("${fuzz_packages[@]}")
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
@@ -83,8 +90,55 @@ case "$cmd" in
     exec node --experimental-websocket web/check.mjs build/release/pobbin build/release/assets \
       build/web ${POBBIN_WEB_SHOTS:-}
     ;;
+  fuzz)
+    seconds="${1:-300}"
+    install_missing fuzz
+    build fuzz
+    # Findings (crash-*, leak-*, timeout-*) land in build/fuzz/findings; each becomes a test.
+    mkdir -p build/fuzz/findings
+    failed=0
+    for corpus in fuzz/corpus/*/; do
+      name="$(basename "$corpus")"
+      work="build/fuzz/corpus/$name"
+      mkdir -p "$work"
+      echo "fuzzing $name for $seconds s"
+      if ! "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=2048 \
+          -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$name-" \
+          "$work" "$corpus" > "build/fuzz/$name.log" 2>&1; then
+        tail -n 40 "build/fuzz/$name.log"
+        echo "fuzz_$name found a fault; the input is in build/fuzz/findings" >&2
+        failed=1
+      fi
+      grep -E "^stat::number_of_executed_units" "build/fuzz/$name.log" || true
+    done
+    exit "$failed"
+    ;;
+  soak)
+    frames="${1:-1000000}"
+    install_missing
+    build asan
+    failed=0
+    for drawing in "" "--no-draw"; do
+      data="$(mktemp -d)"
+      log="build/asan/soak${drawing:+-no-draw}.log"
+      what="$([ -z "$drawing" ] && echo "with drawing" || echo "without drawing")"
+      echo "soak: $frames frames of the game playing itself $what"
+      # Every sanitizer report stops the run with a failure; leaks of the system's libraries
+      # at exit are not the game's.
+      if ! ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 \
+          UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+          ./build/asan/pobbin --headless --autoplay --seed 1 --frames "$frames" \
+          --data-dir "$data" $drawing > "$log" 2>&1 || grep -qE "runtime error|Sanitizer" "$log"; then
+        tail -n 40 "$log"
+        echo "soak $what failed; see $log" >&2
+        failed=1
+      fi
+      rm -rf "$data"
+    done
+    exit "$failed"
+    ;;
   *)
-    echo "usage: ./build.sh run|test [preset]|bench|package|web|web-run [port]|web-check" >&2
+    echo "usage: ./build.sh run|test [preset]|bench|package|web|web-run [port]|web-check|fuzz [seconds]|soak [frames]" >&2
     exit 2
     ;;
 esac

@@ -161,6 +161,11 @@ void o_tomato_exp::shift_nearest_gate() {
   o_gate* gate = world().nearest<o_gate>(x, y);
   if (gate == nullptr || gate == nearest.get()) return;
   nearest = gate->handle();
+  std::erase_if(shifted_, [](const Handle<o_gate>& r) { return r.get() == nullptr; });
+  if (std::any_of(shifted_.begin(), shifted_.end(),
+                  [gate](const Handle<o_gate>& r) { return r.get() == gate; }))
+    return;
+  shifted_.push_back(gate->handle());
   const GameState& s = g();
   const double way = (s.ocean || s.castle || rng().random(1) < 0.5) ? 1 : -1;
   gate->y += way * (tuning::kTomatoGateShift + rng().random(tuning::kTomatoGateShiftRange));

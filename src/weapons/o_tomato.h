@@ -5,6 +5,7 @@
 // it lasts (TOMATO_EXP_ttl frames) each gate the bird comes to is moved off its gap, so the
 // bird steers into the pipes. On the block-world level the tomato is an egg.
 #include <string_view>
+#include <vector>
 
 #include "level/o_gate.h"
 #include "platform/engine/entity.h"
@@ -45,6 +46,9 @@ struct o_tomato_exp final : kind<o_tomato_exp> {
 
  private:
   void shift_nearest_gate();
+  // Every gate this splat has moved: the nearest gate can change back and forth (the bird
+  // between two gates), and a gate moved twice may drop below the ground.
+  std::vector<Handle<o_gate>> shifted_;
 };
 
 }  // namespace pp

@@ -97,6 +97,34 @@ TEST_P(StartupRun, TwoStartsOnAFreshFolderKeepTheIdAndTheGroupsAndCountTheRuns) 
   store.close();
 }
 
+// A save that an editor on Windows touched, once or twice, keeps the player's id and counts on;
+// no key is added a second time.
+TEST(StartupRunMarks, ASaveWithByteOrderMarksKeepsTheIdAndCountsOn) {
+  using namespace std::string_literals;
+  const std::string body = "[Section]\nmy_user_id=1234567890123\nnumber_of_plays=5\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"one mark", "\xEF\xBB\xBF" + body},
+      {"two marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + body},
+      {"a mark and a stray NUL", "\xEF\xBB\xBF" + body + "\0"s},
+  };
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    TempDir data;
+    std::ofstream(data / "data.ini", std::ios::binary) << text;
+    const Start start = run_start(data.path(), "desktop", 1);
+    ASSERT_EQ(start.exit_code, 0) << start.output;
+    ASSERT_NE(start.find("my_user_id"), nullptr);
+    EXPECT_EQ(start.find("my_user_id")->at("value"), 1234567890123.0);
+    SaveStore store(data.path());
+    store.open();
+    EXPECT_EQ(store.read_real("Section", "number_of_plays", 0), 6);
+    store.close();
+    const std::string after = testing::read_file(data / "data.ini");
+    EXPECT_EQ(after.find("my_user_id="), after.rfind("my_user_id=")) << after;
+    EXPECT_FALSE(fs::exists(data / "data.ini.damaged"));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, StartupRun, ::testing::Values("phone", "tablet", "desktop"));
 
 }  // namespace

@@ -12,9 +12,10 @@ struct GameRun {
   std::string output;  // stdout and stderr together
 };
 
-// args is a shell command line: quote paths that may hold spaces.
-inline GameRun run_game(const std::string& args) {
-  const std::string cmd = std::string(POBBIN_BINARY) + " " + args + " 2>&1";
+// args is a shell command line: quote paths that may hold spaces. `before` runs in the same
+// shell first (limits, traps).
+inline GameRun run_game(const std::string& args, const std::string& before = "") {
+  const std::string cmd = before + std::string(POBBIN_BINARY) + " " + args + " 2>&1";
   GameRun r;
   FILE* p = popen(cmd.c_str(), "r");
   if (p == nullptr) return r;

@@ -211,5 +211,30 @@ TEST_F(TomatoTest, EachGateTheBirdComesToIsShiftedOnceDownOnlyOnOceanAndCastle) 
   }
 }
 
+// A moved gate may no longer be the nearest, and then the nearest again: the bird between a
+// gate above and one below. Each is moved once, so a gate never drops twice its shift.
+TEST_F(TomatoTest, AGateNearestAgainIsNotShiftedAgain) {
+  t.g.ocean = true;  // every shift goes down, so two of them would add up
+  o_ruvo& b = bird(300, 0);
+  const Handle<o_gate> above = t.world.create<o_gate>(340, 100);
+  const Handle<o_gate> below = t.world.create<o_gate>(340, 700);
+  const double above_y = above->y, below_y = below->y;
+  splat_on(b);
+  double above_moved = 0, below_moved = 0;
+  for (const double bird_y : {0.0, 1100.0, 0.0, 1100.0, 0.0}) {
+    b.x = 300;  // held short of the gates, which the push would carry it through
+    b.y = bird_y;
+    b.x_speed = b.y_speed = 0;
+    step();
+    ASSERT_TRUE(above && below);
+    if (above_moved == 0) above_moved = above->y - above_y;
+    if (below_moved == 0) below_moved = below->y - below_y;
+  }
+  EXPECT_GE(above_moved, 100);
+  EXPECT_GE(below_moved, 100);
+  EXPECT_EQ(above->y - above_y, above_moved);
+  EXPECT_EQ(below->y - below_y, below_moved);
+}
+
 }  // namespace
 }  // namespace pp

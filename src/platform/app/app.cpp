@@ -14,6 +14,8 @@
 #include "platform/engine/clocks.h"
 #include "platform/engine/device.h"
 #include "platform/engine/draw.h"
+#include "platform/engine/report_file.h"
+#include "platform/engine/save_lock.h"
 #include "platform/sdl/services_desktop.h"
 #include "platform/sdl/video.h"
 
@@ -200,10 +202,22 @@ bool App::resolve_dirs() {
   return false;
 }
 
+void App::lock_save_folder() {
+  std::string error;
+  const bool locked = save_lock_.acquire(
+      data_dir_,
+      [&] {
+        std::cerr << "pobbin: another copy of the game is using the save folder "
+                  << data_dir_.string() << "; waiting until it ends" << std::endl;
+      },
+      error);
+  if (!locked) std::cerr << "pobbin: " << error << "\n";
+}
+
 bool App::open_reports() {
   auto open = [&](const std::optional<std::filesystem::path>& file, auto& sink) {
     if (!file || sink.open(*file)) return true;
-    error_ = "cannot write " + file->string();
+    error_ = "cannot write " + file->string() + ": " + sink.failure();
     return false;
   };
   return open(options_.analytics_file, analytics_lines_) && open(options_.trace_file, trace_);
@@ -220,6 +234,7 @@ bool App::setup() {
     return false;
   }
   if (!resolve_dirs() || !open_reports()) return false;
+  lock_save_folder();
   if (!assets_.load(assets_dir_)) {
     error_ = assets_.error();
     return false;
@@ -711,7 +726,7 @@ void App::frame() {
     if (!video_->save_screenshot(s.file, err)) report_failed(err);
   }
   for (const FrameFile& d : options_.dump_states_at)
-    if (d.frame == frame_ && !write_dump_state(d.file)) report_failed("cannot write " + d.file.string());
+    if (d.frame == frame_) write_dump_state(d.file);
   if (loop_.auto_present) video_->present(view_);
 
   const int64_t now = clock_->micros();
@@ -743,10 +758,13 @@ bool App::done() const {
 
 // ---- Reports ----
 
-bool App::write_dump_state(const std::filesystem::path& file) const {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << inspect(inspected()).dump(1) << "\n";
-  return static_cast<bool>(out);
+void App::write_dump_state(const std::filesystem::path& file) {
+  // A saved text may hold bytes that are not UTF-8 (a hand-edited save): they are written as
+  // U+FFFD, the dump stays valid JSON.
+  const std::string text =
+      inspect(inspected()).dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  const std::string error = write_report_file(file, text);
+  if (!error.empty()) report_failed(error);
 }
 
 void App::report_failed(const std::string& what) {
@@ -755,12 +773,11 @@ void App::report_failed(const std::string& what) {
 }
 
 bool App::finish() {
-  if (options_.dump_state_file && !write_dump_state(*options_.dump_state_file))
-    report_failed("cannot write " + options_.dump_state_file->string());
+  if (options_.dump_state_file) write_dump_state(*options_.dump_state_file);
   if (recorder_) {
     const std::string header = "recorded by pobbin " POBBIN_VERSION;
-    if (!recorder_->save(*options_.record_file, header, frame_))
-      report_failed("cannot write " + options_.record_file->string());
+    std::string error;
+    if (!recorder_->save(*options_.record_file, header, frame_, &error)) report_failed(error);
   }
   if (!analytics_lines_.failure().empty())
     report_failed("cannot write " + options_.analytics_file->string() + ": " + analytics_lines_.failure());

@@ -16,6 +16,7 @@
 #include "platform/app/inspector.h"
 #include "platform/app/options.h"
 #include "platform/engine/random.h"
+#include "platform/engine/save_lock.h"
 #include "platform/app/script.h"
 #include "platform/engine/store.h"
 #include "platform/engine/trace.h"
@@ -67,6 +68,8 @@ class App {
  private:
   bool resolve_dirs();
   bool open_reports();
+  // Waits, saying so, while another copy of the game runs on the same save folder.
+  void lock_save_folder();
   // The save store and the desktop stand-ins of the services.
   void open_services(bool headless);
   // Points the context and the world's hooks at the parts.
@@ -86,11 +89,13 @@ class App {
   // A report, screenshot or recording that could not be written: said at once, and the run
   // fails at its end.
   void report_failed(const std::string& what);
-  // The inspector's document; false when the file cannot be written.
-  bool write_dump_state(const std::filesystem::path& file) const;
+  // Writes the inspector's dump; a failure is reported and fails the run.
+  void write_dump_state(const std::filesystem::path& file);
   Inspected inspected() const { return {game_, world_, view_, assets_}; }
   std::optional<double> answer_prompt(const std::string& question);
 
+  // First, so that it is let go last, after everything that may still write the save.
+  SaveFolderLock save_lock_;
   Options options_;
   std::string error_;
   std::filesystem::path data_dir_, assets_dir_;

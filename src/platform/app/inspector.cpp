@@ -102,7 +102,7 @@ std::string value_text(const Json& v) {
     for (const Json& e : v) out += (out.empty() ? "" : " ") + value_text(e);
     return out;
   }
-  return v.dump();
+  return v.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // FONT_text holds printable ASCII; anything else shows as '?'.

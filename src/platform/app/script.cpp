@@ -4,11 +4,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "platform/engine/number_text.h"
+#include "platform/engine/report_file.h"
 
 namespace pp {
 
@@ -19,6 +20,8 @@ constexpr double kMaxFrame = 1e12;        // frames: about a thousand years at 3
 constexpr double kMaxWindowSide = 16384;  // pixels
 constexpr double kMaxPointer = 1e6;       // window pixels, far off any screen
 constexpr double kMaxTilt = 1;            // a device reads about -1 to 1 along each axis
+// A script file: a recording of some hours of play, far short of what memory holds.
+constexpr size_t kMaxScriptBytes = size_t{8} << 20;
 
 bool whole_in(double v, double lo, double hi) {
   return v >= lo && v <= hi && v == std::floor(v);
@@ -126,21 +129,36 @@ ScriptParse parse_script(const std::string& text) {
 
 ScriptParse load_script(const std::filesystem::path& file) {
   ScriptParse r;
+  const std::string failed = "cannot read " + file.string() + ": ";
   std::error_code ec;
   if (std::filesystem::is_directory(file, ec)) {
-    r.error = "cannot read " + file.string() + ": it is a folder";
+    r.error = failed + "it is a folder";
     return r;
   }
-  errno = 0;
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream ss;
-  if (in) ss << in.rdbuf();
-  if (!in || in.bad()) {
-    r.error = "cannot read " + file.string() +
-              (errno != 0 ? std::string(": ") + std::strerror(errno) : "");
+  // Read in pieces up to a bound, so that an endless source (/dev/zero, a pipe that never
+  // ends) is refused instead of filling memory.
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (in == nullptr) {
+    r.error = failed + std::strerror(errno);
     return r;
   }
-  return parse_script(ss.str());
+  std::string text;
+  char buffer[1 << 16];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0 && text.size() <= kMaxScriptBytes)
+    text.append(buffer, n);
+  const bool read_failed = std::ferror(in) != 0;
+  const int why = errno;
+  std::fclose(in);
+  if (read_failed) {
+    r.error = failed + std::strerror(why);
+  } else if (text.size() > kMaxScriptBytes) {
+    r.error = failed + "longer than " + std::to_string(kMaxScriptBytes >> 20) +
+              " MiB, which no input script is";
+  } else {
+    r = parse_script(text);
+  }
+  return r;
 }
 
 std::string format_event(const ScriptEvent& e) {
@@ -171,16 +189,15 @@ void ScriptRecorder::key_up(Key k, int64_t frame) {
 }
 
 bool ScriptRecorder::save(const std::filesystem::path& file, const std::string& header,
-                          int64_t now_frame) {
+                          int64_t now_frame, std::string* error) {
   while (!down_.empty()) key_up(down_.front().first, now_frame);
   std::stable_sort(events_.begin(), events_.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << "# " << header << "\n";
-  for (const ScriptEvent& e : events_) out << format_event(e) << "\n";
-  out.flush();
-  return static_cast<bool>(out);
+  std::string text = "# " + header + "\n";
+  for (const ScriptEvent& e : events_) text += format_event(e) + "\n";
+  const std::string failure = write_report_file(file, text);
+  if (error != nullptr) *error = failure;
+  return failure.empty();
 }
 
 }  // namespace pp

@@ -42,7 +42,9 @@ class ScriptRecorder {
   void key_down(Key k, int64_t frame);
   void key_up(Key k, int64_t frame);
   // Writes every event (holds still down end now); false when the file cannot be written.
-  bool save(const std::filesystem::path& file, const std::string& header, int64_t now_frame);
+  // False, with the reason in *error, when the file cannot be written.
+  bool save(const std::filesystem::path& file, const std::string& header, int64_t now_frame,
+            std::string* error = nullptr);
 
  private:
   std::vector<ScriptEvent> events_;

@@ -10,11 +10,14 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <functional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "platform/engine/number_text.h"
@@ -71,10 +74,19 @@ Decoded decode_utf8(std::string_view s, size_t i) {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Editors on Windows add a byte-order mark; one saved by such an editor and then by another
+// may carry several.
+std::string_view without_byte_order_marks(std::string_view s) {
+  while (s.starts_with(kByteOrderMark)) s.remove_prefix(kByteOrderMark.size());
+  return s;
+}
+
 // Lines of text: no NUL bytes (UTF-16 and UTF-32 have them in every ASCII character), and no
-// UTF-16 byte-order mark. Bytes that are not UTF-8 are no reason: they cost at most the value
-// they stand in.
+// UTF-16 byte-order mark. A UTF-8 byte-order mark says the file is UTF-8, so a NUL byte after
+// one is a stray byte like any other. Bytes that are not UTF-8 are no reason: they cost at
+// most the value they stand in.
 bool is_text(std::string_view s) {
+  if (s.starts_with(kByteOrderMark)) return true;
   return s.find('\0') == std::string_view::npos && !s.starts_with("\xFF\xFE") &&
          !s.starts_with("\xFE\xFF");
 }
@@ -86,9 +98,18 @@ std::string_view trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
+// A name that reads back as itself: no NUL byte (a file holding one may read as not text),
+// nothing that makes a line a header or splits it, no spaces at the ends (they are trimmed).
 bool valid_name(const std::string& name) {
   return !name.empty() && name.find_first_of("=[]\r\n") == std::string::npos &&
-         trim(name).size() == name.size();
+         name.find('\0') == std::string::npos && trim(name).size() == name.size();
+}
+
+// A key line that starts with ';' or '#' is a comment, and a mark at the start of a line is
+// dropped.
+bool valid_key(const std::string& key) {
+  return valid_name(key) && key.front() != ';' && key.front() != '#' &&
+         !key.starts_with(kByteOrderMark);
 }
 
 // ---- Text values: quoted, with escapes, on one line ----
@@ -297,23 +318,28 @@ void remove_stale_temps(int dir_fd, const std::string& file) {
 }
 
 // Set-aside copies of a damaged file: "<file>.damaged" is number 0, "<file>.damaged.N" number
-// N; a new copy takes the number after the highest, so the numbers tell the age.
-std::string damaged_name(const std::string& file, int number) {
+// N; a new copy takes the number after the highest, so the numbers tell the age. Numbers
+// past kLargestDamagedNumber (put there by hand) count as that number: they still count
+// towards the copies kept, and the numbering goes on past them.
+using DamagedNumber = std::uint64_t;
+constexpr DamagedNumber kLargestDamagedNumber = 1'000'000'000'000'000'000ULL;
+
+std::string damaged_name(const std::string& file, DamagedNumber number) {
   return file + ".damaged" + (number == 0 ? "" : "." + std::to_string(number));
 }
 
-std::optional<int> damaged_number(const std::string& file, std::string_view name) {
+std::optional<DamagedNumber> damaged_number(const std::string& file, std::string_view name) {
   const std::string base = file + ".damaged";
   if (!name.starts_with(base)) return std::nullopt;
   name.remove_prefix(base.size());
   if (name.empty()) return 0;
   if (name.size() < 2 || name[0] != '.' || name[1] < '1' || name[1] > '9') return std::nullopt;
-  int n = 0;
-  const auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
-  // A number too large to count on from is no copy of ours.
-  constexpr int kLargest = 1'000'000;
-  if (ec != std::errc{} || end != name.data() + name.size() || n > kLargest) return std::nullopt;
-  return n;
+  name.remove_prefix(1);
+  if (name.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  DamagedNumber n = 0;
+  const bool too_large =
+      std::from_chars(name.data(), name.data() + name.size(), n).ec == std::errc::result_out_of_range;
+  return too_large ? kLargestDamagedNumber : std::min(n, kLargestDamagedNumber);
 }
 
 }  // namespace
@@ -347,6 +373,7 @@ bool SaveStore::cache_is_current() const {
 void SaveStore::clear_contents() {
   sections_.assign(1, Section{});
   section_index_.clear();
+  byte_order_mark_ = false;
   dirty_ = false;
   damaged_text_.reset();
   read_failure_.clear();
@@ -403,15 +430,18 @@ void SaveStore::open(const std::string& file) {
 }
 
 void SaveStore::parse(std::string_view text) {
-  // A byte-order mark (editors on Windows add one) would hide the first header.
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  // A byte-order mark would hide the first header.
+  byte_order_mark_ = text.starts_with(kByteOrderMark);
+  text = without_byte_order_marks(text);
   size_t current = 0;  // index in sections_
   for (size_t pos = 0; pos < text.size();) {
     const size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
     const std::string_view raw = text.substr(pos, end - pos);
     pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
 
-    const std::string_view line = trim(raw);
+    // A mark may also stand at the start of a line (files joined together, or a blank line
+    // put before it); it is no part of a header or a key.
+    const std::string_view line = trim(without_byte_order_marks(trim(raw)));
     if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
       const std::string name(trim(line.substr(1, line.size() - 2)));
       if (!name.empty()) {
@@ -478,6 +508,12 @@ std::optional<std::string> SaveStore::take_notice() {
 // ---- Writing ----
 
 void SaveStore::write_real(const std::string& section, const std::string& key, double value) {
+  // No text of NaN or infinity reads back as that number; the key keeps what it holds.
+  if (!std::isfinite(value)) {
+    error_ = "write of [" + section + "] " + key + " refused: " + pp::format_number(value) +
+             " is not a finite number";
+    return;
+  }
   set(section, key, pp::format_number(value));
 }
 
@@ -491,7 +527,7 @@ void SaveStore::set(const std::string& section, const std::string& key, std::str
     error_ = "write of [" + section + "] " + key + " refused: the store is not open";
     return;
   }
-  if (!valid_name(section) || !valid_name(key)) {
+  if (!valid_name(section) || !valid_key(key)) {
     error_ = "write of [" + section + "] " + key + " refused: not a valid name";
     return;
   }
@@ -508,16 +544,14 @@ void SaveStore::set(const std::string& section, const std::string& key, std::str
 void SaveStore::delete_key(const std::string& section, const std::string& key) {
   const auto it = section_index_.find(section);
   if (it == section_index_.end() || key.empty()) return;
-  auto& entries = sections_[it->second].entries;
-  const auto found =
-      std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.key == key; });
-  if (found == entries.end()) return;
-  entries.erase(found);
-  dirty_ = true;
+  // Every copy of the key goes: a hand-edited file may hold it twice, and the second would
+  // come back as the key's value.
+  if (std::erase_if(sections_[it->second].entries, [&](const Entry& e) { return e.key == key; }) > 0)
+    dirty_ = true;
 }
 
 std::string SaveStore::render() const {
-  std::string out;
+  std::string out(byte_order_mark_ ? kByteOrderMark : "");
   for (const auto& s : sections_) {
     if (&s != &sections_[0]) out += "[" + s.name + "]\n";
     for (const auto& e : s.entries) {
@@ -601,23 +635,28 @@ bool SaveStore::set_aside(int dir_fd) {
   const std::string& damaged = *damaged_text_;
   // The copies there are, by number; links and folders that carry such a name only take up
   // their number.
-  std::vector<int> copies;
-  int next = 0;
+  struct Copy {
+    DamagedNumber number;
+    std::string name;
+    bool operator<(const Copy& o) const { return std::tie(number, name) < std::tie(o.number, o.name); }
+  };
+  std::vector<Copy> copies;
+  DamagedNumber next = 0;
   for (const std::string& name : names_in(dir_fd)) {
-    const std::optional<int> n = damaged_number(name_, name);
+    const std::optional<DamagedNumber> n = damaged_number(name_, name);
     if (!n) continue;
     next = std::max(next, *n + 1);
-    if (kind_of(dir_fd, name) == S_IFREG) copies.push_back(*n);
+    if (kind_of(dir_fd, name) == S_IFREG) copies.push_back({*n, name});
   }
   std::sort(copies.begin(), copies.end());
 
   std::string kept;
   std::string newest;
   if (!copies.empty()) {
-    const Fd fd(::openat(dir_fd, damaged_name(name_, copies.back()).c_str(),
+    const Fd fd(::openat(dir_fd, copies.back().name.c_str(),
                          O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (fd.ok() && read_all(fd.get(), newest) && newest == damaged) {
-      kept = damaged_name(name_, copies.back());  // set aside before: once is enough
+      kept = copies.back().name;  // set aside before: once is enough
     }
   }
   const std::string cannot_keep = "cannot set the damaged " + file_.string() + " aside: ";
@@ -639,12 +678,12 @@ bool SaveStore::set_aside(int dir_fd) {
       }
     }
     sync_folder(dir_fd);  // the copy is in place before the file it keeps is replaced
-    copies.push_back(next);
+    copies.push_back({next, kept});
   }
 
   std::string dropped;
   for (size_t i = 0; i + kKeptDamagedCopies < copies.size(); ++i) {
-    const std::string old = damaged_name(name_, copies[i]);
+    const std::string& old = copies[i].name;
     if (::unlinkat(dir_fd, old.c_str(), 0) == 0) dropped += (dropped.empty() ? "" : ", ") + old;
   }
   notice_ =

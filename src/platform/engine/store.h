@@ -20,7 +20,9 @@
 // so every text fits on one line and reads back the same. Lines the store does not
 // understand (comments, junk) are written back as they were, and so are bytes that are not
 // UTF-8: a text holding them reads back with those bytes, a number holding them is not a
-// number. A file that cannot be read as lines of text (NUL bytes, UTF-16) reads as empty;
+// number. Byte-order marks at the start of the file or of a line are read past, and one at
+// the start is written back. A file that cannot be read as lines of text (NUL bytes without
+// that mark, UTF-16) reads as empty;
 // before it is replaced it is set aside under a fresh name (data.ini.damaged, then
 // data.ini.damaged.1, .2 ...; the newest few are kept) and a notice for the player says so.
 // A file that exists but cannot be read is never overwritten.
@@ -50,9 +52,10 @@ class SaveStore {
   std::string read_string(const std::string& section, const std::string& key,
                           const std::string& def) const;
   bool key_exists(const std::string& section, const std::string& key) const;
-  // Writing the value a key already holds changes nothing. Writes while closed, and names
-  // that cannot stand in the file (empty, or with '=', ']', '[' or a line break), are
-  // refused with last_error().
+  // Writing the value a key already holds changes nothing. Writes while closed, names that
+  // cannot stand in the file (empty, padded, or with NUL, '=', ']', '[' or a line break; keys
+  // starting with ';' or '#', which read as comments) and NaN or infinity (no text reads back
+  // as them) are refused with last_error(), and the key keeps what it held.
   void write_real(const std::string& section, const std::string& key, double value);
   void write_string(const std::string& section, const std::string& key, const std::string& value);
   void delete_key(const std::string& section, const std::string& key);
@@ -138,6 +141,9 @@ class SaveStore {
   std::string name_;  // the open file's name inside dir_
   std::filesystem::path file_;
   std::vector<Section> sections_;
+  // The file began with a UTF-8 byte-order mark: one is written back, so that a stray NUL
+  // byte after it still reads as text.
+  bool byte_order_mark_ = false;
   std::unordered_map<std::string, size_t> section_index_;  // name -> index in sections_
   std::string error_;
   std::optional<std::string> notice_;

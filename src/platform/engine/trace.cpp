@@ -58,7 +58,9 @@ void append_json(std::string& out, const Json& v) {
 bool JsonLines::open(const std::filesystem::path& file) {
   out_.close();
   out_.clear();
+  errno = 0;
   out_.open(file, std::ios::out | std::ios::trunc);
+  if (!out_.is_open()) failure_ = errno != 0 ? std::strerror(errno) : "cannot open";
   return out_.is_open();
 }
 

@@ -5,7 +5,9 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <string>
 
+#include "platform/engine/report_file.h"
 #include "platform/engine/view.h"
 #include "platform/headless/gfx_null.h"
 #include "platform/sdl/gfx_sdl.h"
@@ -13,6 +15,29 @@
 namespace pp {
 
 namespace {
+
+// A stream that appends what is written to a string.
+size_t append_to_string(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  static_cast<std::string*>(rw->hidden.unknown.data1)
+      ->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+bool encode_png(SDL_Surface* surface, std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (rw == nullptr) return false;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = append_to_string;
+  rw->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  rw->hidden.unknown.data1 = &out;
+  return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
 
 // No video at all: the checking backend, and a window that exists only as numbers.
 class NoVideo final : public Video {
@@ -171,10 +196,16 @@ class SdlVideo final : public Video {
     for (size_t i = 3; i < px.rgba.size(); i += 4) px.rgba[i] = 255;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.rgba.data(), px.w, px.h, 32, px.w * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
-    const bool ok = s && IMG_SavePNG(s, file.string().c_str()) == 0;
-    if (!ok) error = "cannot save " + file.string() + ": " + SDL_GetError();
+    // Encoded in memory, then written whole: a full disk leaves no short file behind.
+    std::string png;
+    const bool encoded = s && encode_png(s, png);
     SDL_FreeSurface(s);
-    return ok;
+    if (!encoded) {
+      error = "cannot save " + file.string() + ": " + SDL_GetError();
+      return false;
+    }
+    error = write_report_file(file, png);
+    return error.empty();
   }
 
   int window_w() const override { return size().first; }

@@ -118,4 +118,33 @@ TEST_F(InspectorRun, TheOverlayDrawsOverTheFrameAndLeavesTheGameAlone) {
   EXPECT_EQ(checked.exit_code, 0) << checked.output;
 }
 
+// Texts from a hand-edited save need not be UTF-8; the dump replaces what is broken and stays
+// valid JSON, at the end and at a chosen frame.
+TEST_F(InspectorRun, BytesThatAreNotUtf8InASavedTextDumpAsReplacements) {
+  const struct {
+    const char* name;
+    std::string stored;
+    std::string dumped;
+  } cases[] = {
+      {"a lone high byte", "\xFF", "\xEF\xBF\xBD"},
+      {"a cut sequence", "ab\xC3", "ab\xEF\xBF\xBD"},
+      {"an overlong form", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"a surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir / "u");
+    fs::create_directories(dir / "u");
+    std::ofstream(dir / "u" / "data.ini") << "[Section]\nAB_TEST_skill=\"" << c.stored << "\"\n";
+    const auto r = run_game(common("u") + " --frames 5 --dump-state " + (dir / "end.json").string() +
+                            " --dump-state-at 2:" + (dir / "at.json").string());
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    for (const char* file : {"end.json", "at.json"}) {
+      const Json dump = read_json(dir / file);
+      const std::string skill = dump.at("state").at("skill").get<std::string>();
+      EXPECT_NE(skill.find(c.dumped), std::string::npos) << file;
+    }
+  }
+}
+
 }  // namespace

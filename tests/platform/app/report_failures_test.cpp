@@ -28,11 +28,20 @@ TEST(ReportFailures, EveryUnwritableOrUnreadableFileFailsTheRun) {
   const Case cases[] = {
       {"--trace /dev/full", 1, "cannot write /dev/full: No space left on device"},
       {"--analytics /dev/full", 1, "cannot write /dev/full: No space left on device"},
-      {"--screenshot 5:" + missing + "/shot.png", 1, "cannot save " + missing + "/shot.png"},
-      {"--dump-state " + missing + "/s.json", 1, "cannot write " + missing + "/s.json"},
-      {"--dump-state-at 5:" + missing + "/s.json", 1, "cannot write " + missing + "/s.json"},
-      {"--record " + missing + "/rec.txt", 1, "cannot write " + missing + "/rec.txt"},
-      {"--trace " + missing + "/t.jsonl", 1, "cannot write " + missing + "/t.jsonl"},
+      {"--screenshot 5:" + missing + "/shot.png", 1,
+       "cannot write " + missing + "/shot.png: No such file or directory"},
+      {"--screenshot 5:/dev/full", 1, "cannot write /dev/full: No space left on device"},
+      {"--dump-state " + missing + "/s.json", 1, "cannot write " + missing + "/s.json: No such"},
+      {"--dump-state /dev/full", 1, "cannot write /dev/full: No space left on device"},
+      {"--dump-state-at 5:" + missing + "/s.json", 1, "cannot write " + missing + "/s.json: No such"},
+      {"--dump-state-at 5:/dev/full", 1, "cannot write /dev/full: No space left on device"},
+      {"--record " + missing + "/rec.txt", 1, "cannot write " + missing + "/rec.txt: No such"},
+      {"--record /dev/full", 1, "cannot write /dev/full: No space left on device"},
+      {"--trace " + missing + "/t.jsonl", 1, "cannot write " + missing + "/t.jsonl: No such"},
+      {"--trace /dev/full", 1, "cannot write /dev/full: No space left on device"},
+      {"--analytics " + missing + "/a.jsonl", 1, "cannot write " + missing + "/a.jsonl: No such"},
+      {"--input " + missing + "/in.txt", 1, "cannot read " + missing + "/in.txt: No such"},
+      {"--input /dev/zero", 1, "cannot read /dev/zero: longer than 8 MiB"},
       {"--input " + dir.string(), 1, "cannot read " + dir.string() + ": it is a folder"},
       {"--screenshot 1000:" + (dir / "x.png").string(), 2, "frame 1000 is past the last frame"},
       {"--dump-state-at 30:" + (dir / "x.json").string(), 2, "frame 30 is past the last frame"},
@@ -67,6 +76,28 @@ TEST(ReportFailures, AWindowRunWithoutADisplaySaysSoAndPointsAtHeadless) {
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << output;
   EXPECT_NE(output.find("no display to open a window on"), std::string::npos) << output;
   EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+}
+
+// A disk that fills up while a report is written (here a file size limit, which fails the
+// write as a full disk does): the run fails with the reason, and no short file is left.
+TEST(ReportFailures, AFullDiskLeavesNoShortFile) {
+  pp::testing::TempDir temp;
+  const fs::path& dir = temp.path();
+  const std::string cases[] = {"--screenshot 5:" + (dir / "out").string(),
+                               "--dump-state " + (dir / "out").string(),
+                               "--dump-state-at 5:" + (dir / "out").string()};
+  for (const std::string& args : cases) {
+    const pp::testing::GameRun r = pp::testing::run_game(
+        "--headless --frames 10 --assets " POBBIN_TEST_ASSET_DIR " --data-dir " +
+            (dir / "data").string() + " " + args,
+        "trap '' XFSZ; ulimit -f 2; ");
+    EXPECT_EQ(r.exit_code, 1) << args << "\n" << r.output;
+    EXPECT_NE(r.output.find("cannot write " + (dir / "out").string() + ": File too large"),
+              std::string::npos)
+        << args << "\n" << r.output;
+    for (const auto& e : fs::directory_iterator(dir))
+      EXPECT_EQ(e.path().filename(), "data") << args;
+  }
 }
 
 }  // namespace

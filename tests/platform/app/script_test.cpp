@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_dir.h"
+
 namespace pp {
 namespace {
 
@@ -66,6 +68,11 @@ TEST(Script, BadLinesNameTheLine) {
       {"5 pause\n3 resume", "line 2: frames must not go backwards"},
       {"0 tilt 1 2 z", "line 1: 'z' is not a number"},
       {"7", "line 1: an event is missing after the frame number"},
+      {"nan pause", "line 1: 'nan' is not a frame number (0 to 1000000000000)"},
+      {"0 down nan 2", "line 1: 'nan' is not a number"},
+      {"0 tilt 0 -inf 0", "line 1: '-inf' is not a number"},
+      {"0 answer 1e309", "line 1: '1e309' is not a number"},
+      {"0 hold back nan", "line 1: 'nan' is not a number"},
   };
   for (const Case& c : cases) {
     const ScriptParse p = parse_script(c.text);
@@ -80,6 +87,19 @@ TEST(Script, AFolderOrAMissingFileIsNoScript) {
   const auto missing = dir / "pobbin_no_such_script.txt";
   EXPECT_EQ(load_script(missing).error,
             "cannot read " + missing.string() + ": No such file or directory");
+}
+
+// An endless source or a huge file is refused after a bounded read, not read until memory
+// runs out.
+TEST(Script, AnEndlessOrHugeInputIsRefused) {
+  EXPECT_EQ(load_script("/dev/zero").error,
+            "cannot read /dev/zero: longer than 8 MiB, which no input script is");
+  const testing::TempDir dir;
+  const auto file = dir / "huge.txt";
+  std::ofstream(file, std::ios::binary) << std::string((8 << 20) + 1, '7');
+  EXPECT_NE(load_script(file).error.find("longer than 8 MiB"), std::string::npos);
+  std::ofstream(file, std::ios::binary) << std::string(8 << 20, ' ');
+  EXPECT_EQ(load_script(file).error, "");  // up to the bound is read
 }
 
 TEST(Script, TiltIsHeldToWhatADeviceReads) {

@@ -122,6 +122,24 @@ TEST_F(SaveFolderTest, HazardsNeverReachOutsideNorDropACopy) {
         {"data.ini.damaged.3", "3"},
         {"data.ini.damaged.4", "4"},
         {"data.ini.damaged.5", kJunk}}},
+      {"five copies numbered past a million: the oldest goes",
+       kJunk,
+       [](SaveFolderTest& t) {
+         for (const char* n : {"1000001", "1000002", "4294967296", "9000000000000000000",
+                               "99999999999999999999999"}) {
+           write_file(t.dir / ("data.ini.damaged."s + n), n);
+         }
+       },
+       {},
+       0,
+       true,
+       "Only the newest 5 such copies are kept; deleted: data.ini.damaged.1000001.",
+       {{"data.ini", written},
+        {"data.ini.damaged.1000002", "1000002"},
+        {"data.ini.damaged.4294967296", "4294967296"},
+        {"data.ini.damaged.9000000000000000000", "9000000000000000000"},
+        {"data.ini.damaged.99999999999999999999999", "99999999999999999999999"},
+        {"data.ini.damaged.1000000000000000001", kJunk}}},
       {"full disk while setting aside",
        kJunk,
        [](SaveFolderTest& t) { write_file(t.dir / "data.ini.damaged", "earlier"); },
@@ -258,6 +276,13 @@ TEST_F(SaveFolderTest, OnlyWhatIsNotLinesOfTextIsSetAside) {
       {"UTF-16 without it", utf16le("[Section]\nsound=0\nplayer=\"Jo\"\n").substr(2), true, 1, "?"},
       {"a Latin-1 byte in a text", "[Section]\nsound=0\nplayer=\"Jos\xE9\"\n", false, 0, "Jos\xE9"},
       {"a Latin-1 byte in a number", "[Section]\nsound=0\xB2\nplayer=\"Jo\"\n", false, 1, "Jo"},
+      {"a byte-order mark", "\xEF\xBB\xBF[Section]\nsound=0\nplayer=\"Jo\"\n", false, 0, "Jo"},
+      {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF[Section]\nsound=0\nplayer=\"Jo\"\n", false, 0,
+       "Jo"},
+      {"a mark after a blank line", "\n\xEF\xBB\xBF[Section]\nsound=0\n\xEF\xBB\xBFplayer=\"Jo\"\n", false,
+       0, "Jo"},
+      {"a mark and a stray NUL", "\xEF\xBB\xBF[Section]\nsound=0\nplayer=\"Jo\"\n\0"s, false, 0, "Jo"},
+      {"a mark and a stray byte", "\xEF\xBB\xBF[Section]\nsound=0\nplayer=\"Jo\"\n\xFF"s, false, 0, "Jo"},
       {"CR line endings", "[Section]\rsound=0\rplayer=\"Jo\"\r", false, 0, "Jo"},
       {"CRLF line endings", "[Section]\r\nsound=0\r\nplayer=\"Jo\"\r\n", false, 0, "Jo"},
       {"mixed line endings", "[Section]\r\nsound=0\rplayer=\"Jo\"\n", false, 0, "Jo"},
@@ -277,6 +302,9 @@ TEST_F(SaveFolderTest, OnlyWhatIsNotLinesOfTextIsSetAside) {
     EXPECT_EQ(fs::exists(dir / "data.ini.damaged"), c.set_aside);
     if (c.set_aside) {
       EXPECT_EQ(read_file(dir / "data.ini.damaged"), c.text);
+    } else {
+      const std::string after = read_file(dir / "data.ini");
+      EXPECT_EQ(after.find("[Section]"), after.rfind("[Section]")) << "a second section";
     }
     store.open();  // what was kept reads back the same after the write
     EXPECT_EQ(store.read_real("Section", "sound", 1), c.sound);

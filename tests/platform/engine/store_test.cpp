@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -178,7 +179,8 @@ TEST_F(SaveStoreTest, RepeatedSectionHeaderContinuesTheSection) {
 }
 
 TEST_F(SaveStoreTest, DeleteKeyRemovesOnlyThatKey) {
-  open_with("[bonus_weapons]\nbomb=\"menu\"\nhash=\"abc\"\n");
+  // A hand-edited file may hold a key twice; the second copy must not come back.
+  open_with("[bonus_weapons]\nbomb=\"menu\"\nhash=\"abc\"\nhash=\"old\"\n");
   store.delete_key("bonus_weapons", "hash");
   store.delete_key("bonus_weapons", "missing");
   ASSERT_TRUE(store.close());
@@ -226,12 +228,52 @@ TEST_F(SaveStoreTest, WritesWhileClosedOrWithBadNamesAreRefused) {
   store.write_real("Section", "sound", 0);
   EXPECT_FALSE(store.last_error().empty());
   store.open();
-  for (const char* bad : {"", "a=b", "[x]", "two\nlines", " padded"}) {
+  using namespace std::string_literals;
+  for (const std::string& bad :
+       {""s, "a=b"s, "[x]"s, "two\nlines"s, " padded"s, "nul\0inside"s, "\0"s}) {
+    SCOPED_TRACE(bad);
     store.write_real("Section", bad, 1);
+    EXPECT_NE(store.last_error().find("refused"), std::string::npos);
     store.write_real(bad, "key", 1);
+    EXPECT_NE(store.last_error().find("refused"), std::string::npos);
+  }
+  // Keys that would read back as comments, or lose their first bytes as a mark.
+  for (const char* bad : {";key", "#key", "\xEF\xBB\xBFkey"}) {
+    SCOPED_TRACE(bad);
+    store.write_string("", bad, "x");
+    EXPECT_NE(store.last_error().find("refused"), std::string::npos);
   }
   ASSERT_TRUE(store.close());
   EXPECT_FALSE(fs::exists(file()));
+}
+
+// No text of these reads back as the number, so the key keeps the value it had.
+TEST_F(SaveStoreTest, NonFiniteNumbersAreRefusedAndTheOldValueKept) {
+  const double kInf = std::numeric_limits<double>::infinity();
+  open_with("[Section]\nlvl_select_view=3\n");
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), kInf, -kInf}) {
+    SCOPED_TRACE(bad);
+    store.write_real("Section", "lvl_select_view", bad);
+    EXPECT_NE(store.last_error().find("not a finite number"), std::string::npos);
+    store.write_real("Section", "absent", bad);
+  }
+  ASSERT_TRUE(store.close());
+  EXPECT_EQ(read_file(file()), "[Section]\nlvl_select_view=3\n");
+}
+
+// Names that can stand in the file read back as written, next to their neighbours.
+TEST_F(SaveStoreTest, OddButValidNamesReadBack) {
+  const std::vector<std::pair<std::string, std::string>> names = {
+      {"Section", "a;b"}, {"Section", "a#b"}, {";section", "key"}, {"#section", "key"},
+      {"sp ace", "in side"}, {"\xC3\xA9t\xC3\xA9", "cl\xC3\xA9"}, {"\xFF", "\xFE"}};
+  store.open();
+  for (size_t i = 0; i < names.size(); ++i)
+    store.write_real(names[i].first, names[i].second, static_cast<double>(i));
+  ASSERT_TRUE(store.close()) << store.last_error();
+  store.open();
+  for (size_t i = 0; i < names.size(); ++i)
+    EXPECT_EQ(store.read_real(names[i].first, names[i].second, -1), static_cast<double>(i))
+        << names[i].first << " " << names[i].second;
 }
 
 // ---- Failures keep the old file ----
