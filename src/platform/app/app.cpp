@@ -249,6 +249,7 @@ bool App::setup() {
     return false;
   }
   if (!video_->load(assets_, error_)) return false;
+  video_->backend().set_plain_drawing(options_.plain_drawing);
   draw_ = std::make_unique<Draw>(video_->backend(), assets_, view_);
 
   if (headless) {

@@ -106,6 +106,9 @@ class GraphicsBackend {
   virtual void set_smooth(bool on) = 0;
   virtual void set_blend(bool on) = 0;
   virtual void release_unused_textures() = 0;
+  // Off by default: a backend may skip pixels that cannot change the picture (transparent
+  // texels, blending where the source is opaque). On, it draws every quad whole and blended.
+  virtual void set_plain_drawing(bool /*on*/) {}
 
   // The pixels of a game target or of the frame (kFrameTarget); false when there are none.
   virtual bool read_pixels(TargetId t, Pixels& out) = 0;

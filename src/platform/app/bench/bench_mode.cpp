@@ -1,6 +1,7 @@
 #include "platform/app/bench/bench_mode.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +107,13 @@ class FrameWait {
   Pixels read_;
 };
 
+// CPU time of every thread of the process so far (the renderer's own threads included).
+double process_cpu_ms() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 int run_bench(const Options& options, Game& game) {
@@ -173,11 +181,13 @@ int run_bench(const Options& options, Game& game) {
   std::vector<double> frame_ms;
   frame_ms.reserve(static_cast<size_t>(measured));
   using clock = std::chrono::steady_clock;
+  const double cpu_start = process_cpu_ms();
   for (int64_t i = 0; i < measured && !app.done(); ++i) {
     const auto start = clock::now();
     frame();
     frame_ms.push_back(std::chrono::duration<double, std::milli>(clock::now() - start).count());
   }
+  const double cpu_ms = process_cpu_ms() - cpu_start;
   // A scene the checking backend rejects would time calls that a real renderer fails.
   const std::vector<std::string> errors = app.video().check_errors();
   for (const std::string& e : errors) std::fprintf(stderr, "bench: drawing: %s\n", e.c_str());
@@ -186,9 +196,11 @@ int run_bench(const Options& options, Game& game) {
   std::string workload = "sprites=" + std::to_string(o.bench_sprites);
   if (o.bench_plays_level()) workload = "level=" + std::to_string(*options.level);
   if (o.bench_scene == "map") workload = "panels=open";
-  std::printf("bench %s %s frames=%zu fps=%.1f median_ms=%.3f p95_ms=%.3f renderer=%s\n",
+  const double cpu_per_frame = frame_ms.empty() ? 0 : cpu_ms / static_cast<double>(frame_ms.size());
+  std::printf("bench %s %s frames=%zu fps=%.1f median_ms=%.3f p95_ms=%.3f cpu_ms=%.3f renderer=%s%s\n",
               o.bench_scene.c_str(), workload.c_str(), frame_ms.size(), t.fps, t.median_ms,
-              t.p95_ms, app.video().renderer_name().c_str());
+              t.p95_ms, cpu_per_frame, app.video().renderer_name().c_str(),
+              options.plain_drawing ? " drawing=plain" : "");
   return 0;
 }
 
