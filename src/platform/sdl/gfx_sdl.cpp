@@ -36,8 +36,9 @@ constexpr int kTrimMargin = 1;
 // differs from the whole quad's. In float steps of a texture coordinate (0 to 1 over the
 // atlas page), generous against the few roundings of setup and interpolation.
 constexpr double kCoordUlps = 8;
-// The same for a corner's position rounded to float, in frame pixels.
-constexpr double kCornerSlack = 2.5e-4;
+// The same for a corner's position, in frame pixels: rasterisers snap corners to a subpixel
+// grid (llvmpipe's is 1/256 of a pixel), and may interpolate from the snapped corners.
+constexpr double kCornerSlack = 1.0 / 256;
 // Threads decoding image files at load, at most.
 constexpr unsigned kDecodeThreadsMax = 4;
 
@@ -146,6 +147,10 @@ bool clear_of_texel_edges(double p0, double p1, double t0, double texels, int li
                           double atlas_side) {
   const double span = p1 - p0;
   if (!(std::abs(span) > 0) || !(texels > 0)) return false;
+  // An edge snapped onto a pixel centre covers it or not by the rasteriser's rule, which
+  // differs between its ways of drawing.
+  for (double edge : {p0, p1})
+    if (std::abs(edge - std::floor(edge) - 0.5) < kCornerSlack) return false;
   const double slack = kCoordUlps * atlas_side / (1 << 24) + kCornerSlack * texels / std::abs(span);
   const double lo = std::max(std::min(p0, p1), 0.0), hi = std::min(std::max(p0, p1), double(limit));
   for (double c = std::floor(lo) + 0.5; c < hi; c += 1) {
@@ -431,32 +436,33 @@ const SdlGraphics::Cell* SdlGraphics::cell_of(const ImageRef& image) const {
   return &cells_[static_cast<size_t>(strip.first_cell + image.frame)];
 }
 
-// Blending a fully transparent texel leaves the target as it was, so only the box round
-// what shows needs drawing. The smaller quad keeps the whole quad's mapping, but its corners
-// round differently, so it is used only where no pixel samples near a texel's edge (and not
-// for turned quads, nor under smooth filtering, whose weights would round differently).
-bool SdlGraphics::trim(const Cell& cell, const Source& src, ImageDraw& d) const {
-  const double shown_x0 = cell.shown_x0, shown_y0 = cell.shown_y0;
-  const double shown_x1 = cell.shown_x1, shown_y1 = cell.shown_y1;
-  const PixelRect& p = d.part;
-  if (std::max(p.x, shown_x0) >= std::min(p.x + p.w, shown_x1) ||
-      std::max(p.y, shown_y0) >= std::min(p.y + p.h, shown_y1))
-    return false;
-  if (smooth_) return true;
-  const double x0 = std::max(p.x, shown_x0 - kTrimMargin), y0 = std::max(p.y, shown_y0 - kTrimMargin);
-  const double x1 = std::min(p.x + p.w, shown_x1 + kTrimMargin),
-               y1 = std::min(p.y + p.h, shown_y1 + kTrimMargin);
-  if (x0 == p.x && y0 == p.y && x1 == p.x + p.w && y1 == p.y + p.h) return true;
+// Whether any of the frame's shown texels lies in d's part.
+bool SdlGraphics::shows(const Cell& cell, const PixelRect& p) {
+  return std::max(p.x, double(cell.shown_x0)) < std::min(p.x + p.w, double(cell.shown_x1)) &&
+         std::max(p.y, double(cell.shown_y0)) < std::min(p.y + p.h, double(cell.shown_y1));
+}
+
+// A quad on d's mapping with other corners, or drawn without blending (which Mesa's llvmpipe
+// may rasterise another way), rounds its texture coordinates differently; where a pixel centre
+// lies near a texel's edge that picks the other texel. So both are used only for quads that
+// are not turned and whose every pixel centre samples clear of the texels' edges.
+bool SdlGraphics::samples_clear(const Source& src, const ImageDraw& d) const {
   const std::array<Vec2, 4> c = image_corners(d);
-  if (c[0].y != c[1].y || c[0].x != c[3].x) return true;
+  if (c[0].y != c[1].y || c[0].x != c[3].x) return false;
   const Texture* target = current_ == kNoTarget ? &frame_ : find_target(current_);
-  if (!target) return true;
-  if (!clear_of_texel_edges(c[0].x, c[1].x, p.x, p.w, target->w, src.texture_w) ||
-      !clear_of_texel_edges(c[0].y, c[3].y, p.y, p.h, target->h, src.texture_h)) {
-    return true;
-  }
-  d.part = {x0, y0, x1 - x0, y1 - y0};
-  return true;
+  const PixelRect& p = d.part;
+  return target && clear_of_texel_edges(c[0].x, c[1].x, p.x, p.w, target->w, src.texture_w) &&
+         clear_of_texel_edges(c[0].y, c[3].y, p.y, p.h, target->h, src.texture_h);
+}
+
+// Blending a fully transparent texel leaves the target as it was, so only the box round what
+// shows needs drawing, with a margin of transparent texels.
+void SdlGraphics::trim(const Cell& cell, PixelRect& p) {
+  const double x0 = std::max(p.x, double(cell.shown_x0 - kTrimMargin));
+  const double y0 = std::max(p.y, double(cell.shown_y0 - kTrimMargin));
+  const double x1 = std::min(p.x + p.w, double(cell.shown_x1 + kTrimMargin));
+  const double y1 = std::min(p.y + p.h, double(cell.shown_y1 + kTrimMargin));
+  p = {x0, y0, x1 - x0, y1 - y0};
 }
 
 void SdlGraphics::image(const ImageDraw& whole) {
@@ -471,9 +477,13 @@ void SdlGraphics::image(const ImageDraw& whole) {
   ImageDraw d = whole;
   bool blend = blend_;
   if (const Cell* cell = plain_ ? nullptr : cell_of(d.image); cell && blend_) {
-    if (!trim(*cell, *src, d)) return;  // nothing of it shows
-    // An opaque texel at full opacity replaces the pixel whether blended or not.
-    if (cell->opaque && !smooth_ && to_byte(d.alpha) == 255) blend = false;
+    if (!shows(*cell, d.part)) return;
+    // Smooth filtering would weigh the texels by coordinates rounded another way.
+    if (!smooth_ && samples_clear(*src, d)) {
+      trim(*cell, d.part);
+      // An opaque texel at full opacity replaces the pixel whether blended or not.
+      if (cell->opaque && to_byte(d.alpha) == 255) blend = false;
+    }
   }
   const std::array<Vec2, 4> corners = image_corners(d);
   const double u0 = (src->x0 + d.part.x) / src->texture_w,
@@ -535,11 +545,7 @@ void SdlGraphics::triangles(std::span<const GeoVertex> vertices, const ImageRef*
     out.push_back(
         {{static_cast<float>(v.x), static_cast<float>(v.y)}, to_sdl(v.color, v.alpha), uv});
   }
-  // Plain colour at full opacity replaces the pixel whether blended or not.
-  const bool opaque = !src && !plain_ && std::all_of(out.begin(), out.end(), [](const SDL_Vertex& v) {
-    return v.color.a == 255;
-  });
-  push(src ? src->texture : nullptr, out.data(), out.size(), blend_ && !opaque);
+  push(src ? src->texture : nullptr, out.data(), out.size(), blend_);
 }
 
 void SdlGraphics::push(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count, bool blend) {

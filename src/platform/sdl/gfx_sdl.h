@@ -88,8 +88,9 @@ class SdlGraphics final : public GraphicsBackend {
   const Texture* find_target(TargetId t) const;
   Texture make_target(int w, int h);
   const Cell* cell_of(const ImageRef& image) const;  // nullptr for targets and bad refs
-  // The part of d worth drawing, which gives exactly d's pixels; false when nothing shows.
-  bool trim(const Cell& cell, const Source& src, ImageDraw& d) const;
+  static bool shows(const Cell& cell, const PixelRect& part);
+  bool samples_clear(const Source& src, const ImageDraw& d) const;
+  static void trim(const Cell& cell, PixelRect& part);
   void push(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count, bool blend);
   void copy(const Source& src, const ImageDraw& d);  // the software renderer's way
   // Sets the texture SDL draws into, after flushing what was collected for the old one.
