@@ -224,6 +224,7 @@ bool App::setup() {
     error_ = assets_.error();
     return false;
   }
+  if (before_upload_ && !before_upload_(assets_, error_)) return false;
   if (options_.input_file) {
     ScriptParse parsed = load_script(*options_.input_file);
     if (!parsed.error.empty()) {

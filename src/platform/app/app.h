@@ -3,6 +3,7 @@
 // frame() in a loop. The window, the headless runner and the benchmark share frame().
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,9 @@ class App {
   int run();
   // Set-up alone (the benchmark and tests drive frames themselves); false with error().
   bool setup();
+  // Runs during setup(), after the manifest is read and before the sprites are uploaded, so
+  // that a tool can register sprites of its own; false with a message stops the set-up.
+  void before_upload(std::function<bool(Assets&, std::string& error)> f) { before_upload_ = std::move(f); }
   const std::string& error() const { return error_; }
   // One frame: input, the world's phases, notices and the inspector overlay, screenshots and
   // state dumps, presentation, audio, clock.
@@ -96,6 +100,7 @@ class App {
   View view_;
   Random rng_;
   Assets assets_;
+  std::function<bool(Assets&, std::string&)> before_upload_;
   InputState input_;
   FrameInput frame_input_;
   Loop loop_;
