@@ -31,7 +31,7 @@ inline constexpr int kTestspriteSpeedMax = 1;  // pixels per frame along each ax
 // testsprite2's own sprite, from Debian's libsdl2-tests, registered under kTestspriteIconName
 // at run time; without it the scene draws a 32 x 32 sprite of the game's.
 inline constexpr std::string_view kTestspriteIcon = "/usr/libexec/installed-tests/SDL2/icon.bmp";
-inline constexpr std::string_view kTestspriteIconName = "s_bench_testsprite_icon";
+inline constexpr std::string_view kTestspriteIconName = "bench_testsprite_icon";
 }  // namespace bench
 
 // One sprite of the game-like scene: drifts, turns, animates, wraps round the frame and is
