@@ -400,7 +400,9 @@ void SdlGraphics::begin_frame(int w, int h) {
   }
   current_ = kNoTarget;
   blend_ = true;
+  clip_empty_ = false;
   SDL_SetRenderTarget(renderer_, frame_.texture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
 }
@@ -466,6 +468,7 @@ void SdlGraphics::trim(const Cell& cell, PixelRect& p) {
 }
 
 void SdlGraphics::image(const ImageDraw& whole) {
+  if (clip_empty_) return;
   const std::optional<Source> src = source(whole.image);
   if (!src || !(whole.part.w > 0) || !(whole.part.h > 0)) return;
   for (const Vec2& p : image_corners(whole))
@@ -530,6 +533,7 @@ void SdlGraphics::copy(const Source& src, const ImageDraw& d) {
 }
 
 void SdlGraphics::triangles(std::span<const GeoVertex> vertices, const ImageRef* texture) {
+  if (clip_empty_) return;
   std::optional<Source> src;
   if (texture && !(src = source(*texture))) return;
   const size_t count = vertices.size() / 3 * 3;
@@ -727,6 +731,19 @@ void SdlGraphics::set_blend(bool on) {
 void SdlGraphics::set_plain_drawing(bool on) {
   flush();
   plain_ = on;
+}
+
+// The clip is the renderer's scissor, which leaves every pixel inside exactly as it would be.
+void SdlGraphics::set_clip_hint(const PixelBox* box) {
+  if (plain_) return;
+  flush();
+  clip_empty_ = box && (box->w <= 0 || box->h <= 0);
+  if (box && !clip_empty_) {
+    const SDL_Rect r{box->x, box->y, box->w, box->h};
+    SDL_RenderSetClipRect(renderer_, &r);
+  } else {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
 }
 
 // Every atlas page holds frames the game may draw, and targets are freed by their owners, so

@@ -45,6 +45,7 @@ class SdlGraphics final : public GraphicsBackend {
   void set_blend(bool on) override;
   void release_unused_textures() override;
   void set_plain_drawing(bool on) override;
+  void set_clip_hint(const PixelBox* box) override;
   bool read_pixels(TargetId t, Pixels& out) override;
 
   // Hands the collected triangles to SDL; before presenting or reading the frame.
@@ -113,6 +114,7 @@ class SdlGraphics final : public GraphicsBackend {
   bool smooth_ = false;
   bool blend_ = true;
   bool plain_ = false;
+  bool clip_empty_ = false;  // a clip hint that leaves no pixel: nothing is drawn
   SDL_Texture* batch_texture_ = nullptr;
   bool batch_blend_ = true;
   std::vector<SDL_Vertex> batch_;
