@@ -7,6 +7,8 @@
 #   BENCH_FRAMES=600     measured frames of the game scene
 #   TS_FRAMES=1000       timed frames of each program in the testsprite2 comparison
 #   LEVEL_FRAMES=300     frames of the level whose peak memory is measured
+#   PLAIN_FRAMES=300     measured frames of each scene against --plain-drawing
+#   PLAIN_RUNS=3         alternating runs of each scene against --plain-drawing
 # Last, bench/autoplay.sh: the game's own player's wins per level and its cost per frame.
 # Missing a target is reported, never an error: the benchmarks are not a CI gate.
 set -uo pipefail
@@ -21,15 +23,19 @@ runs="${RUNS:-5}"
 bench_frames="${BENCH_FRAMES:-600}"
 ts_frames="${TS_FRAMES:-1000}"
 level_frames="${LEVEL_FRAMES:-300}"
+plain_frames="${PLAIN_FRAMES:-300}"
+plain_runs="${PLAIN_RUNS:-3}"
 ts_skip=60          # presents before the timing starts, in both programs
 ts_max_seconds=120  # the longest testsprite2 comparison run waited for
 frame_w=1704 frame_h=960
 
 # Targets.
-max_wall_ratio=0.75  # our wall time per frame over testsprite2's, on its workload
-max_cpu_ratio=0.9    # the same for CPU time per frame
+max_wall_ratio=0.7   # our wall time per frame over testsprite2's, on its workload, unpinned
+max_cpu_ratio=0.7    # the same for CPU time per frame
+max_plain_ratio=0.75 # a scene's CPU per frame over the same scene's with --plain-drawing
+max_weapons_p95_ms=20  # the weapons scene pinned to two cores
 max_step_ms=0.5      # stepping 1000 entities without drawing
-max_p95_ms=33.3      # the game scene pinned to two cores: one 30 fps frame
+max_p95_ms=33.3      # the game scene pinned to two cores (300, 1000 and 3000 sprites): one 30 fps frame
 max_level_ms=4       # a level's median frame, unpinned
 max_startup_ms=300   # exec to the first frame presented in a window
 max_peak_mib=150     # peak memory of a level in play
@@ -65,6 +71,9 @@ field() { tr ' ' '\n' <<<"$1" | sed -n "s/^$2=//p"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.3f", a / b; else print "nan" }'; }
+
+# spread: "min-max" of the numbers on stdin.
+spread() { sort -g | awk 'NR == 1 { lo = $1 } { hi = $1 } END { if (NR) printf "%s-%s", lo, hi; else print "nan" }'; }
 
 # ours PREFIX... -- ARGS...: one run of our program, its "bench" line on stdout.
 ours() {
@@ -115,10 +124,15 @@ compare() {
     cpu_ratio=$(ratio "$oc" "$tc")
     echo "testsprite $label N=$n wall_ms ours=$ow testsprite2=$tw ratio=$wall_ratio;" \
          "cpu_ms ours=$oc testsprite2=$tc ratio=$cpu_ratio"
-    echo "  (medians of $runs; wall ours: ${our_wall[*]}; testsprite2: ${their_wall[*]};" \
-         "cpu ours: ${our_cpu[*]}; testsprite2: ${their_cpu[*]})"
-    verdict "wall time ratio $label N=$n" "$wall_ratio" "$max_wall_ratio" "<="
-    verdict "CPU time ratio $label N=$n" "$cpu_ratio" "$max_cpu_ratio" "<="
+    echo "  (medians of $runs; spread wall ours $(printf '%s\n' "${our_wall[@]}" | spread)," \
+         "testsprite2 $(printf '%s\n' "${their_wall[@]}" | spread); cpu ours $(printf '%s\n' "${our_cpu[@]}" | spread)," \
+         "testsprite2 $(printf '%s\n' "${their_cpu[@]}" | spread))"
+    echo "  (wall ours: ${our_wall[*]}; testsprite2: ${their_wall[*]}; cpu ours: ${our_cpu[*]}; testsprite2: ${their_cpu[*]})"
+    # The targets hold unpinned; the pinned figures are printed for comparison.
+    if [ "$label" = unpinned ]; then
+      verdict "wall time ratio $label N=$n" "$wall_ratio" "$max_wall_ratio" "<="
+      verdict "CPU time ratio $label N=$n" "$cpu_ratio" "$max_cpu_ratio" "<="
+    fi
   done
 }
 
@@ -159,7 +173,7 @@ fi
 
 echo "== Game scene pinned to two cores"
 declare -A pinned
-for n in 300 1000; do
+for n in 300 1000 3000; do
   pinned[$n]=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- game --bench-sprites "$n" --headless --frames "$bench_frames")
   echo "${pinned[$n]:-  no result for $n sprites}"
 done
@@ -191,6 +205,32 @@ busy[fruit-pinned]=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- level --level 6
 busy[weapons]=$(ours env -- weapons --level 10 --input "$plant_hold" --headless --frames "$bench_frames")
 busy[weapons-pinned]=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- weapons --level 10 --input "$plant_hold" --headless --frames "$bench_frames")
 for k in fruit fruit-pinned weapons weapons-pinned; do echo "${busy[$k]:-  no result for $k} ($k)"; done
+
+echo "== Drawing against --plain-drawing (whole quads, blended): CPU per frame, pinned to two cores, $plain_runs alternating runs"
+declare -A plain_ratio
+plain_scene() {  # NAME ARGS...: the ratio of the medians, new drawing over plain
+  local name="$1"; shift
+  local new=() old=() line
+  for ((i = 0; i < plain_runs; ++i)); do
+    line=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- "$@" --headless --frames "$plain_frames")
+    [ -n "$line" ] && new+=("$(field "$line" cpu_ms)")
+    line=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- "$@" --headless --frames "$plain_frames" --plain-drawing)
+    [ -n "$line" ] && old+=("$(field "$line" cpu_ms)")
+  done
+  local n o
+  n=$(printf '%s\n' "${new[@]}" | median)
+  o=$(printf '%s\n' "${old[@]}" | median)
+  plain_ratio[$name]=$(ratio "$n" "$o")
+  echo "$name cpu_ms=$n plain=$o ratio=${plain_ratio[$name]} (spread $(printf '%s\n' "${new[@]}" | spread) against $(printf '%s\n' "${old[@]}" | spread))"
+}
+plain_names=()
+for l in 1 2 3 4 5 6 7 8 9 10 11 12; do
+  plain_scene "level$l" level --level "$l"
+  plain_names+=("level$l")
+done
+plain_scene map map
+plain_scene weapons weapons --level 10 --input "$plant_hold"
+plain_names+=(map weapons)
 
 echo "== Map scene (--bench map): every panel open, gliding end to end"
 map_line=$(ours env -- map --headless --frames "$bench_frames")
@@ -238,16 +278,25 @@ peak_mib() {
 }
 peak_headless=$(peak_mib --headless)
 peak_window=$(peak_mib)
-echo "peak headless_mib=$peak_headless window_mib=$peak_window"
+# A real window: SDL's X11 driver on a virtual display, when xvfb-run is there.
+peak_x11=""
+if command -v xvfb-run >/dev/null; then
+  peak_x11=$(SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c "$(declare -f peak_mib); scratch='$scratch' program='$program' level_script='$level_script' level_frames='$level_frames' peak_mib")
+fi
+echo "peak headless_mib=$peak_headless window_mib=$peak_window x11_window_mib=${peak_x11:-none}"
 
 echo "== Targets"
 if [ -n "$step_us" ]; then
   verdict "BM_WorldStep/1000 ms per frame" "$(awk -v u="$step_us" 'BEGIN { printf "%.4f", u / 1000 }')" "$max_step_ms"
 fi
 verdict "game 1000 --no-draw median_ms" "$(field "${game[1000-no-draw]}" median_ms)" "$max_step_ms"
-for n in 300 1000; do
+for n in 300 1000 3000; do
   verdict "game $n pinned p95_ms" "$(field "${pinned[$n]}" p95_ms)" "$max_p95_ms"
 done
+for k in "${plain_names[@]}"; do
+  verdict "$k CPU per frame over --plain-drawing's, pinned" "${plain_ratio[$k]}" "$max_plain_ratio" "<="
+done
+verdict "weapons scene pinned p95_ms (its own target)" "$(field "${busy[weapons-pinned]}" p95_ms)" "$max_weapons_p95_ms" "<="
 for l in 2 12; do
   verdict "level $l median_ms" "$(field "${level[$l]}" median_ms)" "$max_level_ms"
   verdict "level $l --no-draw median_ms" "$(field "${level[$l-no-draw]}" median_ms)" "$max_step_ms"
@@ -262,6 +311,7 @@ verdict "map pinned p95_ms" "$(field "$map_pinned" p95_ms)" "$max_p95_ms"
 verdict "start-up to the first window frame, median ms" "$startup" "$max_startup_ms"
 verdict "peak memory of a level, headless MiB" "$peak_headless" "$max_peak_mib"
 verdict "peak memory of a level, window MiB" "$peak_window" "$max_peak_mib"
+[ -n "$peak_x11" ] && verdict "peak memory of a level, real X11 window MiB" "$peak_x11" "$max_peak_mib"
 printf '%s\n' "${verdicts[@]}"
 echo "$missed target(s) missed"
 

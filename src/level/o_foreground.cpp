@@ -19,7 +19,6 @@ namespace pp {
 
 namespace {
 
-constexpr SpriteName s_flash{"s_flash"};
 constexpr SpriteName s_time_fx1{"s_time_fx1"};
 constexpr SpriteName s_time_fx2{"s_time_fx2"};
 constexpr SpriteName s_pont{"s_pont"};
@@ -95,9 +94,9 @@ void o_foreground::on_draw() {
   if (v.h > tuning::kScreenArtHeight)
     draw().rect(v.x, v.y + tuning::kScreenArtHeight, v.x + v.w, bottom, kBlack, 1);
 
+  // A plain rectangle: as a stretched white sprite it cost a texture fetch per pixel.
   if (g().flash_alpha > tuning::kFlashVisibleAlpha)
-    draw().sprite(assets().get(s_flash), 0, v.x, v.y, v.w / tuning::kFlashArtWidth, 1, 0, kWhite,
-                  g().flash_alpha);
+    draw().rect(v.x, v.y, v.x + v.w, v.y + tuning::kScreenArtHeight, kWhite, g().flash_alpha);
 
   if (time_effect_alp > tuning::kTimeGlowVisibleAlpha && !g().no_shade) {
     const double gy = bottom - tuning::kTimeGlowY, s = tuning::kTimeGlowScale;

@@ -32,8 +32,13 @@ void o_fruit_background::on_end_step() {
 
 void o_fruit_background::on_draw() {
   draw_backdrop(1);
+  draw().begin_extent();
   draw_shadows();
+  // The opaque backdrop blended over itself changes no pixel, so the second pass matters
+  // only round the shadows; the renderer may leave out the rest of the view.
+  draw().clip_hint(draw().end_extent());
   draw_backdrop(tuning::kFruitBgCover);
+  draw().clear_clip_hint();
 }
 
 void o_fruit_background::draw_backdrop(double alpha) {

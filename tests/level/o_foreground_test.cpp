@@ -128,9 +128,8 @@ TEST_F(ForegroundTest, ATimeBonusLightsTheGlowForThirtyFrames) {
 
 TEST_F(ForegroundTest, DrawsTheClockFlashAndFadeOverTheView) {
   const FontId large = font("FONT_large", 60, 88);
-  const SpriteId flash = sprite("s_flash", 1, 640, 1175);
   const SpriteId glass = sprite("s_time_plus_small", 6, 48, 72, 24, 44);
-  t.view.w = 1280;  // a wide view: the flash stretches
+  t.view.w = 1280;  // a wide view: the flash spans it
   t.g.timeleft = 65;
   t.g.timeleft_max = 120;
   t.g.flash_alpha = 0.5;
@@ -142,15 +141,16 @@ TEST_F(ForegroundTest, DrawsTheClockFlashAndFadeOverTheView) {
   ASSERT_EQ(glyphs.size(), 6u);
   EXPECT_EQ(glyphs[0].color, kBlack);
   EXPECT_DOUBLE_EQ(glyphs[1].y, 1136 - 114);
-  const auto flashes = backend.of(ImageKind::sprite, flash);
-  ASSERT_EQ(flashes.size(), 1u);
-  EXPECT_DOUBLE_EQ(flashes[0].xscale, 2);
-  EXPECT_DOUBLE_EQ(flashes[0].alpha, 0.5);
+  ASSERT_EQ(backend.fills.size(), 1u) << "the flash alone: no fade while time is left";
+  EXPECT_EQ(backend.fills[0].color, kWhite);
+  EXPECT_DOUBLE_EQ(backend.fills[0].x2 - backend.fills[0].x1, 1280);
+  EXPECT_DOUBLE_EQ(backend.fills[0].y2 - backend.fills[0].y1, 1175);
+  EXPECT_DOUBLE_EQ(backend.fills[0].alpha, 0.5);
   ASSERT_EQ(backend.of(ImageKind::sprite, glass).size(), 1u);
   EXPECT_EQ(backend.of(ImageKind::sprite, glass)[0].image.frame, 2);
-  EXPECT_TRUE(backend.fills.empty()) << "no fade while time is left";
 
   t.g.timeleft = -1;
+  t.g.flash_alpha = 0;
   draw_frame();
   ASSERT_EQ(backend.fills.size(), 1u);
   EXPECT_NEAR(backend.fills[0].alpha, 0.375, 1e-12);

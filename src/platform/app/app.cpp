@@ -239,6 +239,7 @@ bool App::setup() {
     error_ = assets_.error();
     return false;
   }
+  if (before_upload_ && !before_upload_(assets_, error_)) return false;
   if (options_.input_file) {
     ScriptParse parsed = load_script(*options_.input_file);
     if (!parsed.error.empty()) {
@@ -264,6 +265,7 @@ bool App::setup() {
     return false;
   }
   if (!video_->load(assets_, error_)) return false;
+  video_->backend().set_plain_drawing(options_.plain_drawing);
   draw_ = std::make_unique<Draw>(video_->backend(), assets_, view_);
 
   if (headless) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ class App {
   int run();
   // Set-up alone (the benchmark and tests drive frames themselves); false with error().
   bool setup();
+  // Runs during setup(), after the manifest is read and before the sprites are uploaded, so
+  // that a tool can register sprites of its own; false with a message stops the set-up.
+  void before_upload(std::function<bool(Assets&, std::string& error)> f) { before_upload_ = std::move(f); }
   const std::string& error() const { return error_; }
   // One frame: input, the world's phases, notices and the inspector overlay, screenshots and
   // state dumps, presentation, audio, clock.
@@ -106,6 +110,7 @@ class App {
   View view_;
   Random rng_;
   Assets assets_;
+  std::function<bool(Assets&, std::string&)> before_upload_;
   InputState input_;
   FrameInput frame_input_;
   Loop loop_;

@@ -65,6 +65,8 @@ std::string usage_text() {
 Runs for tests and tools:
   --headless             no window and no audio device; the clock advances 1/30 s per frame
   --no-draw              run every draw handler against a checking backend, rasterise nothing
+  --plain-drawing        draw every sprite's whole quad blended, skipping nothing (the same
+                         picture at a higher cost, to compare against)
   --frames N             stop after N frames
   --seed N               seed used wherever the game seeds from the clock
   --now YYYY-MM-DDTHH:MM:SS   date-time at start
@@ -117,6 +119,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--no-draw") {
       o.no_draw = true;
+    } else if (a == "--plain-drawing") {
+      o.plain_drawing = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--bench") {

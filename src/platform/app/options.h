@@ -21,6 +21,7 @@ struct Options {
   bool fullscreen = false;
   bool headless = false;
   bool no_draw = false;
+  bool plain_drawing = false;  // whole quads, blended, nothing skipped: to compare against
   bool bench = false;
   std::optional<int64_t> frames;  // stop after this many frames
   std::optional<uint64_t> seed;   // used wherever the game seeds from the clock

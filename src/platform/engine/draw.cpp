@@ -112,8 +112,47 @@ void Draw::place(ImageDraw d, double x, double y, double xscale, double yscale, 
   d.angle = map_angle(angle);
   d.color = silhouette_ ? kBlack : c;
   d.alpha = clamp01(alpha);
+  if (gathering_)
+    for (const Vec2& corner : image_corners(d)) extend(corner.x, corner.y);
   backend_.image(d);
 }
+
+// ---- Extents ----
+
+void Draw::extend(double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  if (extent_empty_) {
+    extent_x0_ = extent_x1_ = x;
+    extent_y0_ = extent_y1_ = y;
+    extent_empty_ = false;
+    return;
+  }
+  extent_x0_ = std::min(extent_x0_, x);
+  extent_y0_ = std::min(extent_y0_, y);
+  extent_x1_ = std::max(extent_x1_, x);
+  extent_y1_ = std::max(extent_y1_, y);
+}
+
+void Draw::begin_extent() {
+  gathering_ = true;
+  extent_empty_ = true;
+}
+
+PixelBox Draw::end_extent() {
+  gathering_ = false;
+  if (extent_empty_) return {};
+  // Whole pixels, one more on each side, so that a pixel an edge only grazes is inside.
+  const double x0 = std::floor(extent_x0_) - 1, y0 = std::floor(extent_y0_) - 1;
+  const double x1 = std::ceil(extent_x1_) + 1, y1 = std::ceil(extent_y1_) + 1;
+  auto whole = [](double v) {
+    constexpr double kLimit = 1 << 24;  // pixels; far beyond any target
+    return static_cast<int>(std::clamp(v, -kLimit, kLimit));
+  };
+  return {whole(x0), whole(y0), whole(x1) - whole(x0), whole(y1) - whole(y0)};
+}
+
+void Draw::clip_hint(const PixelBox& box) { backend_.set_clip_hint(&box); }
+void Draw::clear_clip_hint() { backend_.set_clip_hint(nullptr); }
 
 // ---- Sprites ----
 
@@ -178,6 +217,7 @@ void Draw::fill(std::span<const Vertex> corners) {
   size_t n = 0;
   auto put = [&](const Vertex& v) {
     const Vec2 p = map(v.x, v.y);
+    if (gathering_) extend(p.x, p.y);
     out[n++] = {p.x, p.y, silhouette_ ? kBlack : v.color, clamp01(v.alpha), 0, 0};
   };
   for (size_t i = 1; i + 1 < corners.size(); ++i) {

@@ -98,6 +98,15 @@ class Draw {
   // taps, so 1 / width is one texel. dst is replaced whatever set_blend() says.
   void blur(TargetId src, TargetId dst, double texel_width_offset, double texel_height_offset);
 
+  // ---- Extents and clipping, in the current target's pixels ----
+  // From begin_extent() to end_extent(), the whole pixels any drawing touches are gathered;
+  // end_extent() gives their bounding box (empty when nothing was drawn).
+  void begin_extent();
+  PixelBox end_extent();
+  // Tells the backend that the drawing until clear_clip_hint() changes nothing outside box.
+  void clip_hint(const PixelBox& box);
+  void clear_clip_hint();
+
   // ---- State ----
   void set_smooth(bool on);
   void set_blend(bool on);
@@ -112,6 +121,7 @@ class Draw {
   void place(ImageDraw d, double x, double y, double xscale, double yscale, double angle,
              Color c, double alpha);
   void fill(std::span<const Vertex> corners);  // a convex polygon, mapped, as a triangle fan
+  void extend(double x, double y);  // grows the extent being gathered
   Vec2 map(double x, double y) const;
   double map_angle(double a) const;
   double map_scale() const;
@@ -123,6 +133,9 @@ class Draw {
   bool world_phase_ = false;
   bool screen_phase_ = false;
   bool silhouette_ = false;
+  bool gathering_ = false;
+  double extent_x0_ = 0, extent_y0_ = 0, extent_x1_ = 0, extent_y1_ = 0;
+  bool extent_empty_ = true;
   TargetId own_target_ = kNoTarget;
 };
 

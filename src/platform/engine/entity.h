@@ -254,6 +254,7 @@ class Entity {
   // none of them in one test.
   static constexpr uint16_t kHasTasks = 1u << 15;
   uint16_t waiting_ = 0;
+  bool timed_ = false;  // in the world's list of entities with something armed
   std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<uint32_t, kTimerCount> armed_in_phase_{};
   std::vector<Task> tasks_;  // after() and every(), in arming order

@@ -35,6 +35,11 @@ struct PixelRect {
   double x = 0, y = 0, w = 0, h = 0;
 };
 
+// Whole pixels of the current target, from (x, y), w by h; empty when w or h is not positive.
+struct PixelBox {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
 // A part of an image placed in the current target. The pivot is a point of the frame (in its
 // pixels, it may lie outside the part) that lands at (x, y); scale and angle act about it.
 struct ImageDraw {
@@ -106,6 +111,13 @@ class GraphicsBackend {
   virtual void set_smooth(bool on) = 0;
   virtual void set_blend(bool on) = 0;
   virtual void release_unused_textures() = 0;
+  // Off by default: a backend may skip pixels that cannot change the picture (transparent
+  // texels, blending where the source is opaque). On, it draws every quad whole and blended.
+  virtual void set_plain_drawing(bool /*on*/) {}
+  // Until called again with nullptr, draws need change only the pixels inside box (none for
+  // an empty box): a backend may leave the rest out, when the caller knows the drawing
+  // changes nothing there. A hint: drawing everything is always right.
+  virtual void set_clip_hint(const PixelBox* /*box*/) {}
 
   // The pixels of a game target or of the frame (kFrameTarget); false when there are none.
   virtual bool read_pixels(TargetId t, Pixels& out) = 0;

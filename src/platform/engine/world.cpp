@@ -39,6 +39,7 @@ void World::adopt(std::unique_ptr<Entity> owned, KindId kind) {
   e->seq_ = next_seq_++;
   slots_[slot].entity = std::move(owned);
   order_.push_back(e);
+  order_handlers_.push_back(e->handlers_);
   for (KindId k : Kinds::info(kind).lineage) members_[k].push_back(e);
   if (e->handlers_ & (handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen)))
     draw_new_.push_back({e->depth, e->seq_, e});
@@ -174,6 +175,14 @@ void World::arm_timer(Entity& e, int n, int frames) {
   e.timers_[i] = frames;
   e.armed_in_phase_[i] = timer_phase_;
   e.waiting_ |= static_cast<uint16_t>(1u << n);
+  note_timed(e);
+}
+
+void World::note_timed(Entity& e) {
+  if (e.timed_) return;
+  e.timed_ = true;
+  timed_.push_back(&e);
+  timed_sorted_ = false;
 }
 
 TaskId World::arm_task(Entity& e, int frames, bool repeat, std::function<void()> fn) {
@@ -185,6 +194,7 @@ TaskId World::arm_task(Entity& e, int frames, bool repeat, std::function<void()>
                       .armed_in_phase = timer_phase_,
                       .fn = std::move(fn)});
   e.waiting_ |= Entity::kHasTasks;
+  note_timed(e);
   return id;
 }
 
@@ -211,8 +221,14 @@ void World::run_tasks(Entity& e) {
 
 void World::run_timers() {
   ++timer_phase_;
-  for (size_t i = 0, n = order_.size(); i < n; ++i) {
-    Entity* e = order_[i];
+  // Only entities that armed something, in creation order; those armed during the phase are
+  // added behind and wait for the next one, as their timers would anyway.
+  if (!timed_sorted_) {
+    std::sort(timed_.begin(), timed_.end(), [](const Entity* a, const Entity* b) { return a->seq_ < b->seq_; });
+    timed_sorted_ = true;
+  }
+  for (size_t i = 0, n = timed_.size(); i < n; ++i) {
+    Entity* e = timed_[i];
     if (e->waiting_ == 0 || e->dead_ || e->frozen_) continue;
     for (int t = 0; t < kTimerCount && !e->dead_ && !e->frozen_; ++t) {
       const auto ti = static_cast<size_t>(t);
@@ -225,6 +241,12 @@ void World::run_timers() {
     }
     if (e->waiting_ & Entity::kHasTasks) run_tasks(*e);
   }
+  // Those with nothing left armed leave the list (the dead leave it at collection).
+  std::erase_if(timed_, [](Entity* e) {
+    if (e->waiting_ != 0 || e->dead_) return false;
+    e->timed_ = false;
+    return true;
+  });
 }
 
 // ---- Rooms ----
@@ -272,6 +294,9 @@ void World::clear_all() {
   free_slots_.clear();
   for (uint32_t i = static_cast<uint32_t>(slots_.size()); i-- > 0;) free_slots_.push_back(i);
   order_.clear();
+  order_handlers_.clear();
+  timed_.clear();
+  timed_sorted_ = true;
   for (auto& m : members_) m.clear();
   draw_items_.clear();
   draw_new_.clear();
@@ -309,12 +334,20 @@ void World::collect_garbage() {
   auto item_dead = [](const DrawItem& item) { return item.e->dead_; };
   std::erase_if(draw_items_, item_dead);
   std::erase_if(draw_new_, item_dead);
-  std::erase_if(order_, [this](Entity* e) {
-    if (!e->dead_) return false;
+  std::erase_if(timed_, is_dead);
+  size_t kept = 0;
+  for (size_t i = 0; i < order_.size(); ++i) {
+    Entity* e = order_[i];
+    if (!e->dead_) {
+      order_[kept] = e;
+      order_handlers_[kept++] = order_handlers_[i];
+      continue;
+    }
     free_slots_.push_back(e->slot_);
     slots_[e->slot_].entity.reset();
-    return true;
-  });
+  }
+  order_.resize(kept);
+  order_handlers_.resize(kept);
   has_dead_ = false;
 }
 
@@ -323,10 +356,13 @@ void World::collect_garbage() {
 template <class F>
 void World::run_phase(Handler h, F&& call) {
   // Entities created during a phase wait for the next phase.
+  // The handler bits are read from the compact copy, so entities without this handler are
+  // never touched.
   const uint32_t bit = handler_bit(h);
   for (size_t i = 0, n = order_.size(); i < n; ++i) {
+    if (!(order_handlers_[i] & bit)) continue;
     Entity* e = order_[i];
-    if ((e->handlers_ & bit) && !e->dead_ && !e->frozen_) call(*e);
+    if (!e->dead_ && !e->frozen_) call(*e);
   }
 }
 

@@ -173,6 +173,7 @@ class World {
   template <class F>
   void run_phase(Handler h, F&& call);
   void run_timers();
+  void note_timed(Entity& e);  // puts e in timed_ once
   void run_tasks(Entity& e);
   void run_draw();
 
@@ -180,6 +181,11 @@ class World {
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_slots_;
   std::vector<Entity*> order_;                 // creation order, dead ones until collected
+  std::vector<uint32_t> order_handlers_;       // each one's handler bits, beside order_
+  // Entities with a timer or task armed, creation order once sorted; the timer phase visits
+  // only these.
+  std::vector<Entity*> timed_;
+  bool timed_sorted_ = true;
   std::vector<std::vector<Entity*>> members_;  // per kind, creation order
   std::vector<int> counts_;                    // per kind: live and unfrozen
   // Entities with draw handlers, by depth (higher first) then creation. Kept sorted across

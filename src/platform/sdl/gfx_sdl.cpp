@@ -20,7 +20,6 @@
 #endif
 
 namespace pp {
-
 namespace {
 
 // Largest atlas page side, in pixels; smaller when the renderer's textures are.
@@ -29,6 +28,17 @@ constexpr int kAtlasPageMax = 4096;
 constexpr int kAtlasPadding = 1;
 // The largest render target side, in pixels, when the renderer names no limit.
 constexpr int kTargetMax = 16384;
+// Transparent texels kept round what a frame shows when its quad is trimmed, so that a pixel
+// sampling a shown texel never lies on the trimmed quad's edge.
+constexpr int kTrimMargin = 1;
+// How near a pixel centre may come to a texel's edge before a trimmed quad might sample the
+// other texel there: a trimmed quad interpolates from other corners, whose float rounding
+// differs from the whole quad's. In float steps of a texture coordinate (0 to 1 over the
+// atlas page), generous against the few roundings of setup and interpolation.
+constexpr double kCoordUlps = 8;
+// The same for a corner's position, in frame pixels: rasterisers snap corners to a subpixel
+// grid (llvmpipe's is 1/256 of a pixel), and may interpolate from the snapped corners.
+constexpr double kCornerSlack = 1.0 / 256;
 // Threads decoding image files at load, at most.
 constexpr unsigned kDecodeThreadsMax = 4;
 
@@ -111,6 +121,54 @@ using DecodeWorker = std::thread;  // never started
 constexpr bool kDecodeOnThreads = true;
 using DecodeWorker = std::jthread;
 #endif
+
+// The box round frame's texels that are not fully transparent, and whether all are opaque.
+struct FrameShown {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // empty when nothing shows
+  bool opaque = true;
+};
+
+FrameShown measure_frame(const SDL_Surface& strip, int from_x, int w, int h) {
+  FrameShown shown{w, h, 0, 0, true};
+  for (int row = 0; row < h; ++row) {
+    const auto* px = static_cast<const uint8_t*>(strip.pixels) +
+                     static_cast<size_t>(row) * static_cast<size_t>(strip.pitch) +
+                     static_cast<size_t>(from_x) * 4;
+    for (int col = 0; col < w; ++col) {
+      const uint8_t a = px[static_cast<size_t>(col) * 4 + 3];  // RGBA32: alpha last in memory
+      if (a != 255) shown.opaque = false;
+      if (a == 0) continue;
+      shown.x0 = std::min(shown.x0, col);
+      shown.y0 = std::min(shown.y0, row);
+      shown.x1 = std::max(shown.x1, col + 1);
+      shown.y1 = std::max(shown.y1, row + 1);
+    }
+  }
+  if (shown.x1 <= shown.x0) shown = {0, 0, 0, 0, false};
+  return shown;
+}
+
+// Whether every pixel centre in [0, limit) between the quad's edges at p0 and p1 (frame
+// pixels) samples the texel coordinate, running from t0 at p0 over texels to t0 + texels at
+// p1, clear of a texel's edge: then a quad with other corners on the same mapping samples
+// the same texels there. atlas_side: the page's side along this axis, in texels.
+bool clear_of_texel_edges(double p0, double p1, double t0, double texels, int limit,
+                          double atlas_side) {
+  const double span = p1 - p0;
+  if (!(std::abs(span) > 0) || !(texels > 0)) return false;
+  // An edge snapped onto a pixel centre covers it or not by the rasteriser's rule, which
+  // differs between its ways of drawing.
+  for (double edge : {p0, p1})
+    if (std::abs(edge - std::floor(edge) - 0.5) < kCornerSlack) return false;
+  const double slack = kCoordUlps * atlas_side / (1 << 24) + kCornerSlack * texels / std::abs(span);
+  const double lo = std::max(std::min(p0, p1), 0.0), hi = std::min(std::max(p0, p1), double(limit));
+  for (double c = std::floor(lo) + 0.5; c < hi; c += 1) {
+    if (c <= lo) continue;
+    const double t = t0 + (c - p0) / span * texels;
+    if (std::abs(t - std::round(t)) < slack) return false;
+  }
+  return true;
+}
 
 // Image files decoded into kAtlasFormat on worker threads, in order. The workers pause while
 // the images decoded and not yet taken hold kAheadBytes, so that few are held at once.
@@ -295,7 +353,13 @@ bool SdlGraphics::load(const Assets& assets, std::string& error) {
                ", the manifest wants " + std::to_string(strip.frames * strip.w) + "x" +
                std::to_string(strip.h);
       for (int f = 0; f < strip.frames; ++f) {
-        const Cell& cell = cells_[static_cast<size_t>(first_cell[s] + f)];
+        Cell& cell = cells_[static_cast<size_t>(first_cell[s] + f)];
+        const FrameShown shown = measure_frame(*pixels, f * strip.w, strip.w, strip.h);
+        cell.shown_x0 = shown.x0;
+        cell.shown_y0 = shown.y0;
+        cell.shown_x1 = shown.x1;
+        cell.shown_y1 = shown.y1;
+        cell.opaque = shown.opaque;
         if (!upload_frame(pages_[static_cast<size_t>(cell.page)], cell, *pixels, f * strip.w,
                           strip.w, strip.h, ringed))
           return std::string("cannot upload an atlas page: ") + SDL_GetError();
@@ -352,7 +416,9 @@ void SdlGraphics::begin_frame(int w, int h) {
   }
   current_ = kNoTarget;
   blend_ = true;
+  clip_empty_ = false;
   SDL_SetRenderTarget(renderer_, frame_.texture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
 }
@@ -379,16 +445,66 @@ std::optional<SdlGraphics::Source> SdlGraphics::source(const ImageRef& image) co
                 static_cast<double>(page.w), static_cast<double>(page.h)};
 }
 
-void SdlGraphics::image(const ImageDraw& d) {
-  const std::optional<Source> src = source(d.image);
-  if (!src || !(d.part.w > 0) || !(d.part.h > 0)) return;
-  const std::array<Vec2, 4> corners = image_corners(d);
-  for (const Vec2& p : corners)
+const SdlGraphics::Cell* SdlGraphics::cell_of(const ImageRef& image) const {
+  if (image.kind == ImageKind::target) return nullptr;
+  const std::vector<Strip>& strips = image.kind == ImageKind::sprite ? sprites_ : fonts_;
+  if (image.id < 0 || image.id >= static_cast<int>(strips.size())) return nullptr;
+  const Strip& strip = strips[static_cast<size_t>(image.id)];
+  if (image.frame < 0 || image.frame >= strip.frames) return nullptr;
+  return &cells_[static_cast<size_t>(strip.first_cell + image.frame)];
+}
+
+// Whether any of the frame's shown texels lies in d's part.
+bool SdlGraphics::shows(const Cell& cell, const PixelRect& p) {
+  return std::max(p.x, double(cell.shown_x0)) < std::min(p.x + p.w, double(cell.shown_x1)) &&
+         std::max(p.y, double(cell.shown_y0)) < std::min(p.y + p.h, double(cell.shown_y1));
+}
+
+// A quad on d's mapping with other corners, or drawn without blending (which Mesa's llvmpipe
+// may rasterise another way), rounds its texture coordinates differently; where a pixel centre
+// lies near a texel's edge that picks the other texel. So both are used only for quads that
+// are not turned and whose every pixel centre samples clear of the texels' edges.
+bool SdlGraphics::samples_clear(const Source& src, const ImageDraw& d) const {
+  const std::array<Vec2, 4> c = image_corners(d);
+  if (c[0].y != c[1].y || c[0].x != c[3].x) return false;
+  const Texture* target = current_ == kNoTarget ? &frame_ : find_target(current_);
+  const PixelRect& p = d.part;
+  return target && clear_of_texel_edges(c[0].x, c[1].x, p.x, p.w, target->w, src.texture_w) &&
+         clear_of_texel_edges(c[0].y, c[3].y, p.y, p.h, target->h, src.texture_h);
+}
+
+// Blending a fully transparent texel leaves the target as it was, so only the box round what
+// shows needs drawing, with a margin of transparent texels.
+void SdlGraphics::trim(const Cell& cell, PixelRect& p) {
+  const double x0 = std::max(p.x, double(cell.shown_x0 - kTrimMargin));
+  const double y0 = std::max(p.y, double(cell.shown_y0 - kTrimMargin));
+  const double x1 = std::min(p.x + p.w, double(cell.shown_x1 + kTrimMargin));
+  const double y1 = std::min(p.y + p.h, double(cell.shown_y1 + kTrimMargin));
+  p = {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SdlGraphics::image(const ImageDraw& whole) {
+  if (clip_empty_) return;
+  const std::optional<Source> src = source(whole.image);
+  if (!src || !(whole.part.w > 0) || !(whole.part.h > 0)) return;
+  for (const Vec2& p : image_corners(whole))
     if (!finite(p.x) || !finite(p.y)) return;
   if (software_) {
-    copy(*src, d);
+    copy(*src, whole);
     return;
   }
+  ImageDraw d = whole;
+  bool blend = blend_;
+  if (const Cell* cell = plain_ ? nullptr : cell_of(d.image); cell && blend_) {
+    if (!shows(*cell, d.part)) return;
+    // Smooth filtering would weigh the texels by coordinates rounded another way.
+    if (!smooth_ && samples_clear(*src, d)) {
+      trim(*cell, d.part);
+      // An opaque texel at full opacity replaces the pixel whether blended or not.
+      if (cell->opaque && to_byte(d.alpha) == 255) blend = false;
+    }
+  }
+  const std::array<Vec2, 4> corners = image_corners(d);
   const double u0 = (src->x0 + d.part.x) / src->texture_w,
                u1 = (src->x0 + d.part.x + d.part.w) / src->texture_w;
   const double v0 = (src->y0 + d.part.y) / src->texture_h,
@@ -402,7 +518,7 @@ void SdlGraphics::image(const ImageDraw& d) {
   };
   const SDL_Vertex two_triangles[6] = {vertex(0, u0, v0), vertex(1, u1, v0), vertex(2, u1, v1),
                                        vertex(0, u0, v0), vertex(2, u1, v1), vertex(3, u0, v1)};
-  push(src->texture, two_triangles, 6);
+  push(src->texture, two_triangles, 6, blend);
 }
 
 void SdlGraphics::copy(const Source& src, const ImageDraw& d) {
@@ -433,6 +549,7 @@ void SdlGraphics::copy(const Source& src, const ImageDraw& d) {
 }
 
 void SdlGraphics::triangles(std::span<const GeoVertex> vertices, const ImageRef* texture) {
+  if (clip_empty_) return;
   std::optional<Source> src;
   if (texture && !(src = source(*texture))) return;
   const size_t count = vertices.size() / 3 * 3;
@@ -448,20 +565,21 @@ void SdlGraphics::triangles(std::span<const GeoVertex> vertices, const ImageRef*
     out.push_back(
         {{static_cast<float>(v.x), static_cast<float>(v.y)}, to_sdl(v.color, v.alpha), uv});
   }
-  push(src ? src->texture : nullptr, out.data(), out.size());
+  push(src ? src->texture : nullptr, out.data(), out.size(), blend_);
 }
 
-void SdlGraphics::push(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count) {
-  if (texture != batch_texture_) {
+void SdlGraphics::push(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count, bool blend) {
+  if (texture != batch_texture_ || blend != batch_blend_) {
     flush();
     batch_texture_ = texture;
+    batch_blend_ = blend;
   }
   batch_.insert(batch_.end(), vertices, vertices + count);
 }
 
 void SdlGraphics::flush() {
   if (batch_.empty()) return;
-  const SDL_BlendMode mode = blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  const SDL_BlendMode mode = batch_blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   // Textured geometry blends by the texture's mode, plain geometry by the renderer's.
   if (batch_texture_)
     SDL_SetTextureBlendMode(batch_texture_, mode);
@@ -631,6 +749,24 @@ void SdlGraphics::set_blend(bool on) {
   if (on == blend_) return;
   flush();
   blend_ = on;
+}
+
+void SdlGraphics::set_plain_drawing(bool on) {
+  flush();
+  plain_ = on;
+}
+
+// The clip is the renderer's scissor, which leaves every pixel inside exactly as it would be.
+void SdlGraphics::set_clip_hint(const PixelBox* box) {
+  if (plain_) return;
+  flush();
+  clip_empty_ = box && (box->w <= 0 || box->h <= 0);
+  if (box && !clip_empty_) {
+    const SDL_Rect r{box->x, box->y, box->w, box->h};
+    SDL_RenderSetClipRect(renderer_, &r);
+  } else {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
 }
 
 // Every atlas page holds frames the game may draw, and targets are freed by their owners, so

@@ -44,6 +44,8 @@ class SdlGraphics final : public GraphicsBackend {
   void set_smooth(bool on) override;
   void set_blend(bool on) override;
   void release_unused_textures() override;
+  void set_plain_drawing(bool on) override;
+  void set_clip_hint(const PixelBox* box) override;
   bool read_pixels(TargetId t, Pixels& out) override;
 
   // Hands the collected triangles to SDL; before presenting or reading the frame.
@@ -63,10 +65,14 @@ class SdlGraphics final : public GraphicsBackend {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
   };
-  // Where one frame of a strip lies in the atlas.
+  // Where one frame of a strip lies in the atlas, and what of it shows: the box round its
+  // texels that are not fully transparent (in frame pixels, empty when none is), and whether
+  // every texel is fully opaque.
   struct Cell {
     int page = 0;
     int x = 0, y = 0;
+    int shown_x0 = 0, shown_y0 = 0, shown_x1 = 0, shown_y1 = 0;
+    bool opaque = false;
   };
   struct Strip {
     int first_cell = 0;
@@ -82,7 +88,11 @@ class SdlGraphics final : public GraphicsBackend {
   std::optional<Source> source(const ImageRef& image) const;
   const Texture* find_target(TargetId t) const;
   Texture make_target(int w, int h);
-  void push(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count);
+  const Cell* cell_of(const ImageRef& image) const;  // nullptr for targets and bad refs
+  static bool shows(const Cell& cell, const PixelRect& part);
+  bool samples_clear(const Source& src, const ImageDraw& d) const;
+  static void trim(const Cell& cell, PixelRect& part);
+  void push(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count, bool blend);
   void copy(const Source& src, const ImageDraw& d);  // the software renderer's way
   // Sets the texture SDL draws into, after flushing what was collected for the old one.
   void bind(SDL_Texture* texture);
@@ -103,7 +113,10 @@ class SdlGraphics final : public GraphicsBackend {
   bool software_ = false;
   bool smooth_ = false;
   bool blend_ = true;
+  bool plain_ = false;
+  bool clip_empty_ = false;  // a clip hint that leaves no pixel: nothing is drawn
   SDL_Texture* batch_texture_ = nullptr;
+  bool batch_blend_ = true;
   std::vector<SDL_Vertex> batch_;
 };
 

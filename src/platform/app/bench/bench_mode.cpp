@@ -1,6 +1,11 @@
 #include "platform/app/bench/bench_mode.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <chrono>
+#include <cstring>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +17,7 @@
 #include "platform/app/app.h"
 #include "platform/app/bench/bench_scenes.h"
 #include "platform/app/bench/frame_times.h"
+#include "platform/engine/assets.h"
 #include "platform/engine/game.h"
 #include "platform/engine/graphics_backend.h"
 #include "platform/sdl/video.h"
@@ -106,6 +112,50 @@ class FrameWait {
   Pixels read_;
 };
 
+// CPU time of every thread of the process so far (the renderer's own threads included).
+double process_cpu_ms() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// testsprite2's icon as testsprite2 shows it (its first pixel's colour is transparent),
+// written as a PNG into dir and registered, so that the game's renderer draws the very same
+// sprite. False with a message when the file cannot be read or written.
+bool register_testsprite_icon(Assets& assets, const std::filesystem::path& dir, std::string& error) {
+  const std::string from(kTestspriteIcon);
+  SDL_Surface* bmp = SDL_LoadBMP(from.c_str());
+  if (!bmp) {
+    error = "cannot read testsprite2's icon " + from + " (apt-get install libsdl2-tests): " + SDL_GetError();
+    return false;
+  }
+  if (bmp->format->palette) {
+    SDL_SetColorKey(bmp, SDL_TRUE, *static_cast<const Uint8*>(bmp->pixels));
+  } else {
+    Uint32 key = 0;
+    std::memcpy(&key, bmp->pixels, static_cast<size_t>(bmp->format->BytesPerPixel));
+    SDL_SetColorKey(bmp, SDL_TRUE, key);
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(bmp, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(bmp);
+  const std::filesystem::path file = dir / (std::string(kTestspriteIconName) + ".png");
+  const bool saved = rgba && IMG_SavePNG(rgba, file.string().c_str()) == 0;
+  SpriteInfo info;
+  if (rgba) {
+    info.w = rgba->w;
+    info.h = rgba->h;
+  }
+  SDL_FreeSurface(rgba);
+  if (!saved) {
+    error = "cannot write " + file.string() + ": " + SDL_GetError();
+    return false;
+  }
+  info.name = std::string(kTestspriteIconName);
+  info.file = file;
+  assets.add_sprite(info);
+  return true;
+}
+
 }  // namespace
 
 int run_bench(const Options& options, Game& game) {
@@ -137,6 +187,13 @@ int run_bench(const Options& options, Game& game) {
     scene = std::make_unique<BenchGame>(o.bench_scene, o.bench_sprites);
   }
   App app(o, *scene);
+  std::optional<ScratchDir> icon_dir;
+  if (o.bench_scene == "testsprite") {
+    icon_dir.emplace();
+    app.before_upload([&](Assets& assets, std::string& error) {
+      return register_testsprite_icon(assets, icon_dir->path(), error);
+    });
+  }
   if (!app.setup()) {
     std::fprintf(stderr, "bench: %s\n", app.error().c_str());
     return 1;
@@ -173,11 +230,13 @@ int run_bench(const Options& options, Game& game) {
   std::vector<double> frame_ms;
   frame_ms.reserve(static_cast<size_t>(measured));
   using clock = std::chrono::steady_clock;
+  const double cpu_start = process_cpu_ms();
   for (int64_t i = 0; i < measured && !app.done(); ++i) {
     const auto start = clock::now();
     frame();
     frame_ms.push_back(std::chrono::duration<double, std::milli>(clock::now() - start).count());
   }
+  const double cpu_ms = process_cpu_ms() - cpu_start;
   // A scene the checking backend rejects would time calls that a real renderer fails.
   const std::vector<std::string> errors = app.video().check_errors();
   for (const std::string& e : errors) std::fprintf(stderr, "bench: drawing: %s\n", e.c_str());
@@ -186,9 +245,11 @@ int run_bench(const Options& options, Game& game) {
   std::string workload = "sprites=" + std::to_string(o.bench_sprites);
   if (o.bench_plays_level()) workload = "level=" + std::to_string(*options.level);
   if (o.bench_scene == "map") workload = "panels=open";
-  std::printf("bench %s %s frames=%zu fps=%.1f median_ms=%.3f p95_ms=%.3f renderer=%s\n",
+  const double cpu_per_frame = frame_ms.empty() ? 0 : cpu_ms / static_cast<double>(frame_ms.size());
+  std::printf("bench %s %s frames=%zu fps=%.1f median_ms=%.3f p95_ms=%.3f cpu_ms=%.3f renderer=%s%s\n",
               o.bench_scene.c_str(), workload.c_str(), frame_ms.size(), t.fps, t.median_ms,
-              t.p95_ms, app.video().renderer_name().c_str());
+              t.p95_ms, cpu_per_frame, app.video().renderer_name().c_str(),
+              options.plain_drawing ? " drawing=plain" : "");
   return 0;
 }
 

@@ -29,8 +29,10 @@ std::vector<SpriteId> game_sprites(const Assets& assets) {
   return found;
 }
 
-// A 32 x 32 sprite if the registry has one, else the first game sprite (drawn scaled to 32).
+// testsprite2's icon when it was registered, else a 32 x 32 sprite if the registry has one,
+// else the first game sprite (drawn scaled to 32).
 SpriteId testsprite_sprite(const Assets& assets) {
+  if (SpriteId icon = assets.sprite(kTestspriteIconName); icon != kNoAsset) return icon;
   for (SpriteId s = 0; s < assets.sprite_count(); ++s) {
     const SpriteInfo& info = assets.sprite_info(s);
     if (info.w == kTestspriteSize && info.h == kTestspriteSize) return s;

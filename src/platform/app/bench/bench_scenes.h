@@ -28,6 +28,10 @@ inline constexpr int kGameDepths = 16;           // distinct depths, so drawing 
 // The testsprite2 workload: unscaled 32 x 32 sprites moving 1 pixel per frame at most.
 inline constexpr double kTestspriteSize = 32;  // pixels
 inline constexpr int kTestspriteSpeedMax = 1;  // pixels per frame along each axis
+// testsprite2's own sprite, from Debian's libsdl2-tests, registered under kTestspriteIconName
+// at run time; without it the scene draws a 32 x 32 sprite of the game's.
+inline constexpr std::string_view kTestspriteIcon = "/usr/libexec/installed-tests/SDL2/icon.bmp";
+inline constexpr std::string_view kTestspriteIconName = "bench_testsprite_icon";
 }  // namespace bench
 
 // One sprite of the game-like scene: drifts, turns, animates, wraps round the frame and is
