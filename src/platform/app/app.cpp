@@ -14,6 +14,7 @@
 #include "platform/engine/clocks.h"
 #include "platform/engine/device.h"
 #include "platform/engine/draw.h"
+#include "platform/sdl/display.h"
 #include "platform/sdl/services_desktop.h"
 #include "platform/sdl/video.h"
 
@@ -77,8 +78,11 @@ class AppDevice final : public Device {
   const DeviceFacts& facts() const override { return facts_; }
   int window_w() const override { return video_ && !headless_ ? video_->window_w() : w_; }
   int window_h() const override { return video_ && !headless_ ? video_->window_h() : h_; }
+  // A real window's size is the program's: it opened to fit the screen (and as the player
+  // left it last time), so the game's wish for its own size at start-up is already met.
   void set_window_size(int w, int h) override {
     if (facts_.kind != DeviceKind::desktop || w < 1 || h < 1) return;  // only desktops have windows
+    if (video_ && !headless_) return;
     resize(w, h);
   }
   // A resize from the window or from a script.
@@ -124,7 +128,8 @@ static DeviceFacts desktop_facts() {
     f.dpi_x = hdpi;
     f.dpi_y = vdpi;
   } else {
-    f.dpi_x = f.dpi_y = Device::fallback_dpi;
+    const double dpi = display_dpi(0);
+    f.dpi_x = f.dpi_y = dpi > 0 ? dpi : Device::fallback_dpi;
   }
   if (SDL_Locale* loc = SDL_GetPreferredLocales()) {
     if (loc[0].language) f.language = loc[0].language;
@@ -163,6 +168,8 @@ bool App::resolve_dirs() {
   } else if (char* pref = SDL_GetPrefPath("Pobbin", "Pobbin Pummel")) {
     data_dir_ = pref;
     SDL_free(pref);
+    // The game playing itself must not win levels on the player's save.
+    if (options_.autoplay) data_dir_ /= kAutoplaySaveFolder;
   } else {
     error_ = "cannot find a folder for the save file: " + std::string(SDL_GetError()) +
              " (use --data-dir DIR)";
@@ -237,9 +244,10 @@ bool App::setup() {
   VideoOptions vo;
   vo.headless = headless;
   vo.no_draw = options_.no_draw;
-  vo.fullscreen = options_.fullscreen;
+  vo.fullscreen = options_.fullscreen.value_or(false);
   vo.window_w = options_.window_w.value_or(vo.window_w);
   vo.window_h = options_.window_h.value_or(vo.window_h);
+  if (!headless && !options_.no_draw && !options_.window_w) place_window(vo);
   vo.vsync = false;  // the loop paces itself so that the performance test can run unbounded
   video_ = Video::open(vo, error_);
   if (!video_) return false;
@@ -293,6 +301,54 @@ bool App::setup() {
   last_frame_micros_ = clock_->micros();
   world_.start();
   return true;
+}
+
+// ---- The window's size, place and fullscreen, kept in the save between runs ----
+
+namespace {
+constexpr const char* kWindowSection = "window";
+}
+
+WindowMemory App::read_window_memory() const {
+  SaveStore file(data_dir_);
+  file.open();
+  WindowMemory m;
+  const auto number = [&](const char* key) {
+    return static_cast<int>(std::clamp(file.read_real(kWindowSection, key, 0), -1e6, 1e6));
+  };
+  if (file.key_exists(kWindowSection, "w") && file.key_exists(kWindowSection, "h"))
+    m.rect = WindowRect{number("x"), number("y"), number("w"), number("h")};
+  m.fullscreen = file.read_real(kWindowSection, "fullscreen", 0) != 0;
+  file.close();
+  return m;
+}
+
+void App::write_window_memory() {
+  if (!video_ || options_.headless || options_.no_draw || options_.window_w) return;
+  const WindowRect r = video_->windowed_rect();
+  SaveStore file(data_dir_);
+  file.open();
+  file.write_real(kWindowSection, "x", r.x);
+  file.write_real(kWindowSection, "y", r.y);
+  file.write_real(kWindowSection, "w", r.w);
+  file.write_real(kWindowSection, "h", r.h);
+  file.write_real(kWindowSection, "fullscreen", video_->fullscreen() ? 1 : 0);
+  if (!file.close()) std::cerr << "pobbin: the window's size was not saved: " << file.last_error() << "\n";
+}
+
+// The largest window of the game's shape that fits the usable screen, grown with its
+// density, unless last run's window still fits.
+void App::place_window(VideoOptions& vo) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // Video::open says why
+  const WindowMemory memory = read_window_memory();
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    const double dpi = display_dpi(0);
+    const WindowRect r = fit_window({usable.x, usable.y, usable.w, usable.h}, dpi, memory.rect);
+    vo.window_x = r.x, vo.window_y = r.y, vo.window_w = r.w, vo.window_h = r.h;
+  }
+  if (!options_.fullscreen) vo.fullscreen = memory.fullscreen;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void App::open_services(bool headless) {
@@ -713,6 +769,7 @@ void App::report_failed(const std::string& what) {
 }
 
 bool App::finish() {
+  write_window_memory();
   if (options_.dump_state_file && !write_dump_state(*options_.dump_state_file))
     report_failed("cannot write " + options_.dump_state_file->string());
   if (recorder_) {

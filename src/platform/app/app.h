@@ -20,10 +20,12 @@
 #include "platform/engine/trace.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "platform/sdl/window_fit.h"
 
 namespace pp {
 
 class Video;
+struct VideoOptions;
 class Draw;
 class Audio;
 class Clock;
@@ -35,6 +37,9 @@ class DesktopNotifications;
 class DesktopAds;
 class DesktopHaptics;
 class DesktopWebLink;
+
+// The save folder of --autoplay without --data-dir, inside the player's own.
+inline constexpr const char* kAutoplaySaveFolder = "autoplay";
 
 class App {
  public:
@@ -60,6 +65,10 @@ class App {
 
  private:
   bool resolve_dirs();
+  // The window's first size, place and fullscreen, from the screen and the save.
+  void place_window(VideoOptions& vo);
+  WindowMemory read_window_memory() const;
+  void write_window_memory();
   bool open_reports();
   // The save store and the desktop stand-ins of the services.
   void open_services(bool headless);
