@@ -264,10 +264,11 @@ std::unique_ptr<Video> Video::open(const VideoOptions& o, std::string& error) {
   if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   // Forcing a render driver turns SDL's batching off unless it is asked for.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  // Headless, SDL's OpenGL renderer draws the same pixels with fixed-function state as with
-  // its GLSL shaders, and without them Mesa never starts its GLSL compiler (7 to 10 MiB). A
-  // window keeps the shaders: SDL 2.26's fixed-function path loses its texturing state when
-  // the window changes size and draws every sprite as a white quad from then on.
+  // Headless, SDL's OpenGL renderer draws with fixed-function state instead of its GLSL
+  // shaders, so that Mesa never starts its GLSL compiler (7 to 10 MiB). A window keeps the
+  // shaders: SDL 2.26's fixed-function path, once the frame is remade at a new size (a
+  // resize, fullscreen), draws every sprite as a white quad. Headless runs that resize show
+  // the same (docs/ARCHITECTURE.md, Drawing).
   SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, o.headless ? "0" : "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start video: ") + SDL_GetError();
