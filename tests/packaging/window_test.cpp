@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "packaging/shell.h"
 #include "support/temp_dir.h"
+#include "support/xwd.h"
 
 namespace {
 
@@ -51,5 +56,106 @@ TEST(Window, GameDrawsInARealX11Window) {
   EXPECT_GE(colours.size(), 16u);
   EXPECT_LT(black, pixels / 2);
 }
+
+// ---- F11, resizes and fullscreen, with and without a window manager ----
+
+// One step of a driven window run: "key K", "size W H", "shot NAME" (the whole screen) or
+// "window NAME" (the game's window alone).
+struct WindowRun {
+  const char* name;
+  bool window_manager;
+  const char* args;
+  std::vector<std::string> steps;
+  const char* saved_fullscreen;  // what the save remembers at exit
+};
+
+std::string driver_script(const WindowRun& run, const fs::path& dir) {
+  std::ostringstream s;
+  s << "set -e\n";
+  if (run.window_manager) s << "matchbox-window-manager -use_titlebar no >/dev/null 2>&1 &\nsleep 0.5\n";
+  s << "SDL_VIDEODRIVER=x11 " << quoted(POBBIN_BINARY) << " --frames 330 " << run.args
+    << " --assets " << quoted(POBBIN_TEST_ASSET_DIR) << " --data-dir " << quoted(dir / "save")
+    << " &\nG=$!\n"
+    << "for i in $(seq 100); do W=$(xdotool search --onlyvisible --name 'Pobbin Pummel' | head -1)"
+       "; [ -n \"$W\" ] && break; sleep 0.1; done\n"
+    << "[ -n \"$W\" ] || { echo 'no game window'; exit 1; }\nsleep 2\n";
+  for (const std::string& step : run.steps) {
+    std::istringstream words(step);
+    std::string verb, a, b;
+    words >> verb >> a >> b;
+    if (verb == "key") s << "xdotool key --window \"$W\" " << a << "\nsleep 1.5\n";
+    if (verb == "size") s << "xdotool windowsize \"$W\" " << a << " " << b << "\nsleep 1.5\n";
+    if (verb == "shot") s << "xwd -root -silent > " << quoted(dir / (a + ".xwd")) << "\n";
+    if (verb == "window") s << "xwd -id \"$W\" -silent > " << quoted(dir / (a + ".xwd")) << "\n";
+  }
+  s << "wait $G\n";
+  return s.str();
+}
+
+// The game's picture: many colours, none of them covering most of it (a white or black
+// window is one colour), and no wide black bars (the frame is drawn at the window's size).
+void expect_game_picture(const fs::path& file) {
+  SCOPED_TRACE(file.filename().string());
+  const auto image = pp::testing::read_xwd(file);
+  ASSERT_TRUE(image.has_value()) << "cannot read " << file;
+  std::map<uint32_t, size_t> counts;
+  for (uint32_t c : image->rgb) ++counts[c];
+  size_t most = 0;
+  for (const auto& [colour, n] : counts) most = std::max(most, n);
+  const size_t pixels = image->rgb.size();
+  EXPECT_GE(counts.size(), 16u);
+  EXPECT_LT(most, pixels * 2 / 5);
+  EXPECT_LT(counts[0x000000], pixels / 10);
+}
+
+std::string read_text(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class WindowRunTest : public ::testing::TestWithParam<WindowRun> {};
+
+TEST_P(WindowRunTest, PictureStaysTheGame) {
+  for (const auto& [tool, package] :
+       {std::pair{"xvfb-run", "xvfb"}, std::pair{"xauth", "xauth"}, std::pair{"xdotool", "xdotool"},
+        std::pair{"xwd", "x11-apps"}, std::pair{"matchbox-window-manager", "matchbox-window-manager"}})
+    ASSERT_EQ(missing_tool(tool, package), "");
+  const WindowRun& run = GetParam();
+  pp::testing::TempDir temp;
+  {
+    std::ofstream script(temp / "drive.sh");
+    script << driver_script(run, temp.path());
+  }
+  const auto result = run_shell("xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' bash " +
+                                quoted(temp / "drive.sh"));
+  ASSERT_EQ(result.exit_code, 0) << result.output;
+  for (const std::string& step : run.steps) {
+    std::istringstream words(step);
+    std::string verb, name;
+    words >> verb >> name;
+    if (verb == "shot" || verb == "window") expect_game_picture(temp / (name + ".xwd"));
+  }
+  const std::string save = read_text(temp / "save" / "data.ini");
+  EXPECT_NE(save.find("[window]"), std::string::npos) << save;
+  EXPECT_NE(save.find(run.saved_fullscreen), std::string::npos) << save;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, WindowRunTest,
+    ::testing::Values(
+        WindowRun{"F11AndResizeWithAWindowManager", true, "--windowed",
+                  {"key F11", "shot fullscreen", "key F11", "size 1000 700", "window resized",
+                   "size 700 1000", "window portrait"},
+                  "fullscreen=0"},
+        WindowRun{"F11AndResizeWithoutAWindowManager", false, "--windowed",
+                  {"key F11", "shot fullscreen", "key F11", "size 1000 700", "window resized"},
+                  "fullscreen=0"},
+        WindowRun{"StartFullscreenWithAWindowManager", true, "--fullscreen", {"shot fullscreen"},
+                  "fullscreen=1"},
+        WindowRun{"StartFullscreenWithoutAWindowManager", false, "--fullscreen", {"shot fullscreen"},
+                  "fullscreen=1"}),
+    [](const ::testing::TestParamInfo<WindowRun>& info) { return std::string(info.param.name); });
 
 }  // namespace

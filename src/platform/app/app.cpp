@@ -416,15 +416,54 @@ void App::apply_script_events() {
 void App::apply_level_option() {
   if (!options_.level || level_applied_ || world_.room() == 0) return;
   level_applied_ = true;
+  start_level(static_cast<double>(*options_.level));
+}
+
+// The level key L, its prompt answered in advance, as a script would give them.
+void App::start_level(double level) {
   ScriptEvent answer;
   answer.frame = frame_;
   answer.type = ScriptEvent::Type::answer;
-  answer.a = static_cast<double>(*options_.level);
+  answer.a = level;
   ScriptEvent press = answer;
   press.type = ScriptEvent::Type::key;
   press.key = Key::l;
   apply_event(answer);
   apply_event(press);
+}
+
+// ---- The level prompt of a window: typed over the game, never waiting on a terminal ----
+
+bool App::level_prompt_key(int code) {
+  if (!level_prompt_) return false;
+  if (code >= SDLK_0 && code <= SDLK_9) {
+    if (level_prompt_->size() < kLevelPromptDigits) *level_prompt_ += static_cast<char>('0' + (code - SDLK_0));
+  } else if (code >= SDLK_KP_1 && code <= SDLK_KP_0) {
+    const int digit = code == SDLK_KP_0 ? 0 : static_cast<int>(code - SDLK_KP_1) + 1;
+    if (level_prompt_->size() < kLevelPromptDigits) *level_prompt_ += static_cast<char>('0' + digit);
+  } else if (code == SDLK_BACKSPACE) {
+    if (!level_prompt_->empty()) level_prompt_->pop_back();
+  } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
+    double level = 1;  // the prompt's default
+    if (!level_prompt_->empty()) SaveStore::parse_number(*level_prompt_, level);
+    level_prompt_.reset();
+    start_level(level);
+  } else if (code == SDLK_ESCAPE) {
+    level_prompt_.reset();
+  }
+  return true;
+}
+
+void App::draw_level_prompt() {
+  if (!level_prompt_) return;
+  const FontId font = assets_.get(FONT_text);
+  if (font == kNoAsset) return;
+  constexpr double kScale = 3, kPad = 14;
+  const std::string text = "level? " + *level_prompt_ + "_";
+  const double w = draw_->text_width(font, "level? 0000_", kScale), h = draw_->text_height(font, kScale);
+  const double x = view_.w / 2, y = view_.h / 2;
+  draw_->rect(x - w / 2 - kPad, y - h / 2 - kPad, x + w / 2 + kPad, y + h / 2 + kPad, kBlack, 0.8);
+  draw_->text(font, x - w / 2, y, text, HAlign::left, VAlign::middle, kWhite, 1, kScale, kScale);
 }
 
 // A person's pointer, busy this frame (pressed, released, or down while the game's player is
@@ -550,8 +589,15 @@ void App::poll_events() {
           }
           break;
         }
+        if (ev.type == SDL_KEYDOWN && !ev.key.repeat && level_prompt_key(ev.key.keysym.sym)) break;
         Key k;
         if (ev.key.repeat || !map_key(ev.key.keysym.sym, k)) break;
+        // The game's debug keys are for --debug only: a stray R or D must not cost progress.
+        if (!options_.debug && k != Key::back && k != Key::f11) break;
+        if (k == Key::l && ev.type == SDL_KEYDOWN) {
+          level_prompt_.emplace();
+          break;
+        }
         const auto i = static_cast<size_t>(k);
         if (ev.type == SDL_KEYDOWN) {
           if (k == Key::f11) device_->set_fullscreen(!device_->fullscreen());
@@ -648,14 +694,10 @@ std::optional<double> App::answer_prompt(const std::string& question) {
     answers_.pop_front();
     return a;  // a replayed answer is recorded with the rest of the script
   }
-  if (!sdl_events_) return std::nullopt;
-  // A window: ask on the terminal that started the game (debug only).
-  std::cout << question << ' ' << std::flush;
-  std::string line;
-  double v = 0;
-  if (!std::getline(std::cin, line) || !SaveStore::parse_number(line, v)) return std::nullopt;
-  record(ScriptEvent::Type::answer, v);
-  return v;
+  // Nothing asks and waits: a window's level prompt is answered before its key reaches the
+  // game (draw_level_prompt); anything else takes the default.
+  (void)question;
+  return std::nullopt;
 }
 
 // Notices are wrapped to the view, at spaces where it can and inside a long word (a path)
@@ -721,6 +763,7 @@ void App::frame() {
   world_.frame(frame_input_);
   messages_->tick();
   draw_notices();
+  draw_level_prompt();
   inspector_.draw(*draw_, assets_.get(FONT_text), inspected(), input_.window_x, input_.window_y);
   for (const FrameFile& s : options_.screenshots) {
     if (s.frame != frame_) continue;

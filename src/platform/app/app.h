@@ -80,6 +80,11 @@ class App {
   void record(ScriptEvent::Type type, double a = 0, double b = 0, double c = 0);
   void apply_script_events();
   void apply_level_option();
+  void start_level(double level);
+  // While the level prompt is open it takes the keyboard: digits, Backspace, Enter, Escape.
+  // True when the key went to it.
+  bool level_prompt_key(int keycode);
+  void draw_level_prompt();
   // --autoplay: the game's own player adds its pointer events to this frame's.
   void apply_autoplay();
   void apply_event(const ScriptEvent& e);
@@ -130,6 +135,8 @@ class App {
   size_t script_next_ = 0;
   std::vector<std::pair<Key, int64_t>> script_holds_;  // key, last frame held
   std::deque<double> answers_;
+  static constexpr size_t kLevelPromptDigits = 4;
+  std::optional<std::string> level_prompt_;  // the digits typed, while the prompt is open
   std::unique_ptr<ScriptRecorder> recorder_;
   InspectorOverlay inspector_;
   double recorded_tilt_[3] = {0, 0, 0};

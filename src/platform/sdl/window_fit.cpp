@@ -18,7 +18,9 @@ WindowRect fit_window(const WindowRect& usable, double dpi, const std::optional<
   if (saved && saved->w >= kWindowMinSide && saved->h >= kWindowMinSide && inside(*saved, usable))
     return *saved;
   // Full size at the display's density, shrunk with its shape kept to what fits.
-  const double density = std::max(1.0, (dpi > 0 ? dpi : kWindowBaseDpi) / kWindowBaseDpi);
+  // In quarter steps, as desktops scale, so that a 100 dpi screen is not a 1.04 one.
+  const double exact = (dpi > 0 ? dpi : kWindowBaseDpi) / kWindowBaseDpi;
+  const double density = std::max(1.0, std::round(exact * 4) / 4);
   const double room_w = std::max(1, usable.w), room_h = std::max(1, usable.h);
   const double scale = std::min({density, room_w / kWindowBaseW, room_h / kWindowBaseH});
   WindowRect r;

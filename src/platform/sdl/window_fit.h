@@ -21,7 +21,7 @@ inline constexpr double kWindowBaseDpi = 96;
 inline constexpr int kWindowMinSide = 200;  // a remembered window smaller than this is dropped
 
 // The window's first size and place. usable is the screen less panels and docks; dpi 0 or
-// less counts as kWindowBaseDpi.
+// less counts as kWindowBaseDpi, and the density is taken in quarter steps.
 WindowRect fit_window(const WindowRect& usable, double dpi, const std::optional<WindowRect>& saved);
 
 }  // namespace pp
