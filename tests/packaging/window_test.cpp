@@ -14,6 +14,8 @@
 #include "support/temp_dir.h"
 #include "support/xwd.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -74,6 +76,7 @@ std::string driver_script(const WindowRun& run, const fs::path& dir) {
   s << "set -e\n";
   if (run.window_manager) s << "matchbox-window-manager -use_titlebar no >/dev/null 2>&1 &\nsleep 0.5\n";
   s << "SDL_VIDEODRIVER=x11 " << quoted(POBBIN_BINARY) << " --frames 330 " << run.args
+    << " --dump-state " << quoted(dir / "state.json")
     << " --assets " << quoted(POBBIN_TEST_ASSET_DIR) << " --data-dir " << quoted(dir / "save")
     << " &\nG=$!\n"
     << "for i in $(seq 100); do W=$(xdotool search --onlyvisible --name 'Pobbin Pummel' | head -1)"
@@ -84,6 +87,7 @@ std::string driver_script(const WindowRun& run, const fs::path& dir) {
     std::string verb, a, b;
     words >> verb >> a >> b;
     if (verb == "key") s << "xdotool key --window \"$W\" " << a << "\nsleep 1.5\n";
+    if (verb == "type") s << "xdotool key --delay 150 --window \"$W\" " << step.substr(5) << "\nsleep 1.5\n";
     if (verb == "size") s << "xdotool windowsize \"$W\" " << a << " " << b << "\nsleep 1.5\n";
     if (verb == "shot") s << "xwd -root -silent > " << quoted(dir / (a + ".xwd")) << "\n";
     if (verb == "window") s << "xwd -id \"$W\" -silent > " << quoted(dir / (a + ".xwd")) << "\n";
@@ -115,22 +119,29 @@ std::string read_text(const fs::path& file) {
   return s.str();
 }
 
-class WindowRunTest : public ::testing::TestWithParam<WindowRun> {};
-
-TEST_P(WindowRunTest, PictureStaysTheGame) {
+// Runs the game under its own Xvfb, driven by the steps; false with the output on failure.
+::testing::AssertionResult drive(const WindowRun& run, const pp::testing::TempDir& temp) {
   for (const auto& [tool, package] :
        {std::pair{"xvfb-run", "xvfb"}, std::pair{"xauth", "xauth"}, std::pair{"xdotool", "xdotool"},
         std::pair{"xwd", "x11-apps"}, std::pair{"matchbox-window-manager", "matchbox-window-manager"}})
-    ASSERT_EQ(missing_tool(tool, package), "");
-  const WindowRun& run = GetParam();
-  pp::testing::TempDir temp;
+    if (const std::string missing = missing_tool(tool, package); !missing.empty())
+      return ::testing::AssertionFailure() << missing;
   {
     std::ofstream script(temp / "drive.sh");
     script << driver_script(run, temp.path());
   }
   const auto result = run_shell("xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' bash " +
                                 quoted(temp / "drive.sh"));
-  ASSERT_EQ(result.exit_code, 0) << result.output;
+  if (result.exit_code != 0) return ::testing::AssertionFailure() << result.output;
+  return ::testing::AssertionSuccess();
+}
+
+class WindowRunTest : public ::testing::TestWithParam<WindowRun> {};
+
+TEST_P(WindowRunTest, PictureStaysTheGame) {
+  const WindowRun& run = GetParam();
+  pp::testing::TempDir temp;
+  ASSERT_TRUE(drive(run, temp));
   for (const std::string& step : run.steps) {
     std::istringstream words(step);
     std::string verb, name;
@@ -157,5 +168,35 @@ INSTANTIATE_TEST_SUITE_P(
         WindowRun{"StartFullscreenWithoutAWindowManager", false, "--fullscreen", {"shot fullscreen"},
                   "fullscreen=1"}),
     [](const ::testing::TestParamInfo<WindowRun>& info) { return std::string(info.param.name); });
+
+// ---- Debug keys: only with --debug, and the level prompt never waits on a terminal ----
+
+struct DebugRun {
+  const char* name;
+  const char* args;
+  const char* keys;
+  int level;       // the level playing at exit
+  bool heart_left;  // D (the bird's hearts to 0) was not obeyed
+};
+
+class DebugKeysTest : public ::testing::TestWithParam<DebugRun> {};
+
+TEST_P(DebugKeysTest, DebugKeysOnlyWithDebug) {
+  const DebugRun& d = GetParam();
+  pp::testing::TempDir temp;
+  const WindowRun run{d.name, false, d.args, {std::string("type ") + d.keys}, ""};
+  ASSERT_TRUE(drive(run, temp));
+  const auto state = nlohmann::json::parse(read_text(temp / "state.json")).at("state");
+  EXPECT_EQ(state.at("level"), d.level);
+  EXPECT_EQ(state.at("heart").get<double>() > 0, d.heart_left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, DebugKeysTest,
+    ::testing::Values(DebugRun{"WithoutDebugLAndDDoNothing", "--level 1", "l 3 Return d", 1, true},
+                      DebugRun{"WithDebugLAsksInTheGame", "--level 1 --debug", "l 3 Return", 3, true},
+                      DebugRun{"WithDebugEscapeClosesThePrompt", "--level 1 --debug", "l 3 Escape", 1, true},
+                      DebugRun{"WithDebugDEmptiesTheHearts", "--level 1 --debug", "d", 1, false}),
+    [](const ::testing::TestParamInfo<DebugRun>& info) { return std::string(info.param.name); });
 
 }  // namespace
