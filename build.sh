@@ -13,7 +13,7 @@ packages=(build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libsdl2-tests
   git help2man desktop-file-utils appstream dpkg-dev file xvfb xauth
-  xdotool x11-apps matchbox-window-manager lintian)
+  xdotool x11-apps x11-utils matchbox-window-manager lintian)
 
 install_missing() {
   local missing=()

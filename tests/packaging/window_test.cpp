@@ -81,7 +81,8 @@ std::string driver_script(const WindowRun& run, const fs::path& dir) {
     << " &\nG=$!\n"
     << "for i in $(seq 100); do W=$(xdotool search --onlyvisible --name 'Pobbin Pummel' | head -1)"
        "; [ -n \"$W\" ] && break; sleep 0.1; done\n"
-    << "[ -n \"$W\" ] || { echo 'no game window'; exit 1; }\nsleep 2\n";
+    << "[ -n \"$W\" ] || { echo 'no game window'; exit 1; }\nsleep 2\n"
+    << "xprop -id \"$W\" WM_CLASS > " << quoted(dir / "wm_class.txt") << "\n";
   for (const std::string& step : run.steps) {
     std::istringstream words(step);
     std::string verb, a, b;
@@ -148,6 +149,8 @@ TEST_P(WindowRunTest, PictureStaysTheGame) {
     words >> verb >> name;
     if (verb == "shot" || verb == "window") expect_game_picture(temp / (name + ".xwd"));
   }
+  // The class the desktop entry's StartupWMClass names.
+  EXPECT_NE(read_text(temp / "wm_class.txt").find("\"" POBBIN_APP_ID "\""), std::string::npos);
   const std::string save = read_text(temp / "save" / "data.ini");
   EXPECT_NE(save.find("[window]"), std::string::npos) << save;
   EXPECT_NE(save.find(run.saved_fullscreen), std::string::npos) << save;

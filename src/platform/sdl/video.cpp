@@ -228,6 +228,7 @@ class SdlVideo final : public Video {
 };
 
 constexpr Uint32 kRendererFlags = SDL_RENDERER_TARGETTEXTURE;
+constexpr const char* kWindowClass = "io.github.pobbin.PobbinPummel";
 
 // The hidden window and GL renderer of a headless run, or the software renderer when GL fails.
 bool open_headless(const VideoOptions& o, int w, int h, SDL_Window*& window,
@@ -270,6 +271,10 @@ std::unique_ptr<Video> Video::open(const VideoOptions& o, std::string& error) {
   // resize, fullscreen), draws every sprite as a white quad. Headless runs that resize show
   // the same (docs/ARCHITECTURE.md, Drawing).
   SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, o.headless ? "0" : "1");
+  // The window's class is the desktop entry's StartupWMClass (X11) and its id (Wayland), so
+  // that docks and task bars put the running game under its menu entry and icon.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start video: ") + SDL_GetError();
     return nullptr;
