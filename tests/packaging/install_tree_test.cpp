@@ -134,6 +134,11 @@ TEST_F(InstallTree, ManPageIsMadeFromHelp) {
   EXPECT_NE(page.output.find("\\fB\\-\\-headless\\fR"), std::string::npos)
       << "the options of --help";
   EXPECT_NE(page.output.find("data.ini"), std::string::npos) << "where the save lives";
+  // Each option on a line of its own with what it does, and the controls.
+  for (const char* option : {"\\-\\-os", "\\-\\-display", "\\-\\-dpi", "\\-\\-locale", "\\-\\-debug"})
+    EXPECT_NE(page.output.find(std::string(".TP\n\\fB") + option), std::string::npos) << option;
+  for (const char* control : {"F11", "F3", "keypad", "mouse", "Escape"})
+    EXPECT_NE(page.output.find(control), std::string::npos) << control;
 }
 
 }  // namespace
