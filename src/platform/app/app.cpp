@@ -309,7 +309,7 @@ namespace {
 constexpr const char* kWindowSection = "window";
 }
 
-WindowMemory App::read_window_memory() const {
+WindowMemory App::read_window_memory() {
   SaveStore file(data_dir_);
   file.open();
   WindowMemory m;
@@ -320,6 +320,8 @@ WindowMemory App::read_window_memory() const {
     m.rect = WindowRect{number("x"), number("y"), number("w"), number("h")};
   m.fullscreen = file.read_real(kWindowSection, "fullscreen", 0) != 0;
   file.close();
+  // A damaged save set aside here is told to the player once the game can show it.
+  if (std::optional<std::string> notice = file.take_notice()) startup_notices_.push_back(*notice);
   return m;
 }
 
@@ -334,6 +336,7 @@ void App::write_window_memory() {
   file.write_real(kWindowSection, "h", r.h);
   file.write_real(kWindowSection, "fullscreen", video_->fullscreen() ? 1 : 0);
   if (!file.close()) std::cerr << "pobbin: the window's size was not saved: " << file.last_error() << "\n";
+  if (std::optional<std::string> notice = file.take_notice()) std::cerr << "pobbin: " << *notice << "\n";
 }
 
 // The largest window of the game's shape that fits the usable screen, grown with its
@@ -360,6 +363,8 @@ void App::open_services(bool headless) {
   ads_ = std::make_unique<DesktopAds>(trace_);
   haptics_ = std::make_unique<DesktopHaptics>(trace_, !headless);
   web_ = std::make_unique<DesktopWebLink>(trace_, headless ? nullptr : video_->native_window());
+  for (const std::string& notice : startup_notices_) messages_->show(notice, false);
+  startup_notices_.clear();
 }
 
 void App::connect_context() {

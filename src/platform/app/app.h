@@ -67,7 +67,7 @@ class App {
   bool resolve_dirs();
   // The window's first size, place and fullscreen, from the screen and the save.
   void place_window(VideoOptions& vo);
-  WindowMemory read_window_memory() const;
+  WindowMemory read_window_memory();
   void write_window_memory();
   bool open_reports();
   // The save store and the desktop stand-ins of the services.
@@ -137,6 +137,7 @@ class App {
   std::deque<double> answers_;
   static constexpr size_t kLevelPromptDigits = 4;
   std::optional<std::string> level_prompt_;  // the digits typed, while the prompt is open
+  std::vector<std::string> startup_notices_;  // said before the game could show them
   std::unique_ptr<ScriptRecorder> recorder_;
   InspectorOverlay inspector_;
   double recorded_tilt_[3] = {0, 0, 0};
