@@ -61,14 +61,16 @@ TEST(Window, GameDrawsInARealX11Window) {
 
 // ---- F11, resizes and fullscreen, with and without a window manager ----
 
-// One step of a driven window run: "key K", "size W H", "shot NAME" (the whole screen) or
-// "window NAME" (the game's window alone).
+// One step of a driven window run: "key K", "type K K ...", "size W H", "shot NAME" (the
+// whole screen), "window NAME" (the game's window alone) or "geometry NAME WxH+X+Y" (where
+// the window must stand).
 struct WindowRun {
   const char* name;
   bool window_manager;
   const char* args;
   std::vector<std::string> steps;
   const char* saved_fullscreen;  // what the save remembers at exit
+  const char* left_last_time = "";  // the save's [window] section before the run
 };
 
 std::string driver_script(const WindowRun& run, const fs::path& dir) {
@@ -92,6 +94,7 @@ std::string driver_script(const WindowRun& run, const fs::path& dir) {
     if (verb == "size") s << "xdotool windowsize \"$W\" " << a << " " << b << "\nsleep 1.5\n";
     if (verb == "shot") s << "xwd -root -silent > " << quoted(dir / (a + ".xwd")) << "\n";
     if (verb == "window") s << "xwd -id \"$W\" -silent > " << quoted(dir / (a + ".xwd")) << "\n";
+    if (verb == "geometry") s << "xwininfo -id \"$W\" > " << quoted(dir / (a + ".txt")) << "\n";
   }
   s << "wait $G\n";
   return s.str();
@@ -142,12 +145,28 @@ class WindowRunTest : public ::testing::TestWithParam<WindowRun> {};
 TEST_P(WindowRunTest, PictureStaysTheGame) {
   const WindowRun& run = GetParam();
   pp::testing::TempDir temp;
+  if (*run.left_last_time) {
+    fs::create_directories(temp / "save");
+    std::ofstream(temp / "save" / "data.ini") << "[window]\n" << run.left_last_time;
+  }
   ASSERT_TRUE(drive(run, temp));
   for (const std::string& step : run.steps) {
     std::istringstream words(step);
     std::string verb, name;
     words >> verb >> name;
     if (verb == "shot" || verb == "window") expect_game_picture(temp / (name + ".xwd"));
+    if (verb == "geometry") {
+      // "geometry NAME WxH+X+Y": where the window stands.
+      std::string want;
+      words >> want;
+      const std::string info = read_text(temp / (name + ".txt"));
+      const auto x = want.find('x'), plus = want.find('+'), plus2 = want.find('+', plus + 1);
+      for (const std::string& line :
+           {"Width: " + want.substr(0, x), "Height: " + want.substr(x + 1, plus - x - 1),
+            "Absolute upper-left X:  " + want.substr(plus + 1, plus2 - plus - 1),
+            "Absolute upper-left Y:  " + want.substr(plus2 + 1)})
+        EXPECT_NE(info.find(line + "\n"), std::string::npos) << line << " in\n" << info;
+    }
   }
   // The class the desktop entry's StartupWMClass names.
   EXPECT_NE(read_text(temp / "wm_class.txt").find("\"" POBBIN_APP_ID "\""), std::string::npos);
@@ -169,7 +188,14 @@ INSTANTIATE_TEST_SUITE_P(
         WindowRun{"StartFullscreenWithAWindowManager", true, "--fullscreen", {"shot fullscreen"},
                   "fullscreen=1"},
         WindowRun{"StartFullscreenWithoutAWindowManager", false, "--fullscreen", {"shot fullscreen"},
-                  "fullscreen=1"}),
+                  "fullscreen=1"},
+        // What the save remembers, where it still fits the 1280 x 800 screen.
+        WindowRun{"OpensAsLeftLastTime", false, "", {"geometry placed 900x500+10+20"}, "fullscreen=0",
+                  "x=10\ny=20\nw=900\nh=500\nfullscreen=0\n"},
+        WindowRun{"OpensFullscreenAsLeftLastTime", false, "", {"shot fullscreen"}, "fullscreen=1",
+                  "x=10\ny=20\nw=900\nh=500\nfullscreen=1\n"},
+        WindowRun{"ARememberedWindowTooLargeForTheScreenIsNotUsed", false, "",
+                  {"geometry placed 1136x640+72+80"}, "w=1136", "x=0\ny=0\nw=3000\nh=2000\n"}),
     [](const ::testing::TestParamInfo<WindowRun>& info) { return std::string(info.param.name); });
 
 // ---- Debug keys: only with --debug, and the level prompt never waits on a terminal ----
