@@ -71,13 +71,16 @@ struct WindowRun {
   std::vector<std::string> steps;
   const char* saved_fullscreen;  // what the save remembers at exit
   const char* left_last_time = "";  // the save's [window] section before the run
+  const char* renderer = "";        // SDL's render driver when not the one SDL picks
 };
 
 std::string driver_script(const WindowRun& run, const fs::path& dir) {
   std::ostringstream s;
   s << "set -e\n";
   if (run.window_manager) s << "matchbox-window-manager -use_titlebar no >/dev/null 2>&1 &\nsleep 0.5\n";
-  s << "SDL_VIDEODRIVER=x11 " << quoted(POBBIN_BINARY) << " --frames 330 " << run.args
+  s << "SDL_VIDEODRIVER=x11 ";
+  if (*run.renderer) s << "SDL_RENDER_DRIVER=" << run.renderer << " ";
+  s << quoted(POBBIN_BINARY) << " --frames 330 " << run.args
     << " --dump-state " << quoted(dir / "state.json")
     << " --assets " << quoted(POBBIN_TEST_ASSET_DIR) << " --data-dir " << quoted(dir / "save")
     << " &\nG=$!\n"
@@ -195,7 +198,14 @@ INSTANTIATE_TEST_SUITE_P(
         WindowRun{"OpensFullscreenAsLeftLastTime", false, "", {"shot fullscreen"}, "fullscreen=1",
                   "x=10\ny=20\nw=900\nh=500\nfullscreen=1\n"},
         WindowRun{"ARememberedWindowTooLargeForTheScreenIsNotUsed", false, "",
-                  {"geometry placed 1136x640+72+80"}, "w=1136", "x=0\ny=0\nw=3000\nh=2000\n"}),
+                  {"geometry placed 1136x640+72+80"}, "w=1136", "x=0\ny=0\nw=3000\nh=2000\n"},
+        // The renderers SDL may pick instead of OpenGL.
+        WindowRun{"F11AndResizeOnOpenGLES", false, "--windowed",
+                  {"key F11", "shot fullscreen", "key F11", "size 1000 700", "window resized"},
+                  "fullscreen=0", "", "opengles2"},
+        WindowRun{"F11AndResizeOnTheSoftwareRenderer", false, "--windowed",
+                  {"key F11", "shot fullscreen", "key F11", "size 1000 700", "window resized"},
+                  "fullscreen=0", "", "software"}),
     [](const ::testing::TestParamInfo<WindowRun>& info) { return std::string(info.param.name); });
 
 // ---- Debug keys: only with --debug, and the level prompt never waits on a terminal ----
