@@ -1,8 +1,12 @@
 // A level played in windows of every shape, from 4:3 to 21:9 both ways: the belt and the
-// HUD stay inside the view, as the dump of the running level shows.
+// HUD stay inside the view, as the dump of the running level shows; and a resized run's
+// frame is still the game.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -63,6 +67,36 @@ TEST_P(WindowShape, BeltAndHudStayInsideTheView) {
   EXPECT_EQ(slots, 17);
   EXPECT_GT(items, 0);
   EXPECT_EQ(bars, 1);
+}
+
+// The frame remade at a new size is still drawn: SDL's fixed-function GL path, which headless
+// runs use, once drew every sprite after it as a white quad.
+TEST(ScreenRun, AResizedHeadlessRunStillDrawsTheGame) {
+  pp::testing::TempDir temp;
+  const fs::path script = temp / "resize.txt", shot = temp / "shot.png";
+  std::ofstream(script) << "1 resize 1000 1000\n30 resize 2100 900\n";
+  const auto run = pp::testing::run_game(
+      "--headless --seed 1 --level 2 --frames 61 --assets '" + std::string(POBBIN_TEST_ASSET_DIR) +
+      "' --data-dir '" + (temp / "save").string() + "' --input '" + script.string() +
+      "' --screenshot 60:'" + shot.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  SDL_Surface* loaded = IMG_Load(shot.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->w, 2100);
+  std::map<uint32_t, size_t> counts;
+  for (int y = 0; y < image->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image->pixels) + y * image->pitch);
+    for (int x = 0; x < image->w; ++x) ++counts[row[x]];
+  }
+  size_t most = 0;
+  for (const auto& [colour, n] : counts) most = std::max(most, n);
+  const size_t pixels = static_cast<size_t>(image->w) * static_cast<size_t>(image->h);
+  SDL_FreeSurface(image);
+  EXPECT_GE(counts.size(), 16u);
+  EXPECT_LT(most, pixels * 2 / 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, WindowShape,

@@ -266,10 +266,10 @@ std::unique_ptr<Video> Video::open(const VideoOptions& o, std::string& error) {
   // Forcing a render driver turns SDL's batching off unless it is asked for.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // Headless, SDL's OpenGL renderer draws with fixed-function state instead of its GLSL
-  // shaders, so that Mesa never starts its GLSL compiler (7 to 10 MiB). A window keeps the
-  // shaders: SDL 2.26's fixed-function path, once the frame is remade at a new size (a
-  // resize, fullscreen), draws every sprite as a white quad. Headless runs that resize show
-  // the same (docs/ARCHITECTURE.md, Drawing).
+  // shaders, so that Mesa never starts its GLSL compiler (7 to 10 MiB); SdlGraphics keeps
+  // that path's state right when the frame is remade at a new size. A window keeps the
+  // shaders: with them off, under Xvfb, a window resized or made fullscreen still came out
+  // one flat colour on SDL's software renderer.
   SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, o.headless ? "0" : "1");
   // The window's class is the desktop entry's StartupWMClass (X11) and its id (Wayland), so
   // that docks and task bars put the running game under its menu entry and icon.
