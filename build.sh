@@ -20,7 +20,8 @@ packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libsdl2-tests
-  git help2man desktop-file-utils appstream dpkg-dev file xvfb xauth)
+  git help2man desktop-file-utils appstream dpkg-dev file xvfb xauth
+  xdotool x11-apps x11-utils matchbox-window-manager lintian)
 # Only the fuzz command needs these.
 fuzz_packages=(clang libclang-rt-14-dev)
 

@@ -1,5 +1,5 @@
 # Installing and packaging. `cmake --install` lays out a desktop game under the prefix:
-#   bin/pobbin                                    the program
+#   games/pobbin                                  the program (Debian keeps games there)
 #   share/pobbin/assets/                          the generated assets (found from bin/ by the program)
 #   share/pobbin/screenshot.png                   frame 60 of a headless run, for the metainfo
 #   share/applications/ID.desktop                 the menu entry
@@ -7,11 +7,14 @@
 #   share/icons/hicolor/NxN/apps/ID.png           the bird, drawn by pobbin_icons
 #   share/man/man6/pobbin.6.gz                    made from --help by help2man
 #   share/doc/pobbin/copyright                    the licence
+#   share/doc/pobbin/changelog.gz                 packaging/changelog, the package's history
 # `cpack` in the build folder (./build.sh package) makes the Debian package of the same tree
 # under /usr, its dependencies worked out by dpkg-shlibdeps.
 set(POBBIN_APP_ID io.github.pobbin.PobbinPummel)
-set(POBBIN_SCREENSHOT_URL "https://pobbin.github.io/PobbinPummel/screenshot.png"
-    CACHE STRING "where the build's screenshot is published, for the AppStream metainfo")
+set(POBBIN_SCREENSHOT_URL ""
+    CACHE STRING "where the build's screenshot is published, for the AppStream metainfo (none when empty)")
+set(POBBIN_MAINTAINER "The Pobbin Pummel developers <pobbin@users.noreply.github.com>"
+    CACHE STRING "the Debian package's maintainer, a name and an address")
 set(POBBIN_COMMIT "" CACHE STRING "commit named by --version; empty: asked of git at each build")
 set(pkg_dir ${CMAKE_BINARY_DIR}/packaging)
 set(pkg_src ${CMAKE_SOURCE_DIR}/packaging)
@@ -80,11 +83,20 @@ add_custom_command(
   COMMENT "Writing the man page"
   VERBATIM)
 
+add_custom_command(
+  OUTPUT ${pkg_dir}/changelog.gz
+  COMMAND ${POBBIN_GZIP} -9nc ${pkg_src}/changelog > ${pkg_dir}/changelog.gz
+  DEPENDS ${pkg_src}/changelog
+  COMMENT "Packing the changelog"
+  VERBATIM)
+
 add_custom_target(packaging_files ALL
-  DEPENDS ${pkg_dir}/icons.stamp ${pkg_dir}/screenshot.png ${metainfo} ${pkg_dir}/pobbin.6.gz)
+  DEPENDS ${pkg_dir}/icons.stamp ${pkg_dir}/screenshot.png ${metainfo} ${pkg_dir}/pobbin.6.gz
+          ${pkg_dir}/changelog.gz)
 
 include(GNUInstallDirs)
-install(TARGETS pobbin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian's games live in /usr/games; from there the assets are ../share/pobbin/assets, as from bin/.
+install(TARGETS pobbin RUNTIME DESTINATION games)
 install(DIRECTORY ${POBBIN_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pobbin/assets)
 install(FILES ${pkg_dir}/screenshot.png DESTINATION ${CMAKE_INSTALL_DATADIR}/pobbin)
 install(FILES ${pkg_src}/${POBBIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -93,15 +105,18 @@ install(DIRECTORY ${pkg_dir}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/h
 install(FILES ${pkg_dir}/pobbin.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pobbin
         RENAME copyright)
+install(FILES ${pkg_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pobbin)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pobbin)
 set(CPACK_PACKAGE_VENDOR "The Pobbin Pummel developers")
-set(CPACK_PACKAGE_CONTACT "The Pobbin Pummel developers")
+set(CPACK_PACKAGE_CONTACT "${POBBIN_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${POBBIN_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: attack the bird that flies through the pipes")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Pobbin, a small bird, flies by itself through gates of pipes while the world scrolls.
-You do not steer it: you attack it, with whatever the conveyor belt brings.")
+    "Pobbin, a small bird, flies by itself through gates of pipes while the
+world scrolls. You do not steer it: you attack it, with whatever the
+conveyor belt brings.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

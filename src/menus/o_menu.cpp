@@ -21,6 +21,7 @@
 #include "platform/engine/draw.h"
 #include "platform/engine/input.h"
 #include "platform/engine/services.h"
+#include "shell/screen.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
@@ -150,8 +151,16 @@ void o_menu::on_destroy() {
 
 // ---- Input ----
 
+// A phone's back button quits at once. On a desktop Escape is pressed for many things, so
+// the first one asks and only a second one, while the question shows, quits.
 void o_menu::on_key_pressed(Key key) {
-  if (key == Key::back && eltolas_y == 0) world().quit();
+  if (key != Key::back || eltolas_y != 0) return;
+  if (mobile_system(ctx().device->facts()) || quit_asked > 0) {
+    world().quit();
+    return;
+  }
+  quit_asked = kQuitConfirmFrames;
+  ctx().messages->show(kQuitQuestion, false);
 }
 
 bool o_menu::start_button_hit() const {
@@ -216,6 +225,7 @@ bool o_menu::leaving() const {
 
 void o_menu::on_step() {
   GameState& s = g();
+  if (quit_asked > 0) --quit_asked;
 
   // How many frames fit into a thirtieth of a second of real time, at least 1. A frame that
   // took no measurable time counts as an ordinary one.

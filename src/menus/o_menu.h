@@ -45,7 +45,8 @@ struct o_menu final : kind<o_menu> {
             (Flag, classic_mode_lehet),  // the classic-mode tilt gesture: armed ("lehet": may be)
             (Count, classic_mode_szamlalo),  // ... and its frame counter ("szamlalo": counter)
             (Number, elapsed_time),          // real time of the last frame, microseconds
-            (Number, last_time))
+            (Number, last_time),
+            (Count, quit_asked))  // desktop: frames left to confirm quitting with a second back
 
   void on_create();
   void on_destroy();

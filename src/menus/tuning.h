@@ -61,6 +61,11 @@ inline constexpr int kBirdsingIntroFadeMs = 1000;  // the song fades out as the 
 inline constexpr int kBirdsingStartFadeMs = 500;   // ... and when start is tapped
 inline constexpr int kTutorialThemeFadeMs = 3000;
 
+// Desktop: a second back key within this many frames of the first quits from the title (the
+// question stays on screen as long).
+inline constexpr int kQuitConfirmFrames = 90;
+inline constexpr const char* kQuitQuestion = "Press Escape again to quit";
+
 // The start button: its area in view pixels, centred on the view and below the ground line.
 inline constexpr double kStartButtonW = 350;
 inline constexpr double kStartButtonH = 140;

@@ -36,7 +36,10 @@ ViewSize fit_view(const GameState& g, const ScreenSize& screen, bool level_selec
     return {static_cast<double>(ceil_pixels(view_h * w / h)), view_h};
   }
   const double view_w = g.tablet ? tuning::kTabletViewW : tuning::kPhoneViewW;
-  return {view_w, static_cast<double>(ceil_pixels(view_w * h / w))};
+  const auto view_h = static_cast<double>(ceil_pixels(view_w * h / w));
+  if (g.tablet && view_h < tuning::kPortraitMinViewH)
+    return {static_cast<double>(ceil_pixels(tuning::kPortraitMinViewH * w / h)), tuning::kPortraitMinViewH};
+  return {view_w, view_h};
 }
 
 // The flags of the quality level; parallax comes back from the saved option at full quality.

@@ -40,6 +40,9 @@ inline constexpr int kMinScreenSide = 10;               // pixels
 inline constexpr double kPhoneViewW = 640;              // view pixels, portrait phone
 inline constexpr double kTabletViewW = 768;             // view pixels, portrait tablet
 inline constexpr double kTabletMinAspect = 0.68;        // width / height of a tablet
+// The height of a 3:4 tablet's view: a squarer portrait tablet screen (a desktop window, a folding
+// phone) keeps it and widens the view instead, so that the belt stays on screen.
+inline constexpr double kPortraitMinViewH = 1024;       // view pixels
 inline constexpr double kLandscapeViewH = 960;          // view pixels at 16:9
 inline constexpr double kLandscapeViewHSpread = 40;     // view pixels per unit of the aspect term
 inline constexpr double kLevelSelectAspectTerm = 4.4;   // the map's taller landscape view

@@ -315,6 +315,7 @@ TEST_F(MenuTest, ReleaseWithoutAPressDoesNothing) {
 // ---- Back key ----
 
 TEST_F(MenuTest, BackKeyQuitsOnlyFromTheWaitingMenu) {
+  t.device.facts_.os = "android";
   start(1000);
   key(Key::back);
   EXPECT_FALSE(t.world.quit_requested());  // the intro ignores it
@@ -322,6 +323,31 @@ TEST_F(MenuTest, BackKeyQuitsOnlyFromTheWaitingMenu) {
   key(Key::back);
   EXPECT_TRUE(t.world.quit_requested());
 }
+
+// A desktop's first Escape on the title asks; only a second one while the question shows quits.
+struct SecondBack {
+  int frames_between;
+  bool quits;
+};
+class DesktopQuitTest : public MenuFixture, public ::testing::WithParamInterface<SecondBack> {};
+
+TEST_P(DesktopQuitTest, FirstBackKeyAsksAndASecondInTimeQuits) {
+  t.device.facts_.os = "linux";
+  start(0);
+  key(Key::back);
+  EXPECT_FALSE(t.world.quit_requested());
+  ASSERT_EQ(t.messages.shown.size(), 1u);
+  EXPECT_EQ(t.messages.shown[0].text, tuning::kQuitQuestion);
+  EXPECT_FALSE(t.messages.shown[0].modal);  // the game goes on under the question
+  for (int i = 1; i < GetParam().frames_between; ++i) frame();
+  key(Key::back);
+  EXPECT_EQ(t.world.quit_requested(), GetParam().quits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, DesktopQuitTest,
+                         ::testing::Values(SecondBack{1, true},
+                                           SecondBack{tuning::kQuitConfirmFrames - 1, true},
+                                           SecondBack{tuning::kQuitConfirmFrames + 1, false}));
 
 // ---- Drawing ----
 

@@ -57,12 +57,12 @@ class InstallTree : public ::testing::Test {
 
 TEST_F(InstallTree, EveryFileIsWhereItBelongs) {
   for (const char* file :
-       {"bin/pobbin", "share/pobbin/assets/manifest", "share/pobbin/screenshot.png",
-        "share/man/man6/pobbin.6.gz", "share/doc/pobbin/copyright"})
+       {"games/pobbin", "share/pobbin/assets/manifest", "share/pobbin/screenshot.png",
+        "share/man/man6/pobbin.6.gz", "share/doc/pobbin/copyright", "share/doc/pobbin/changelog.gz"})
     EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
   EXPECT_TRUE(fs::is_regular_file(desktop_entry));
   EXPECT_TRUE(fs::is_regular_file(metainfo));
-  EXPECT_NE(fs::status(root / "bin/pobbin").permissions() & fs::perms::owner_exec, fs::perms::none);
+  EXPECT_NE(fs::status(root / "games/pobbin").permissions() & fs::perms::owner_exec, fs::perms::none);
 
   // Every generated asset, and nothing else, in the folder the program looks in.
   const fs::path built_assets = POBBIN_TEST_ASSET_DIR;
@@ -93,6 +93,9 @@ TEST_F(InstallTree, DesktopEntryAndMetainfoPassTheirValidators) {
   EXPECT_EQ(desktop.output, "");  // hints are printed but do not fail
   const auto appstream = run_shell("appstreamcli validate --no-net " + quoted(metainfo));
   EXPECT_EQ(appstream.exit_code, 0) << appstream.output;
+  // Nor does it name an address a validation would have to reach (no published screenshot).
+  const auto online = run_shell("appstreamcli validate " + quoted(metainfo));
+  EXPECT_EQ(online.exit_code, 0) << online.output;
 
   const std::string meta = pp::testing::read_file(metainfo);
   EXPECT_NE(meta.find("<launchable type=\"desktop-id\">" + kId + ".desktop</launchable>"),
@@ -100,20 +103,20 @@ TEST_F(InstallTree, DesktopEntryAndMetainfoPassTheirValidators) {
   EXPECT_NE(meta.find("<binary>pobbin</binary>"), std::string::npos);
   EXPECT_NE(meta.find("<release version=\"" POBBIN_VERSION "\""), std::string::npos)
       << "a new version gets its release in the metainfo's template";
-  const auto [w, h] = png_size(root / "share/pobbin/screenshot.png");
-  EXPECT_NE(meta.find("width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\""),
-            std::string::npos)
-      << "the metainfo gives the size of the build's screenshot";
+  EXPECT_EQ(meta.find("<screenshots>"), std::string::npos)
+      << "a screenshot only once one is published (POBBIN_SCREENSHOT_URL)";
 }
 
 TEST_F(InstallTree, DesktopEntryStartsTheInstalledProgramWithItsIcon) {
   const auto keys = desktop_keys(desktop_entry);
   ASSERT_TRUE(keys.count("Exec") && keys.count("Icon"));
 
-  // Exec names the program as the PATH finds it, with the prefix's bin/ on the PATH.
+  EXPECT_EQ(keys.count("StartupWMClass") ? keys.at("StartupWMClass") : "", kId)
+      << "the class the game's window has";
+  // Exec names the program as the PATH finds it, with the prefix's games/ on the PATH.
   const std::string exec = keys.at("Exec");
   EXPECT_EQ(exec.find('/'), std::string::npos) << exec;
-  const auto version = run_shell("cd " + quoted(temp.path()) + " && PATH=" + quoted(root / "bin") +
+  const auto version = run_shell("cd " + quoted(temp.path()) + " && PATH=" + quoted(root / "games") +
                                  ":\"$PATH\" " + exec + " --version");
   EXPECT_EQ(version.exit_code, 0) << version.output;
   EXPECT_EQ(version.output.rfind("pobbin " POBBIN_VERSION " (commit ", 0), 0u) << version.output;
@@ -131,6 +134,11 @@ TEST_F(InstallTree, ManPageIsMadeFromHelp) {
   EXPECT_NE(page.output.find("\\fB\\-\\-headless\\fR"), std::string::npos)
       << "the options of --help";
   EXPECT_NE(page.output.find("data.ini"), std::string::npos) << "where the save lives";
+  // Each option on a line of its own with what it does, and the controls.
+  for (const char* option : {"\\-\\-os", "\\-\\-display", "\\-\\-dpi", "\\-\\-locale", "\\-\\-debug"})
+    EXPECT_NE(page.output.find(std::string(".TP\n\\fB") + option), std::string::npos) << option;
+  for (const char* control : {"F11", "F3", "keypad", "mouse", "Escape"})
+    EXPECT_NE(page.output.find(control), std::string::npos) << control;
 }
 
 }  // namespace

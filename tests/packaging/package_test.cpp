@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "packaging/shell.h"
@@ -32,12 +33,26 @@ TEST(Package, UnpackedProgramRunsHeadlessWithTheUnpackedAssets) {
   EXPECT_NE(depends.output.find("libsdl2-2.0-0"), std::string::npos) << depends.output;
   EXPECT_NE(depends.output.find("libssl3"), std::string::npos) << depends.output;
 
+  // Debian's own checks find no error and no warning (info tags are explained in the README).
+  if (missing_tool("lintian", "lintian").empty()) {
+    const auto lint = run_shell("lintian --tag-display-limit 0 " + quoted(deb));
+    std::istringstream lines(lint.output);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_FALSE(line.starts_with("E: ") || line.starts_with("W: ")) << line;
+  } else {
+    ADD_FAILURE() << missing_tool("lintian", "lintian");
+  }
+  const auto fields = run_shell("dpkg-deb --field " + quoted(deb) + " Maintainer Section");
+  EXPECT_NE(fields.output.find("Maintainer: The Pobbin Pummel developers <"), std::string::npos)
+      << fields.output;
+  EXPECT_NE(fields.output.find("Section: games"), std::string::npos) << fields.output;
+
   const fs::path root = temp / "root";
   const auto unpack = run_shell("dpkg-deb -x " + quoted(deb) + " " + quoted(root));
   ASSERT_EQ(unpack.exit_code, 0) << unpack.output;
 
-  // Started from another folder, with no --assets: it finds share/pobbin/assets beside its bin/.
-  const std::string program = quoted(root / "usr/bin/pobbin");
+  // Started from another folder, with no --assets: it finds share/pobbin/assets beside its games/.
+  const std::string program = quoted(root / "usr/games/pobbin");
   const std::string run = "cd " + quoted(temp.path()) + " && " + program +
                           " --headless --frames 30 --data-dir " + quoted(temp / "save");
   const auto played = run_shell(run + " --screenshot 20:" + quoted(temp / "shot.png"));

@@ -47,7 +47,10 @@ TEST(Screen, ViewFollowsTheScreensShapeAndClass) {
       {"desktop window", "windows", 1136, 640, false, true, false, 1705, 960.25, 1136, 640},
       {"desktop window at half resolution", "linux", 1136, 640, true, true, false, 1705, 960.25,
        1136, 640},
-      {"zero-sized window", "windows", 0, 0, false, false, true, 768, 768, 10, 10},
+      {"zero-sized window", "windows", 0, 0, false, false, true, 1024, 1024, 10, 10},
+      // Squarer than 3:4 in portrait: the tablet's height stays and the view widens.
+      {"square desktop window", "linux", 1000, 1000, false, false, true, 1024, 1024, 1000, 1000},
+      {"4:5 desktop window", "linux", 800, 1000, false, false, true, 820, 1024, 800, 1000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

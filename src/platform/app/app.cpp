@@ -16,6 +16,7 @@
 #include "platform/engine/draw.h"
 #include "platform/engine/report_file.h"
 #include "platform/engine/save_lock.h"
+#include "platform/sdl/display.h"
 #include "platform/sdl/services_desktop.h"
 #include "platform/sdl/video.h"
 
@@ -79,8 +80,11 @@ class AppDevice final : public Device {
   const DeviceFacts& facts() const override { return facts_; }
   int window_w() const override { return video_ && !headless_ ? video_->window_w() : w_; }
   int window_h() const override { return video_ && !headless_ ? video_->window_h() : h_; }
+  // A real window's size is the program's: it opened to fit the screen (and as the player
+  // left it last time), so the game's wish for its own size at start-up is already met.
   void set_window_size(int w, int h) override {
     if (facts_.kind != DeviceKind::desktop || w < 1 || h < 1) return;  // only desktops have windows
+    if (video_ && !headless_) return;
     resize(w, h);
   }
   // A resize from the window or from a script.
@@ -126,7 +130,8 @@ static DeviceFacts desktop_facts() {
     f.dpi_x = hdpi;
     f.dpi_y = vdpi;
   } else {
-    f.dpi_x = f.dpi_y = Device::fallback_dpi;
+    const double dpi = display_dpi(0);
+    f.dpi_x = f.dpi_y = dpi > 0 ? dpi : Device::fallback_dpi;
   }
   if (SDL_Locale* loc = SDL_GetPreferredLocales()) {
     if (loc[0].language) f.language = loc[0].language;
@@ -165,6 +170,8 @@ bool App::resolve_dirs() {
   } else if (char* pref = SDL_GetPrefPath("Pobbin", "Pobbin Pummel")) {
     data_dir_ = pref;
     SDL_free(pref);
+    // The game playing itself must not win levels on the player's save.
+    if (options_.autoplay) data_dir_ /= kAutoplaySaveFolder;
   } else {
     error_ = "cannot find a folder for the save file: " + std::string(SDL_GetError()) +
              " (use --data-dir DIR)";
@@ -253,9 +260,10 @@ bool App::setup() {
   VideoOptions vo;
   vo.headless = headless;
   vo.no_draw = options_.no_draw;
-  vo.fullscreen = options_.fullscreen;
+  vo.fullscreen = options_.fullscreen.value_or(false);
   vo.window_w = options_.window_w.value_or(vo.window_w);
   vo.window_h = options_.window_h.value_or(vo.window_h);
+  if (!headless && !options_.no_draw && !options_.window_w) place_window(vo);
   vo.vsync = false;  // the loop paces itself so that the performance test can run unbounded
   video_ = Video::open(vo, error_);
   if (!video_) return false;
@@ -312,6 +320,57 @@ bool App::setup() {
   return true;
 }
 
+// ---- The window's size, place and fullscreen, kept in the save between runs ----
+
+namespace {
+constexpr const char* kWindowSection = "window";
+}
+
+WindowMemory App::read_window_memory() {
+  SaveStore file(data_dir_);
+  file.open();
+  WindowMemory m;
+  const auto number = [&](const char* key) {
+    return static_cast<int>(std::clamp(file.read_real(kWindowSection, key, 0), -1e6, 1e6));
+  };
+  if (file.key_exists(kWindowSection, "w") && file.key_exists(kWindowSection, "h"))
+    m.rect = WindowRect{number("x"), number("y"), number("w"), number("h")};
+  m.fullscreen = file.read_real(kWindowSection, "fullscreen", 0) != 0;
+  file.close();
+  // A damaged save set aside here is told to the player once the game can show it.
+  if (std::optional<std::string> notice = file.take_notice()) startup_notices_.push_back(*notice);
+  return m;
+}
+
+void App::write_window_memory() {
+  if (!video_ || options_.headless || options_.no_draw || options_.window_w) return;
+  const WindowRect r = video_->windowed_rect();
+  SaveStore file(data_dir_);
+  file.open();
+  file.write_real(kWindowSection, "x", r.x);
+  file.write_real(kWindowSection, "y", r.y);
+  file.write_real(kWindowSection, "w", r.w);
+  file.write_real(kWindowSection, "h", r.h);
+  file.write_real(kWindowSection, "fullscreen", video_->fullscreen() ? 1 : 0);
+  if (!file.close()) std::cerr << "pobbin: the window's size was not saved: " << file.last_error() << "\n";
+  if (std::optional<std::string> notice = file.take_notice()) std::cerr << "pobbin: " << *notice << "\n";
+}
+
+// The largest window of the game's shape that fits the usable screen, grown with its
+// density, unless last run's window still fits.
+void App::place_window(VideoOptions& vo) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // Video::open says why
+  const WindowMemory memory = read_window_memory();
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    const double dpi = display_dpi(0);
+    const WindowRect r = fit_window({usable.x, usable.y, usable.w, usable.h}, dpi, memory.rect);
+    vo.window_x = r.x, vo.window_y = r.y, vo.window_w = r.w, vo.window_h = r.h;
+  }
+  if (!options_.fullscreen) vo.fullscreen = memory.fullscreen;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 void App::open_services(bool headless) {
   store_ = std::make_unique<SaveStore>(data_dir_);
   analytics_ = std::make_unique<JsonAnalytics>(analytics_lines_);
@@ -321,6 +380,8 @@ void App::open_services(bool headless) {
   ads_ = std::make_unique<DesktopAds>(trace_);
   haptics_ = std::make_unique<DesktopHaptics>(trace_, !headless);
   web_ = std::make_unique<DesktopWebLink>(trace_, headless ? nullptr : video_->native_window());
+  for (const std::string& notice : startup_notices_) messages_->show(notice, false);
+  startup_notices_.clear();
 }
 
 void App::connect_context() {
@@ -377,15 +438,54 @@ void App::apply_script_events() {
 void App::apply_level_option() {
   if (!options_.level || level_applied_ || world_.room() == 0) return;
   level_applied_ = true;
+  start_level(static_cast<double>(*options_.level));
+}
+
+// The level key L, its prompt answered in advance, as a script would give them.
+void App::start_level(double level) {
   ScriptEvent answer;
   answer.frame = frame_;
   answer.type = ScriptEvent::Type::answer;
-  answer.a = static_cast<double>(*options_.level);
+  answer.a = level;
   ScriptEvent press = answer;
   press.type = ScriptEvent::Type::key;
   press.key = Key::l;
   apply_event(answer);
   apply_event(press);
+}
+
+// ---- The level prompt of a window: typed over the game, never waiting on a terminal ----
+
+bool App::level_prompt_key(int code) {
+  if (!level_prompt_) return false;
+  if (code >= SDLK_0 && code <= SDLK_9) {
+    if (level_prompt_->size() < kLevelPromptDigits) *level_prompt_ += static_cast<char>('0' + (code - SDLK_0));
+  } else if (code >= SDLK_KP_1 && code <= SDLK_KP_0) {
+    const int digit = code == SDLK_KP_0 ? 0 : static_cast<int>(code - SDLK_KP_1) + 1;
+    if (level_prompt_->size() < kLevelPromptDigits) *level_prompt_ += static_cast<char>('0' + digit);
+  } else if (code == SDLK_BACKSPACE) {
+    if (!level_prompt_->empty()) level_prompt_->pop_back();
+  } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
+    double level = 1;  // the prompt's default
+    if (!level_prompt_->empty()) SaveStore::parse_number(*level_prompt_, level);
+    level_prompt_.reset();
+    start_level(level);
+  } else if (code == SDLK_ESCAPE) {
+    level_prompt_.reset();
+  }
+  return true;
+}
+
+void App::draw_level_prompt() {
+  if (!level_prompt_) return;
+  const FontId font = assets_.get(FONT_text);
+  if (font == kNoAsset) return;
+  constexpr double kScale = 3, kPad = 14;
+  const std::string text = "level? " + *level_prompt_ + "_";
+  const double w = draw_->text_width(font, "level? 0000_", kScale), h = draw_->text_height(font, kScale);
+  const double x = view_.w / 2, y = view_.h / 2;
+  draw_->rect(x - w / 2 - kPad, y - h / 2 - kPad, x + w / 2 + kPad, y + h / 2 + kPad, kBlack, 0.8);
+  draw_->text(font, x - w / 2, y, text, HAlign::left, VAlign::middle, kWhite, 1, kScale, kScale);
 }
 
 // A person's pointer, busy this frame (pressed, released, or down while the game's player is
@@ -524,8 +624,15 @@ void App::poll_events() {
           }
           break;
         }
+        if (ev.type == SDL_KEYDOWN && !ev.key.repeat && level_prompt_key(ev.key.keysym.sym)) break;
         Key k;
         if (ev.key.repeat || !map_key(ev.key.keysym.sym, k)) break;
+        // The game's debug keys are for --debug only: a stray R or D must not cost progress.
+        if (!options_.debug && k != Key::back && k != Key::f11) break;
+        if (k == Key::l && ev.type == SDL_KEYDOWN) {
+          level_prompt_.emplace();
+          break;
+        }
         const auto i = static_cast<size_t>(k);
         if (ev.type == SDL_KEYDOWN) {
           if (k == Key::f11) device_->set_fullscreen(!device_->fullscreen());
@@ -648,14 +755,10 @@ std::optional<double> App::answer_prompt(const std::string& question) {
     answers_.pop_front();
     return a;  // a replayed answer is recorded with the rest of the script
   }
-  if (!sdl_events_) return std::nullopt;
-  // A window: ask on the terminal that started the game (debug only).
-  std::cout << question << ' ' << std::flush;
-  std::string line;
-  double v = 0;
-  if (!std::getline(std::cin, line) || !SaveStore::parse_number(line, v)) return std::nullopt;
-  record(ScriptEvent::Type::answer, v);
-  return v;
+  // Nothing asks and waits: a window's level prompt is answered before its key reaches the
+  // game (draw_level_prompt); anything else takes the default.
+  (void)question;
+  return std::nullopt;
 }
 
 // Notices are wrapped to the view, at spaces where it can and inside a long word (a path)
@@ -721,6 +824,7 @@ void App::frame() {
   world_.frame(frame_input_);
   messages_->tick();
   draw_notices();
+  draw_level_prompt();
   inspector_.draw(*draw_, assets_.get(FONT_text), inspected(), input_.window_x, input_.window_y);
   for (const FrameFile& s : options_.screenshots) {
     if (s.frame != frame_) continue;
@@ -775,6 +879,7 @@ void App::report_failed(const std::string& what) {
 }
 
 bool App::finish() {
+  write_window_memory();
   if (options_.dump_state_file) write_dump_state(*options_.dump_state_file);
   if (recorder_) {
     const std::string header = "recorded by pobbin " POBBIN_VERSION;

@@ -23,10 +23,12 @@
 #include "platform/engine/trace.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "platform/sdl/window_fit.h"
 
 namespace pp {
 
 class Video;
+struct VideoOptions;
 class Draw;
 class Audio;
 class Clock;
@@ -38,6 +40,9 @@ class DesktopNotifications;
 class DesktopAds;
 class DesktopHaptics;
 class DesktopWebLink;
+
+// The save folder of --autoplay without --data-dir, inside the player's own.
+inline constexpr const char* kAutoplaySaveFolder = "autoplay";
 
 class App {
  public:
@@ -71,6 +76,10 @@ class App {
 
  private:
   bool resolve_dirs();
+  // The window's first size, place and fullscreen, from the screen and the save.
+  void place_window(VideoOptions& vo);
+  WindowMemory read_window_memory();
+  void write_window_memory();
   bool open_reports();
   // Waits, saying so, while another copy of the game runs on the same save folder.
   void lock_save_folder();
@@ -84,6 +93,11 @@ class App {
   void record(ScriptEvent::Type type, double a = 0, double b = 0, double c = 0);
   void apply_script_events();
   void apply_level_option();
+  void start_level(double level);
+  // While the level prompt is open it takes the keyboard: digits, Backspace, Enter, Escape.
+  // True when the key went to it.
+  bool level_prompt_key(int keycode);
+  void draw_level_prompt();
   // --autoplay: the game's own player adds its pointer events to this frame's.
   void apply_autoplay();
   void apply_event(const ScriptEvent& e);
@@ -136,6 +150,9 @@ class App {
   size_t script_next_ = 0;
   std::vector<std::pair<Key, int64_t>> script_holds_;  // key, last frame held
   std::deque<double> answers_;
+  static constexpr size_t kLevelPromptDigits = 4;
+  std::optional<std::string> level_prompt_;  // the digits typed, while the prompt is open
+  std::vector<std::string> startup_notices_;  // said before the game could show them
   std::unique_ptr<ScriptRecorder> recorder_;
   InspectorOverlay inspector_;
   double recorded_tilt_[3] = {0, 0, 0};

@@ -58,9 +58,20 @@ std::string usage_text() {
   --help                 show this help and exit
   --version              show the version and exit
   --fullscreen           start in fullscreen (F11 toggles)
-  --windowed             start in a window (the default)
+  --windowed             start in a window (by default the window opens as it was left)
   --data-dir DIR         keep the save file in DIR instead of the user's data folder
   --assets DIR           read the assets from DIR
+  --debug                turn on the debug keys in a window (headless runs always have them)
+
+Controls:
+  mouse                  the left button is the finger: tap, hold, drag and throw
+  Escape, Backspace      back (pause in a level; on the title, press twice to quit)
+  keypad 4 6 / 8 2       tilt the device along x / y (or a game controller's motion
+                         sensor or left stick)
+  F11                    fullscreen on and off
+  F3                     the inspector: entity counts and the entity under the pointer
+  debug keys (--debug)   R title, L level prompt, D win the level, S short clock, A clock
+                         down, C classic mode, B a fly, up/down/space the tilt
 
 Runs for tests and tools:
   --headless             no window and no audio device; the clock advances 1/30 s per frame
@@ -71,7 +82,10 @@ Runs for tests and tools:
   --seed N               seed used wherever the game seeds from the clock
   --now YYYY-MM-DDTHH:MM:SS   date-time at start
   --device desktop|phone|tablet   device defaults of a headless run
-  --os windows|android|ios|linux  --display WxH  --dpi N  --locale ll_RR
+  --os windows|android|ios|linux   the operating system a headless run reports
+  --display WxH          the display's size in pixels (headless)
+  --dpi N                the display's dots per inch (headless)
+  --locale ll_RR         the device's language and region, e.g. en_GB (headless)
   --analytics FILE       write analytics events as JSON lines
   --trace FILE           write platform effects as JSON lines
   --dump-state FILE      write the game state, the view and every entity as JSON at exit
@@ -115,6 +129,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       o.fullscreen = true;
     } else if (a == "--windowed") {
       o.fullscreen = false;
+    } else if (a == "--debug") {
+      o.debug = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--no-draw") {

@@ -18,7 +18,10 @@ struct FrameFile {
 struct Options {
   bool help = false;
   bool version = false;
-  bool fullscreen = false;
+  // --fullscreen or --windowed; when neither is given, the window opens as it was left.
+  std::optional<bool> fullscreen;
+  // --debug: the game's debug keys work in a window too (headless runs always have them).
+  bool debug = false;
   bool headless = false;
   bool no_draw = false;
   bool plain_drawing = false;  // whole quads, blended, nothing skipped: to compare against

@@ -605,9 +605,10 @@ SdlGraphics::Texture SdlGraphics::make_target(int w, int h) {
   const int max_h = info.max_texture_height > 0 ? info.max_texture_height : kTargetMax;
   w = std::clamp(w, 1, max_w);
   h = std::clamp(h, 1, max_h);
-  // SDL 2.26's GL renderer switches texturing off while it makes a texture without telling its
-  // state cache, so the draws it still holds, and those after, would lose their textures: they
-  // go out first, and one untextured draw puts the cache right.
+  // SDL 2.26's fixed-function OpenGL renderer turns GL texturing off when it makes a texture
+  // but goes on believing it on, so every sprite after a texture made mid-run (the frame
+  // after a resize) would come out a white quad. The draws already queued go out first, and
+  // one untextured draw after the texture is made puts SDL's belief right.
   SDL_RenderFlush(renderer_);
   SDL_Texture* t = SDL_CreateTexture(renderer_, kTargetFormat, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) return {};
@@ -616,9 +617,11 @@ SdlGraphics::Texture SdlGraphics::make_target(int w, int h) {
   SDL_SetRenderTarget(renderer_, t);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer_, &mode);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderDrawPoint(renderer_, 0, 0);  // transparent over transparent: only the cache changes
-  SDL_RenderFlush(renderer_);
+  SDL_RenderDrawPoint(renderer_, 0, 0);  // transparent on transparent: leaves nothing
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_SetRenderTarget(renderer_, current_texture());
   return {t, w, h};
 }

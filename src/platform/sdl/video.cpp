@@ -61,6 +61,7 @@ class NoVideo final : public Video {
   }
   void set_fullscreen(bool on) override { fullscreen_ = on; }
   bool fullscreen() const override { return fullscreen_; }
+  WindowRect windowed_rect() const override { return {0, 0, w_, h_}; }
   void* native_window() const override { return nullptr; }
   std::string renderer_name() const override { return "none"; }
   std::vector<std::string> check_errors() const override { return gfx_.errors(); }
@@ -130,8 +131,10 @@ class SdlVideo final : public Video {
         renderer_(renderer),
         gfx_(std::make_unique<SdlGraphics>(renderer)),
         throttle_(std::make_unique<FrameThrottle>(renderer)),
-        headless_(o.headless),
-        fullscreen_(o.fullscreen) {}
+        headless_(o.headless) {
+    windowed_ = current_rect();
+    if (o.fullscreen) set_fullscreen(true);
+  }
 
   ~SdlVideo() override {
     throttle_.reset();
@@ -219,10 +222,27 @@ class SdlVideo final : public Video {
     SDL_SetWindowSize(window_, std::max(1, w), std::max(1, h));
   }
   void set_fullscreen(bool on) override {
+    if (on == fullscreen_) return;
     fullscreen_ = on;
-    if (!headless_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (headless_) return;
+    if (on) {
+      windowed_ = current_rect();
+      // Without a window manager nothing grows the window to the display: it is given the
+      // display's bounds first, so that the frame SDL reports is the one the screen shows.
+      SDL_Rect display{};
+      if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+      }
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
   }
   bool fullscreen() const override { return fullscreen_; }
+  WindowRect windowed_rect() const override { return fullscreen_ ? windowed_ : current_rect(); }
   void* native_window() const override { return headless_ ? nullptr : window_; }
   std::string renderer_name() const override {
     SDL_RendererInfo info{};
@@ -231,6 +251,12 @@ class SdlVideo final : public Video {
   std::vector<std::string> check_errors() const override { return {}; }
 
  private:
+  WindowRect current_rect() const {
+    WindowRect r;
+    SDL_GetWindowPosition(window_, &r.x, &r.y);
+    SDL_GetWindowSize(window_, &r.w, &r.h);
+    return r;
+  }
   std::pair<int, int> size() const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
@@ -242,10 +268,12 @@ class SdlVideo final : public Video {
   std::unique_ptr<SdlGraphics> gfx_;
   std::unique_ptr<FrameThrottle> throttle_;
   bool headless_;
-  bool fullscreen_;
+  bool fullscreen_ = false;
+  WindowRect windowed_;
 };
 
 constexpr Uint32 kRendererFlags = SDL_RENDERER_TARGETTEXTURE;
+constexpr const char* kWindowClass = "io.github.pobbin.PobbinPummel";
 
 // The hidden window and GL renderer of a headless run, or the software renderer when GL fails.
 bool open_headless(const VideoOptions& o, int w, int h, SDL_Window*& window,
@@ -263,13 +291,15 @@ bool open_headless(const VideoOptions& o, int w, int h, SDL_Window*& window,
 
 bool open_window(const VideoOptions& o, int w, int h, SDL_Window*& window,
                  SDL_Renderer*& renderer) {
-  Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Fullscreen comes after, through SdlVideo::set_fullscreen, which also works without a
+  // window manager.
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
 #ifdef __EMSCRIPTEN__
   // A page's canvas is sized by the page; this draws it at the device's pixel density.
   flags |= SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
-  window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                            flags);
+  window = SDL_CreateWindow(o.title.c_str(), o.window_x.value_or(SDL_WINDOWPOS_CENTERED),
+                            o.window_y.value_or(SDL_WINDOWPOS_CENTERED), w, h, flags);
   if (!window) return false;
   const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   renderer = SDL_CreateRenderer(window, -1, kRendererFlags | SDL_RENDERER_ACCELERATED | vsync);
@@ -284,9 +314,16 @@ std::unique_ptr<Video> Video::open(const VideoOptions& o, std::string& error) {
   if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   // Forcing a render driver turns SDL's batching off unless it is asked for.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  // SDL's OpenGL renderer draws the same pixels with fixed-function state as with its GLSL
-  // shaders, and without them Mesa never starts its GLSL compiler (7 to 10 MiB).
-  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+  // Headless, SDL's OpenGL renderer draws with fixed-function state instead of its GLSL
+  // shaders, so that Mesa never starts its GLSL compiler (7 to 10 MiB); SdlGraphics keeps
+  // that path's state right when the frame is remade at a new size. A window keeps the
+  // shaders: with them off, under Xvfb, a window resized or made fullscreen still came out
+  // one flat colour on SDL's software renderer.
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, o.headless ? "0" : "1");
+  // The window's class is the desktop entry's StartupWMClass (X11) and its id (Wayland), so
+  // that docks and task bars put the running game under its menu entry and icon.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start video: ") + SDL_GetError();
     return nullptr;

@@ -9,8 +9,11 @@
 // - no_draw: no video at all, and the checking backend that draws nothing.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/sdl/window_fit.h"
 
 namespace pp {
 
@@ -22,7 +25,9 @@ struct VideoOptions {
   bool headless = false;
   bool no_draw = false;
   bool fullscreen = false;
-  int window_w = 1136, window_h = 640;
+  int window_w = kWindowBaseW, window_h = kWindowBaseH;
+  // Where a window opens, in screen coordinates; centred on the first display when not set.
+  std::optional<int> window_x, window_y;
   bool vsync = true;
   std::string title = "Pobbin Pummel";
 };
@@ -47,8 +52,12 @@ class Video {
   virtual int window_w() const = 0;
   virtual int window_h() const = 0;
   virtual void set_window_size(int w, int h) = 0;
+  // Fullscreen covers the window's display whether or not a window manager honours the
+  // request; leaving it gives the window back its size and place.
   virtual void set_fullscreen(bool on) = 0;
   virtual bool fullscreen() const = 0;
+  // The window's size and place when not fullscreen (the last one before it went fullscreen).
+  virtual WindowRect windowed_rect() const = 0;
   // The SDL_Window*, for message boxes; nullptr when headless or without video.
   virtual void* native_window() const = 0;
   // "opengl", "software", ... or "none" without video.

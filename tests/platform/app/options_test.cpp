@@ -11,6 +11,15 @@ ParseResult parse(std::initializer_list<const char*> args) {
   return parse_options(v);
 }
 
+// Without --fullscreen or --windowed the window opens as it was left; the last one given wins.
+TEST(Options, WindowModeAndDebugKeys) {
+  EXPECT_FALSE(parse({}).options.fullscreen.has_value());
+  EXPECT_FALSE(parse({}).options.debug);
+  EXPECT_EQ(parse({"--fullscreen"}).options.fullscreen, true);
+  EXPECT_EQ(parse({"--fullscreen", "--windowed"}).options.fullscreen, false);
+  EXPECT_TRUE(parse({"--debug"}).options.debug);
+}
+
 TEST(Options, HeadlessRunOptions) {
   const ParseResult r = parse({"--headless", "--frames", "90", "--seed", "1", "--now",
                                "2026-12-23T10:00:00", "--screenshot", "60:shot.png",
