@@ -7,7 +7,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/level_tables.h"
-#include "shell/o_init.h"
+#include "game/o_init.h"
 #include "shell/save_file.h"
 #include "support/fakes.h"
 

@@ -74,6 +74,8 @@ struct WindowRun {
   const char* renderer = "";        // SDL's render driver when not the one SDL picks
 };
 
+void PrintTo(const WindowRun& run, std::ostream* os) { *os << run.name; }
+
 std::string driver_script(const WindowRun& run, const fs::path& dir) {
   std::ostringstream s;
   s << "set -e\n";
@@ -217,6 +219,8 @@ struct DebugRun {
   int level;       // the level playing at exit
   bool heart_left;  // D (the bird's hearts to 0) was not obeyed
 };
+
+void PrintTo(const DebugRun& run, std::ostream* os) { *os << run.name; }
 
 class DebugKeysTest : public ::testing::TestWithParam<DebugRun> {};
 
