@@ -1,5 +1,6 @@
 // A real window: the game starts under Xvfb on SDL's X11 driver and draws its scene.
 #include <SDL_image.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,13 +24,20 @@ using pp::testing::missing_tool;
 using pp::testing::quoted;
 using pp::testing::run_shell;
 
+// xvfb-run's search for a free display starts at the same number in every test, and tests
+// running side by side race for it; starting each from its own process's number keeps apart.
+std::string xvfb_run() {
+  return "xvfb-run --auto-servernum --server-num=" + std::to_string(100 + getpid() % 30000) +
+         " --server-args='-screen 0 1280x800x24' ";
+}
+
 TEST(Window, GameDrawsInARealX11Window) {
   for (const auto& [tool, package] : {std::pair{"xvfb-run", "xvfb"}, std::pair{"xauth", "xauth"}})
     ASSERT_EQ(missing_tool(tool, package), "");
   pp::testing::TempDir temp;
   const fs::path shot = temp / "shot.png";
   const auto run = run_shell(
-      "SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' " +
+      "SDL_VIDEODRIVER=x11 " + xvfb_run() +
       quoted(POBBIN_BINARY) + " --windowed --frames 60 --screenshot 45:" + quoted(shot) +
       " --assets " + quoted(POBBIN_TEST_ASSET_DIR) + " --data-dir " + quoted(temp / "save"));
   ASSERT_EQ(run.exit_code, 0) << run.output;
@@ -139,7 +147,7 @@ std::string read_text(const fs::path& file) {
     std::ofstream script(temp / "drive.sh");
     script << driver_script(run, temp.path());
   }
-  const auto result = run_shell("xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' bash " +
+  const auto result = run_shell(xvfb_run() + "bash " +
                                 quoted(temp / "drive.sh"));
   if (result.exit_code != 0) return ::testing::AssertionFailure() << result.output;
   return ::testing::AssertionSuccess();

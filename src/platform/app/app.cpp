@@ -359,6 +359,7 @@ void App::write_window_memory() {
 // The largest window of the game's shape that fits the usable screen, grown with its
 // density, unless last run's window still fits.
 void App::place_window(VideoOptions& vo) {
+  name_window_class();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // Video::open says why
   const WindowMemory memory = read_window_memory();
   SDL_Rect usable{};
@@ -368,7 +369,8 @@ void App::place_window(VideoOptions& vo) {
     vo.window_x = r.x, vo.window_y = r.y, vo.window_w = r.w, vo.window_h = r.h;
   }
   if (!options_.fullscreen) vo.fullscreen = memory.fullscreen;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // Video stays up for Video::open: an X server resets when its last client leaves, and a
+  // window asked for during that reset is refused.
 }
 
 void App::open_services(bool headless) {

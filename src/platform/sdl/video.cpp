@@ -309,6 +309,13 @@ bool open_window(const VideoOptions& o, int w, int h, SDL_Window*& window,
 
 }  // namespace
 
+// The window's class is the desktop entry's StartupWMClass (X11) and its id (Wayland), so
+// that docks and task bars put the running game under its menu entry and icon.
+void name_window_class() {
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
+}
+
 std::unique_ptr<Video> Video::open(const VideoOptions& o, std::string& error) {
   if (o.no_draw) return std::make_unique<NoVideo>(o);
   if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -320,10 +327,7 @@ std::unique_ptr<Video> Video::open(const VideoOptions& o, std::string& error) {
   // shaders: with them off, under Xvfb, a window resized or made fullscreen still came out
   // one flat colour on SDL's software renderer.
   SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, o.headless ? "0" : "1");
-  // The window's class is the desktop entry's StartupWMClass (X11) and its id (Wayland), so
-  // that docks and task bars put the running game under its menu entry and icon.
-  SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
-  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
+  name_window_class();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start video: ") + SDL_GetError();
     return nullptr;

@@ -32,6 +32,10 @@ struct VideoOptions {
   std::string title = "Pobbin Pummel";
 };
 
+// Names the window's class for the desktop (X11 and Wayland): SDL reads it when video starts,
+// so this comes before the first SDL_InitSubSystem(SDL_INIT_VIDEO).
+void name_window_class();
+
 class Video {
  public:
   // Initialises SDL's video itself (not for no_draw). nullptr with error on failure.
