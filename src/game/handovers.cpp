@@ -42,6 +42,10 @@ void open_lose_menu(Ctx& ctx) {
 }
 void start_bonus_level_loss(Ctx&) {}  // o_bonus_level_loose_fade_in will fill it
 
+// ---- The splash ----
+
+void start_performance_test(Ctx&) {}  // o_performance_test will fill it
+
 // ---- The level-select map's level end ----
 
 void announce_achievements(Ctx&) {}  // o_achievement_lvl_select will fill it

@@ -4,6 +4,7 @@
 #include "menus/o_menu.h"
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
+#include "menus/o_splash2.h"
 #include "platform/engine/world.h"
 #include "weapons/o_fruit_background.h"
 
@@ -45,8 +46,8 @@ std::optional<TitleStarCount> title_star_count(const World& w) {
 
 // ---- Screens of kinds still to come ----
 
-bool splash_showing(const World&) {
-  return false;  // o_splash2 will answer
+bool splash_showing(const World& w) {
+  return w.exists<o_splash2>();
 }
 bool tutorial_running(const World&) {
   return false;  // a_tutorial, the tutorials' base, will answer

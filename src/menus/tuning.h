@@ -336,4 +336,18 @@ inline constexpr double kStarSpacing = 20;  // frames of the clock between stars
 inline constexpr double kStarShake = 7;     // star i shakes the map with 7 + i pixels
 inline constexpr double kBoardRestedAt = 0.98;
 
+// ---- Splash ----
+inline constexpr double kSplashAlphaPerTime = 1.2;      // opacity at start per unit of splash_time
+inline constexpr double kSplashLogoStep = 1.0 / 12;     // opacity per frame while the logo shows
+inline constexpr double kSplashFadeStep = 0.05;         // opacity per frame of the fade-out
+inline constexpr double kSplashLightFramesPerAlpha = 14; // the light crosses in a x 14 frames
+inline constexpr double kSplashLightTurn = 90;          // degrees added to the light's heading
+inline constexpr double kSplashLightStretch = 2;        // the light drawn twice its width
+inline constexpr double kSplashStencilW = 640;          // pixels: the stencil's width
+inline constexpr double kSplashMaskColumn = 214;        // pixels between the logo's columns
+inline constexpr double kSplashMaskRow = 160;           // pixels between its rows
+inline constexpr double kSplashMaskRaise = 24;          // pixels: the block sits this much high
+inline constexpr double kSplashTurnTilt = 0.5;          // tilt that counts as held that way
+inline constexpr double kSplashDepth = -2000000;        // in front of every overlay
+
 }  // namespace pp::tuning
