@@ -1,6 +1,8 @@
 #include "shell/screens.h"
 
 #include "level/op.h"
+#include "menus/o_bonus_level.h"
+#include "menus/o_bonus_level_loose_fade_in.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
@@ -67,11 +69,11 @@ bool fruit_tutorial_running(const World&) {
 bool plants_tutorial_running(const World&) {
   return false;  // o_tutorial_plants will answer
 }
-bool bonus_setup_running(const World&) {
-  return false;  // o_bonus_level will answer
+bool bonus_setup_running(const World& w) {
+  return w.exists<o_bonus_level>();
 }
-bool bonus_loss_fading_in(const World&) {
-  return false;  // o_bonus_level_loose_fade_in will answer
+bool bonus_loss_fading_in(const World& w) {
+  return w.exists<o_bonus_level_loose_fade_in>();
 }
 bool classic_mode_running(const World&) {
   return false;  // o_classic_mode will answer
