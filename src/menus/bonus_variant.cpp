@@ -83,7 +83,7 @@ bool bonus_weapon_earned(const GameState& g, int w) {
   return state_of(g, w) != kBonusWeaponWaiting;
 }
 
-BonusDraw draw_bonus_variant(GameState& g, Random& rng) {
+BonusDraw draw_bonus_variant(GameState& g, const std::function<double(double)>& random) {
   BonusDraw draw;
   g.bonus_string = kBombs;
   g.timeleft = kBonusDefaultSeconds;
@@ -93,10 +93,10 @@ BonusDraw draw_bonus_variant(GameState& g, Random& rng) {
   int variant = -1;  // none drawn yet
   bool accepted = false;
   for (int n = 0; n < kBonusDraws && !accepted; ++n) {
-    weapon = static_cast<int>(std::floor(rng.random(kBonusWeaponDraw)));
+    weapon = static_cast<int>(std::floor(random(kBonusWeaponDraw)));
     if (!bonus_weapon_earned(g, weapon)) continue;
     draw.reel_weapon = weapon;
-    variant = static_cast<int>(std::floor(rng.random(kBonusVariantDraw)));
+    variant = static_cast<int>(std::floor(random(kBonusVariantDraw)));
     const Variant& v = kVariants[weapon][variant];
     apply(g, v, draw);
     accepted = !v.flies || g.fly_enable;
@@ -106,7 +106,7 @@ BonusDraw draw_bonus_variant(GameState& g, Random& rng) {
     weapon = 0;
     if (bonus_weapon_earned(g, weapon)) {
       draw.reel_weapon = weapon;
-      variant = static_cast<int>(std::floor(rng.random(kBonusVariantDraw)));
+      variant = static_cast<int>(std::floor(random(kBonusVariantDraw)));
       apply(g, kVariants[weapon][variant], draw);
     }
   }

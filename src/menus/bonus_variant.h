@@ -4,7 +4,8 @@
 // into the game state at the set-up.
 #include <cstdint>
 
-#include "platform/engine/random.h"
+#include <functional>
+
 #include "shell/game_state.h"
 
 namespace pp {
@@ -25,6 +26,7 @@ bool bonus_weapon_earned(const GameState& g, int w);
 // times, fruit_ninja_map and bonus_type_id (-1 when no weapon has been earned at all). Fields
 // a variant leaves alone keep what they held, also from a variant applied and then refused;
 // without fly_enable there are no flies, whatever lingers.
-BonusDraw draw_bonus_variant(GameState& g, Random& rng);
+// `random(n)` is a uniform draw in [0, n): the game's generator.
+BonusDraw draw_bonus_variant(GameState& g, const std::function<double(double)>& random);
 
 }  // namespace pp

@@ -17,6 +17,7 @@
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/input.h"
+#include "platform/engine/random.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
@@ -71,7 +72,7 @@ void o_bonus_level::on_create() {
   GameState& s = g();
   BonusDraw variant;
   if (s.level == 0) {
-    variant = draw_bonus_variant(s, rng());
+    variant = draw_bonus_variant(s, [this](double n) { return rng().random(n); });
     s.timeleft_max = s.timeleft;  // the sand-glass measures the bonus game's own clock
     reel_weapon = variant.reel_weapon;
   }
