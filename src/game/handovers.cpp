@@ -1,5 +1,6 @@
 #include "shell/handovers.h"
 
+#include "menus/o_achievement_lvl_select.h"
 #include "menus/o_bonus_level.h"
 #include "menus/o_bonus_level_loose_fade_in.h"
 #include "menus/o_menu_loose.h"
@@ -54,7 +55,9 @@ void start_performance_test(Ctx&) {}  // o_performance_test will fill it
 
 // ---- The level-select map's level end ----
 
-void announce_achievements(Ctx&) {}  // o_achievement_lvl_select will fill it
+void announce_achievements(Ctx& ctx) {
+  achievements(ctx);
+}
 bool show_level_end_ad(Ctx&) {
   return false;  // the advertising part's o_adreel_back will fill it
 }

@@ -1,6 +1,7 @@
 #include "shell/screens.h"
 
 #include "level/op.h"
+#include "menus/o_achievement_lvl_select.h"
 #include "menus/o_bonus_level.h"
 #include "menus/o_bonus_level_loose_fade_in.h"
 #include "menus/o_menu.h"
@@ -81,8 +82,8 @@ bool classic_mode_running(const World&) {
 bool ad_overlay_up(const World&) {
   return false;  // o_adreel_back will answer
 }
-bool achievement_banner_up(const World&) {
-  return false;  // o_achievement_lvl_select will answer
+bool achievement_banner_up(const World& w) {
+  return w.exists<o_achievement_lvl_select>();
 }
 
 }  // namespace pp

@@ -344,6 +344,29 @@ inline constexpr double kBonusDefaultSeconds = 60;     // the clock when no vari
 inline constexpr double kBonusFlySeconds = 5;          // seconds between flies in a fly variant
 inline constexpr int64_t kBonusTypeWeaponFactor = 100;  // bonus_type_id = 100 x weapon + variant
 inline constexpr const char* kBonusWeaponWaiting = "waiting";  // a weapon not earned yet
+inline constexpr const char* kBonusWeaponEarned = "menu";      // earned, not yet announced
+inline constexpr const char* kBonusWeaponAnnounced = "ready";  // announced on the map
+
+// ---- Achievements board ----
+inline constexpr double kAchievementDepth = -110000;      // over the map's overlays
+inline constexpr double kAchievementShadeDepth = -105000;
+inline constexpr double kAchievementSlotEase = 10;        // y moves 1/10 of the way to its slot
+inline constexpr double kAchievementBob = 5;              // pixels
+inline constexpr double kAchievementBobs = 2;             // bobs in its six seconds
+inline constexpr int64_t kAchievementStayFrames = 180;    // frames up before it sinks
+inline constexpr int64_t kAchievementLifeFrames = 210;    // frames before it goes
+inline constexpr double kAchievementRiseEase = 9;
+inline constexpr double kAchievementSinkEase = 20;
+inline constexpr double kAchievementDownSoundBelow = 0.1;  // plus_y below which it sounds leaving
+inline constexpr double kAchievementGap = 12;             // pixels between slots
+inline constexpr double kAchievementAboveBottom = 16;     // pixels above the view's bottom
+inline constexpr double kAchievementHiddenDepth = 5;      // slots' heights below when hidden
+inline constexpr int kAchievementTapDelay = 2;            // frames from the tap to its effect
+inline constexpr int kAchievementSoundPriority = 60;
+inline constexpr double kAchievementShadeEase = 10;
+inline constexpr double kAchievementShadeGone = 0.05;
+inline constexpr double kAchievementShadeScale = 4;       // times the art's height
+inline constexpr double kAchievementShadeAlpha = 0.44;
 
 // ---- Bonus level: the slot machine ----
 inline constexpr int kBonusFirstFlyCheck = 10;      // frames after menu clock 15: the fly timer
