@@ -75,9 +75,9 @@ void draw_bonus_star(Entity& e, double x, double y, double scale, double fill, d
   const double edge_y = y - art.origin_y * scale + line.ys * scale;
   const double width = (line.xs2 - line.xs1) / line_info.w * scale;
   d.sprite(line_art, 0, x + line.xs1 * scale, edge_y, width, scale, 0, kWhite, shine);
-  if (line.two_legs) d.sprite(line_art, 0, x - line.xs2 * scale, edge_y, width, scale, 0, kWhite, shine);
+  if (line.two_legs)
+    d.sprite(line_art, 0, x - line.xs2 * scale, edge_y, width, scale, 0, kWhite, shine);
 }
-
 
 void o_bigstar::on_create() {
   parallax = true;

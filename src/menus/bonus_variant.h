@@ -3,7 +3,6 @@
 // comes with it (the belt string, hearts, clock, pipes, flies and the weapon's mode), drawn
 // into the game state at the set-up.
 #include <cstdint>
-
 #include <functional>
 
 #include "shell/game_state.h"
@@ -15,7 +14,7 @@ enum class BonusWeapon : int { bomb = 0, abird = 1, tnt = 2, fruit = 3, plant = 
 inline constexpr int kBonusWeapons = 5;
 
 struct BonusDraw {
-  int reel_weapon = 0;  // the weapon the reels stop on: the last one applied
+  int reel_weapon = 0;     // the weapon the reels stop on: the last one applied
   bool plant_map = false;  // the plant shooter's garden is to be made (o_pvz_map)
 };
 

@@ -38,7 +38,8 @@ constexpr int kTapTimer = 0;
 
 void play_once(Entity& e, const SoundName& name) {
   const SoundId s = e.assets().get(name);
-  if (sound_on(e.g()) && !e.audio().is_playing(s)) play_sound(e.ctx(), s, kAchievementSoundPriority);
+  if (sound_on(e.g()) && !e.audio().is_playing(s))
+    play_sound(e.ctx(), s, kAchievementSoundPriority);
 }
 
 }  // namespace
@@ -82,8 +83,8 @@ void o_achievement_lvl_select::on_create() {
 
 void o_achievement_lvl_select::on_end_step() {
   y = ease(y, cel_y, kAchievementSlotEase);
-  plus_sinus_y = kAchievementBob * std::sin(static_cast<double>(time) / kAchievementStayFrames * kAchievementBobs *
-                                       2 * std::numbers::pi);
+  plus_sinus_y = kAchievementBob * std::sin(static_cast<double>(time) / kAchievementStayFrames *
+                                            kAchievementBobs * 2 * std::numbers::pi);
   if (time <= kAchievementStayFrames) {
     plus_y = ease(plus_y, 0, kAchievementRiseEase);
     // It waits for an advertisement to end before it leaves.
@@ -94,7 +95,8 @@ void o_achievement_lvl_select::on_end_step() {
   }
   const SpriteInfo* art = img == kNoAsset ? nullptr : &assets().sprite_info(img);
   const double h = (art ? art->h : 0) + kAchievementGap;
-  yy = view().h - kAchievementAboveBottom - h * y + plus_y * h * kAchievementHiddenDepth + plus_sinus_y;
+  yy = view().h - kAchievementAboveBottom - h * y + plus_y * h * kAchievementHiddenDepth +
+       plus_sinus_y;
   xx = view().w / 2;
   time += 1;
   if (time > kAchievementLifeFrames) destroy();
@@ -133,8 +135,7 @@ void o_achievement_lvl_select::on_draw_screen() {
   if (img == kNoAsset) return;
   const double w = assets().sprite_info(img).w;
   Draw& d = draw();
-  for (int i = 0; i < 3; ++i)
-    d.sprite(img, static_cast<double>(im + i), xx + (i - 1.5) * w, yy);
+  for (int i = 0; i < 3; ++i) d.sprite(img, static_cast<double>(im + i), xx + (i - 1.5) * w, yy);
 }
 
 // ---- The shade ----
@@ -161,7 +162,8 @@ void o_achievements_lvl_select_shade::on_draw_screen() {
   const SpriteId art = assets().get(s_achievements_shade);
   if (art == kNoAsset) return;
   const double h = assets().sprite_info(art).h * kAchievementShadeScale;
-  draw().sprite_stretched(art, 0, 0, view().h - h, view().w, h, kWhite, alpha * kAchievementShadeAlpha);
+  draw().sprite_stretched(art, 0, 0, view().h - h, view().w, h, kWhite,
+                          alpha * kAchievementShadeAlpha);
 }
 
 }  // namespace pp

@@ -19,12 +19,12 @@ void achievements(Ctx& ctx);
 struct o_achievement_lvl_select final : kind<o_achievement_lvl_select> {
   static constexpr std::string_view kName = "o_achievement_lvl_select";
 
-  PP_FIELDS((Sprite, img),      // the weapon's banner art
-            (Count, im),        // its first frame
-            (Number, y, 1),     // its slot (1 the lowest) and its target slot
+  PP_FIELDS((Sprite, img),   // the weapon's banner art
+            (Count, im),     // its first frame
+            (Number, y, 1),  // its slot (1 the lowest) and its target slot
             (Number, cel_y, 1),
-            (Count, time),      // frames since it appeared
-            (Number, plus_y, 1),  // pushed out of sight: 1 fully below, 0 in place
+            (Count, time),           // frames since it appeared
+            (Number, plus_y, 1),     // pushed out of sight: 1 fully below, 0 in place
             (Number, plus_sinus_y),  // the bob, pixels
             (Flag, btn),             // pressed
             (Number, xx),            // where it is drawn: the view's centre and its top
@@ -44,8 +44,7 @@ struct o_achievement_lvl_select final : kind<o_achievement_lvl_select> {
 struct o_achievements_lvl_select_shade final : kind<o_achievements_lvl_select_shade> {
   static constexpr std::string_view kName = "o_achievements_lvl_select_shade";
 
-  PP_FIELDS((Number, alpha),
-            (Count, ttl, 180))  // frames it stays up while a banner is up
+  PP_FIELDS((Number, alpha), (Count, ttl, 180))  // frames it stays up while a banner is up
 
   void on_create();
   void on_step();

@@ -56,8 +56,9 @@ double frac(double v) {
 }
 
 int symbol_at(double v) {
-  return std::clamp(static_cast<int>(std::floor(kReelSymbols - frac(v / kReelSymbols) * kReelSymbols)),
-                    0, kReelSymbols - 1);
+  return std::clamp(
+      static_cast<int>(std::floor(kReelSymbols - frac(v / kReelSymbols) * kReelSymbols)), 0,
+      kReelSymbols - 1);
 }
 
 }  // namespace
@@ -91,8 +92,9 @@ void o_bonus_level::on_create() {
 void o_bonus_level::set_up_machine() {
   const GameState& s = g();
   for (int i = 0; i < kBonusDollars; ++i)
-    world().create<o_machine_dollar>(view().x + view().w + kBonusDollarAhead + kBonusDollarSpacing * i,
-                                     s.GROUND_Y + kBonusDollarBelowGround);
+    world().create<o_machine_dollar>(
+        view().x + view().w + kBonusDollarAhead + kBonusDollarSpacing * i,
+        s.GROUND_Y + kBonusDollarBelowGround);
   const double offset = kReelOffset[reel_weapon];
   a_num = offset + kReelStartA;
   b_num = offset + kReelStartB;
@@ -172,7 +174,8 @@ void o_bonus_level::move_reels() {
   if (ido >= kReelBKick + 1) b_num_time += 1;
   if (ido >= kReelCKick + 1) c_num_time += 1;
   const auto step = [](int64_t counter) {
-    return (1 - move_easeOutElastic(static_cast<double>(counter) / kReelStopFrames)) / kReelFramesPerSymbol;
+    return (1 - move_easeOutElastic(static_cast<double>(counter) / kReelStopFrames)) /
+           kReelFramesPerSymbol;
   };
   a_num += step(a_num_time);
   b_num += step(b_num_time);
@@ -254,15 +257,16 @@ void o_bonus_level::on_draw_screen() {
   d.sprite(assets().get(s_machine_stop), stop_im ? 1 : 0, stop_arany * view().w + sx, stop_y + sy,
            kMachineScale, kMachineScale);
   if (hand_alp > 0)
-    d.sprite(assets().get(s_machine_hand), 0, cx,
-             stop_y + sy - kHandAboveStop - (1 - hand_alp) * kHandDrop +
-                 kHandBob * std::sin(hand_time),
-             kMachineScale, kMachineScale, 0, kWhite, hand_alp);
+    d.sprite(
+        assets().get(s_machine_hand), 0, cx,
+        stop_y + sy - kHandAboveStop - (1 - hand_alp) * kHandDrop + kHandBob * std::sin(hand_time),
+        kMachineScale, kMachineScale, 0, kWhite, hand_alp);
 }
 
 // The window shows parts of two symbols; blurred art while the reel still runs fast.
 void o_bonus_level::draw_reel(double p, int64_t counter, double left, double top) const {
-  const SpriteId art = assets().get(counter <= kReelBlurredUntil ? s_machine_reel_blur : s_machine_reel);
+  const SpriteId art =
+      assets().get(counter <= kReelBlurredUntil ? s_machine_reel_blur : s_machine_reel);
   if (art == kNoAsset) return;
   const ReelWindow w = reel_window(p);
   const double lower_rows = std::floor((1 - w.f) * kReelSymbolRows);

@@ -25,8 +25,8 @@ struct o_bonus_level final : kind<o_bonus_level> {
   static constexpr std::string_view kName = "o_bonus_level";
   static constexpr Single kSingle = Single::refuse;
 
-  PP_FIELDS((Count, ido),           // the machine's clock, frames
-            (Number, y, -300),      // the machine's centre below the view's top, pixels
+  PP_FIELDS((Count, ido),             // the machine's clock, frames
+            (Number, y, -300),        // the machine's centre below the view's top, pixels
             (Number, level_x, 2640),  // the banner's x from the view's left, and its target
             (Number, level_cel_x, 2640),
             (Number, a_num),  // the reels' positions, in symbols
@@ -37,12 +37,12 @@ struct o_bonus_level final : kind<o_bonus_level> {
             (Count, c_num_time),
             (Number, leng_ampl),  // the wobble's amplitude (pixels) and phase ("leng": swing)
             (Number, leng_ido),
-            (Count, time_rollloop),  // frames until the roll sound may repeat
-            (Count, stopped),        // 0 spinning, 1 STOP released, 2 stopping
-            (Flag, stop_im),         // STOP is pressed
+            (Count, time_rollloop),     // frames until the roll sound may repeat
+            (Count, stopped),           // 0 spinning, 1 STOP released, 2 stopping
+            (Flag, stop_im),            // STOP is pressed
             (Number, stop_arany, 1.5),  // STOP's x as a share of the view's width, and its target
             (Number, stop_cel_arany, 1.5),
-            (Number, stop_y),  // STOP's line: the belt's
+            (Number, stop_y),    // STOP's line: the belt's
             (Number, hand_alp),  // the pointing hand's opacity and bobbing phase
             (Number, hand_time),
             (Count, reel_weapon))  // the weapon the reels land on

@@ -38,11 +38,10 @@ void o_bonus_level_loose_fade_in::open_map() {
   GameState& s = g();
   SaveAccess file(c);
   bonus_level_add_star(c, false);
-  c.analytics->event("bonus_level",
-                     {{"type", static_cast<double>(s.bonus_type_id)},
-                      {"play_number", static_cast<double>(level_play_number(c, 0))},
-                      {"lvltime", std::round(s.time_used_in_level)},
-                      {"win", 0}});
+  c.analytics->event("bonus_level", {{"type", static_cast<double>(s.bonus_type_id)},
+                                     {"play_number", static_cast<double>(level_play_number(c, 0))},
+                                     {"lvltime", std::round(s.time_used_in_level)},
+                                     {"win", 0}});
   const int64_t stars_now = get_number_of_stars(c);
   s.lvl_select_view = static_cast<double>(s.level);
   // The map's creation removes everything else, this fade among them.

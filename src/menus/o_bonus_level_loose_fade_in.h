@@ -13,7 +13,7 @@ struct o_bonus_level_loose_fade_in final : kind<o_bonus_level_loose_fade_in> {
   static constexpr std::string_view kName = "o_bonus_level_loose_fade_in";
   static constexpr Single kSingle = Single::refuse;
 
-  PP_FIELDS((Count, ido),  // frames since the clock ran out
+  PP_FIELDS((Count, ido),   // frames since the clock ran out
             (Number, alp))  // the black overlay's opacity
 
   void on_create();

@@ -108,7 +108,8 @@ void o_bonus_win_animation::on_draw_screen() {
   const double a = std::clamp(alpha, 0.0, 1.0);
   if (shade * a > 0)
     d.sprite(assets().get(s_win_star_bonus_shade), 0, sx, sy, size, size, 0, kWhite, shade * a);
-  if (phase != kArrived && a > 0) d.sprite(assets().get(s_win_star), 0, sx, sy, size, size, 0, kWhite, a);
+  if (phase != kArrived && a > 0)
+    d.sprite(assets().get(s_win_star), 0, sx, sy, size, size, 0, kWhite, a);
   const double w = std::clamp(white, 0.0, 1.0);
   if (w > 0) d.sprite(assets().get(s_win_star_white), 0, sx, sy, size, size, 0, kWhite, w);
 }

@@ -20,14 +20,14 @@ struct o_splash2 final : kind<o_splash2> {
   static constexpr std::string_view kName = "o_splash2";
   static constexpr Single kSingle = Single::refuse;  // a second splash makes nothing
 
-  PP_FIELDS((Number, a),       // opacity: from splash_time x 1.2 (12, 1.2 or 0) down to 0
+  PP_FIELDS((Number, a),        // opacity: from splash_time x 1.2 (12, 1.2 or 0) down to 0
             (Number, light_x),  // the light's centre, from the view's top-left
             (Number, light_y),
             (Number, dx),  // its step per frame, pixels
             (Number, dy),
-            (Number, angle),         // degrees
-            (Flag, rescale, true),   // smooth filtering still on
-            (Number, rotate))        // the view's turn this frame, degrees
+            (Number, angle),        // degrees
+            (Flag, rescale, true),  // smooth filtering still on
+            (Number, rotate))       // the view's turn this frame, degrees
 
   void on_create();
   void on_begin_step();

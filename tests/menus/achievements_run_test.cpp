@@ -57,8 +57,9 @@ TEST(AchievementsRun, TwoWeaponsAnnouncedInOrderAndTheLowerBannerTapped) {
   EXPECT_GT(after[0]->at("fields").at("time").get<int>(), 180);
   EXPECT_EQ(after[1]->at("fields").at("cel_y"), 1);
   EXPECT_LT(after[1]->at("fields").at("time").get<int>(), 180);
-  EXPECT_EQ(testing::first_object(tapped, "o_menu_lvl_select")->at("fields").at("lvl_select_view_cel"),
-            0);
+  EXPECT_EQ(
+      testing::first_object(tapped, "o_menu_lvl_select")->at("fields").at("lvl_select_view_cel"),
+      0);
 
   // Saved as announced, with a digest that checks.
   const std::string ini = run.save();

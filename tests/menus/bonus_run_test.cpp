@@ -75,7 +75,10 @@ TEST(BonusRun, ALossEmptiesThePrizeStarAndOpensTheMapWithTheLockBack) {
 
   // The clock passes -1.5 s at frame 565: the star drains over the next 30 frames.
   const auto drain = [&](int frame) {
-    return first_object(run.dump_at(frame), "o_bigstar")->at("fields").at("loose_szam").get<double>();
+    return first_object(run.dump_at(frame), "o_bigstar")
+        ->at("fields")
+        .at("loose_szam")
+        .get<double>();
   };
   EXPECT_EQ(drain(560), 1);
   EXPECT_GT(drain(580), 0);

@@ -15,7 +15,7 @@ class Achievements : public testing::DrawnFixture {
 };
 
 TEST_F(Achievements, OnlyWeaponsEarnedSinceTheLastTimeAreAnnounced) {
-  t.g.bonus_bomb = "ready";    // announced before
+  t.g.bonus_bomb = "ready";     // announced before
   t.g.bonus_abird = "waiting";  // not earned
   t.g.bonus_tnt = "menu";
   t.g.bonus_fruit = "waiting";

@@ -57,7 +57,8 @@ TEST_F(BonusMachine, TheReelsRestOnTheWeaponsSymbolWhenStopIsPressedAtOnceOrAfte
   for (int w = 0; w < 5; ++w) {
     std::vector<double> rests[2];
     for (int late = 0; late < 2; ++late) {
-      SCOPED_TRACE(::testing::Message() << "weapon " << w << (late ? " after a minute" : " at once"));
+      SCOPED_TRACE(::testing::Message()
+                   << "weapon " << w << (late ? " after a minute" : " at once"));
       t.world.destroy_all<o_bonus_level>();
       start(w);
       frames(late ? 60 + 30 * 60 : 60);  // STOP has slid in by clock 60

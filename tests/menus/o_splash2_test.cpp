@@ -53,8 +53,8 @@ TEST_F(Splash, TurnsTheViewWithTheDeviceWhereLandscapeIsNotAllowed) {
     double angle;
   };
   const std::vector<Case> cases = {
-      {false, 0, -1, 0},   {false, -1, 0, -90}, {false, 1, 0, 90},
-      {false, 0, 1, 180},  {true, -1, 0, 0},    {false, -0.3, 0.2, 0},
+      {false, 0, -1, 0},  {false, -1, 0, -90}, {false, 1, 0, 90},
+      {false, 0, 1, 180}, {true, -1, 0, 0},    {false, -0.3, 0.2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.tilt_x << " " << c.tilt_y << " " << c.landscape_enable);
