@@ -56,9 +56,9 @@ add_custom_command(
 add_custom_command(
   OUTPUT ${pkg_dir}/screenshot.png
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${pkg_dir}/screenshot-save
-  COMMAND ${run_env} $<TARGET_FILE:pobbin> --headless --frames 61 --seed 1 --now 2026-12-23T10:00:00
+  COMMAND ${run_env} $<TARGET_FILE:pobbin> --headless --frames 201 --seed 1 --now 2026-12-23T10:00:00
           --assets ${POBBIN_ASSET_DIR} --data-dir ${pkg_dir}/screenshot-save
-          --screenshot 60:${pkg_dir}/screenshot.png
+          --screenshot 200:${pkg_dir}/screenshot.png
   DEPENDS pobbin assets ${CMAKE_BINARY_DIR}/assets.stamp
   COMMENT "Taking the screenshot for the metainfo"
   VERBATIM)

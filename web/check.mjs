@@ -23,7 +23,7 @@ if (!native || !assets || !pageDir) {
 const port = Number(process.env.POBBIN_WEB_PORT || 8765);
 const base = `http://127.0.0.1:${port}/`;
 const now = '2026-12-23T10:00:00';
-const frames = 620;  // the title, level 1 won and its stars
+const frames = 770;  // the splash, the title, level 1 won and its stars
 
 const temp = mkdtempSync(join(tmpdir(), 'pobbin-web-'));
 let failures = 0;
@@ -122,7 +122,7 @@ try {
   await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   await page.goto(`${base}?seed=1&analytics`);
   await page.waitFor('window.Module && Module.pobbinRunning', 60000, 'the windowed game to start');
-  await new Promise((r) => setTimeout(r, 1500));  // the title's opening
+  await new Promise((r) => setTimeout(r, 6500));  // the splash (about 5 s) and the title's opening
   const start = { x: 568, y: 488, id: 1 }, stray = { x: 60, y: 600, id: 2 };
   const touch = (type, touchPoints) => page.send('Input.dispatchTouchEvent', { type, touchPoints });
   await touch('touchStart', [start]);

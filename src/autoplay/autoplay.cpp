@@ -351,7 +351,7 @@ void Player::hold(const Scene& s, std::vector<PointerEvent>& out) {
 bool Player::use_menus(const Scene& s, std::vector<PointerEvent>& out) {
   const o_menu* menu = s.world.first<o_menu>();
   const bool title = menu != nullptr && s.g.menu_autostart == 0 && !menu->from_lvl_select &&
-                     menu->eltolas_y == 0 && !menu->leaving();
+                     menu->eltolas_y == 0 && !menu->leaving() && !splash_showing(s.world);
   title_frames_ = title ? title_frames_ + 1 : 0;
   if (title_frames_ > kAutoTitleWait) {
     title_frames_ = 0;

@@ -1,5 +1,8 @@
 #include "shell/handovers.h"
 
+#include "menus/o_achievement_lvl_select.h"
+#include "menus/o_bonus_level.h"
+#include "menus/o_bonus_level_loose_fade_in.h"
 #include "menus/o_classic_mode.h"
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
@@ -14,7 +17,9 @@ namespace pp {
 
 // ---- The main menu's intro ----
 
-void create_bonus_level(Ctx&) {}          // o_bonus_level will fill it
+void create_bonus_level(Ctx& ctx) {
+  ctx.world->create<o_bonus_level>();
+}
 void create_performance_update(Ctx&) {}   // o_performance_update will fill it
 void create_tutorial_stone_bomb(Ctx&) {}  // o_tutorial_stone_bomb will fill it
 void create_tutorial_abird(Ctx&) {}       // o_tutorial_abird will fill it
@@ -60,11 +65,19 @@ void create_options_panel(Ctx& ctx) {
 void open_lose_menu(Ctx& ctx) {
   ctx.world->create<o_menu_loose>(0, 0);
 }
-void start_bonus_level_loss(Ctx&) {}  // o_bonus_level_loose_fade_in will fill it
+void start_bonus_level_loss(Ctx& ctx) {
+  ctx.world->create<o_bonus_level_loose_fade_in>();  // single: one loss at most
+}
+
+// ---- The splash ----
+
+void start_performance_test(Ctx&) {}  // o_performance_test will fill it
 
 // ---- The level-select map's level end ----
 
-void announce_achievements(Ctx&) {}  // o_achievement_lvl_select will fill it
+void announce_achievements(Ctx& ctx) {
+  achievements(ctx);
+}
 bool show_level_end_ad(Ctx&) {
   return false;  // the advertising part's o_adreel_back will fill it
 }

@@ -7,6 +7,7 @@
 #include "level/o_gate.h"
 #include "level/op.h"
 #include "menus/o_menu.h"
+#include "menus/o_splash2.h"
 #include "platform/engine/context.h"
 #include "shell/game_state.h"
 #include "shell/handovers.h"
@@ -22,10 +23,12 @@ void create_start_up(World& w) {
 }
 
 // The play room: the level controller's creation is the level start and comes first (the main
-// menu reads the bird it makes); the main menu is also every level's intro.
+// menu reads the bird it makes); the main menu is also every level's intro; the splash
+// covers the start.
 void create_play_room(World& w) {
   w.create<OP>();
   w.create<o_menu>();
+  w.create<o_splash2>();
 }
 
 // Starts the level as the intro does when it ends, then holds its clock and the bird's hearts.

@@ -1,12 +1,16 @@
 #include "shell/screens.h"
 
 #include "level/op.h"
+#include "menus/o_achievement_lvl_select.h"
+#include "menus/o_bonus_level.h"
+#include "menus/o_bonus_level_loose_fade_in.h"
 #include "menus/o_classic_mode.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
 #include "menus/o_menu_pause.h"
 #include "menus/o_options.h"
+#include "menus/o_splash2.h"
 #include "platform/engine/world.h"
 #include "weapons/o_fruit_background.h"
 
@@ -49,8 +53,8 @@ std::optional<TitleStarCount> title_star_count(const World& w) {
 
 // ---- Screens of kinds still to come ----
 
-bool splash_showing(const World&) {
-  return false;  // o_splash2 will answer
+bool splash_showing(const World& w) {
+  return w.exists<o_splash2>();
 }
 bool tutorial_running(const World&) {
   return false;  // a_tutorial, the tutorials' base, will answer
@@ -70,11 +74,11 @@ bool fruit_tutorial_running(const World&) {
 bool plants_tutorial_running(const World&) {
   return false;  // o_tutorial_plants will answer
 }
-bool bonus_setup_running(const World&) {
-  return false;  // o_bonus_level will answer
+bool bonus_setup_running(const World& w) {
+  return w.exists<o_bonus_level>();
 }
-bool bonus_loss_fading_in(const World&) {
-  return false;  // o_bonus_level_loose_fade_in will answer
+bool bonus_loss_fading_in(const World& w) {
+  return w.exists<o_bonus_level_loose_fade_in>();
 }
 bool classic_mode_running(const World& w) {
   return w.exists<o_classic_mode>();
@@ -82,8 +86,8 @@ bool classic_mode_running(const World& w) {
 bool ad_overlay_up(const World&) {
   return false;  // o_adreel_back will answer
 }
-bool achievement_banner_up(const World&) {
-  return false;  // o_achievement_lvl_select will answer
+bool achievement_banner_up(const World& w) {
+  return w.exists<o_achievement_lvl_select>();
 }
 
 }  // namespace pp

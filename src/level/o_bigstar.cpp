@@ -1,6 +1,7 @@
 #include "level/o_bigstar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "level/tuning.h"
@@ -20,20 +21,63 @@ namespace {
 constexpr SpriteName s_lvl_select_bigstar{"s_lvl_select_bigstar"};
 constexpr SpriteName s_lvl_select_bigstar_back{"s_lvl_select_bigstar_back"};
 
-// The bonus level's own drawing of the prize star (draw_bonus_star) adds the shine along the
-// fill's edge; until it comes, the empty star and its filled lower part.
-void draw_bonus_star(Entity& e, double x, double y, double scale, double fill, double /*shine*/) {
+constexpr SpriteName s_lvl_select_bigstar_shine{"s_lvl_select_bigstar_shine"};
+
+}  // namespace
+
+// ---- The drawing ----
+
+ShineLine bonus_star_shine(double fill) {
+  using namespace tuning;
+  const double ys = (1 - fill) * kStarOutlineRows;
+  const auto mix = [](double a, double b, double t) { return a * (1 - t) + b * t; };
+  const double half = kStarOutlineHalf;
+  ShineLine line;
+  if (ys >= kStarOutlineRows) return line;
+  if (ys < kStarArmsTop) {
+    line.xs1 = half - mix(half, 41, ys / kStarArmsTop);
+  } else if (ys < kStarArmsBottom) {
+    line.xs1 = half - mix(41, 4, (ys - kStarArmsTop) / (kStarArmsBottom - kStarArmsTop));
+  } else if (ys < kStarWaist) {
+    line.xs1 = half - mix(4, 30, (ys - kStarArmsBottom) / (kStarWaist - kStarArmsBottom));
+  } else {
+    line.xs1 = half - mix(30, 24, (ys - kStarWaist) / (kStarOutlineRows - kStarWaist));
+  }
+  line.xs2 = -line.xs1;
+  if (ys >= kStarLegsSplit) {
+    const double u = (ys - kStarLegsSplit) / (kStarOutlineRows - kStarLegsSplit);
+    line.xs2 = half - mix(half, 24, u);
+    line.two_legs = true;
+  }
+  line.ys = ys;
+  return line;
+}
+
+// The empty star, its lower part filled up to `fill`, and a shine along the fill's edge that
+// follows the star's outline (two short lines once the edge is down between the legs).
+void draw_bonus_star(Entity& e, double x, double y, double scale, double fill, double shine) {
+  fill = std::clamp(fill, 0.0, 1.0);
   Draw& d = e.draw();
   d.sprite(e.assets().get(s_lvl_select_bigstar_back), 0, x, y, scale, scale);
   const SpriteId full = e.assets().get(s_lvl_select_bigstar);
   if (full == kNoAsset) return;
   const SpriteInfo& art = e.assets().sprite_info(full);
-  const double top = (1 - std::clamp(fill, 0.0, 1.0)) * art.h;
-  d.sprite_part(full, 0, 0, top, art.w, art.h - top, x - art.origin_x * scale,
-                y + (top - art.origin_y) * scale, scale, scale);
-}
+  const double top = std::floor((1 - fill) * art.h);
+  if (top < art.h)
+    d.sprite_part(full, 0, 0, top, art.w, art.h - top, x - art.w / 2.0 * scale,
+                  y - art.origin_y * scale + top * scale, scale, scale);
 
-}  // namespace
+  const SpriteId line_art = e.assets().get(s_lvl_select_bigstar_shine);
+  if (line_art == kNoAsset || shine <= 0) return;
+  const SpriteInfo& line_info = e.assets().sprite_info(line_art);
+  const ShineLine line = bonus_star_shine(fill);
+  if (line.ys * scale <= line_info.h || line.xs1 == line.xs2) return;
+  const double edge_y = y - art.origin_y * scale + line.ys * scale;
+  const double width = (line.xs2 - line.xs1) / line_info.w * scale;
+  d.sprite(line_art, 0, x + line.xs1 * scale, edge_y, width, scale, 0, kWhite, shine);
+  if (line.two_legs)
+    d.sprite(line_art, 0, x - line.xs2 * scale, edge_y, width, scale, 0, kWhite, shine);
+}
 
 void o_bigstar::on_create() {
   parallax = true;

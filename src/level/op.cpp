@@ -459,6 +459,10 @@ void OP::on_timer(int n) {
     launch_fly();
 }
 
+void OP::fly_check_in(int frames) {
+  set_timer(kFlyTimer, frames);
+}
+
 // From the gate nearest to the middle of the view's right edge.
 void OP::launch_fly() {
   const o_gate* gate = world().nearest<o_gate>(view().x + view().w, view().y + view().h / 2);

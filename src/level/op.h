@@ -69,6 +69,9 @@ struct OP final : kind<OP> {
   void on_key_pressed(Key key);  // debug keys
   void on_key_held(Key key);
 
+  // The fly timer's next check in `frames` (the intro's set-up sets it on every level).
+  void fly_check_in(int frames);
+
  private:
   void set_theme();
   void create_level_entities();

@@ -540,6 +540,14 @@ inline constexpr double kTimeFlightScreenDepth = -1100;  // in front of the fore
 inline constexpr int kClockGlowFrames = 30;              // the foreground's time_effect_mehet
 
 // The bonus level's prize star.
+// Its outline in art rows from the top (103 high) and pixels from the centre (57 to a tip):
+// the arms' upper and lower edges, the waist, where the legs part.
+inline constexpr double kStarOutlineRows = 103;
+inline constexpr double kStarOutlineHalf = 57;
+inline constexpr double kStarArmsTop = 35;
+inline constexpr double kStarArmsBottom = 41;
+inline constexpr double kStarWaist = 68;
+inline constexpr double kStarLegsSplit = 87;
 inline constexpr double kPrizeStarHidden = 1000;  // plusz_y: pixels below, off screen
 inline constexpr double kPrizeStarRise = 9;
 inline constexpr double kPrizeStarSink = 18;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "menus/lvl_select_companions.h"
+#include "menus/o_bonus_win_animation.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_lvl_select_level.h"
 #include "menus/o_options.h"
@@ -178,9 +179,22 @@ void o_menu_lvl_select::opening_step() {
     bonus_animation = false;
     lock_plus_y = 1;
   }
-  // After a bonus win the bonus level's own code (still to come) starts the bonus-star flight
-  // on level 0's page from from_bonus_win, holds back one star and shakes the map.
+  if (from_bonus_win) start_bonus_star_flight();
   first_unlock_level = first_locked_level(starcount);
+}
+
+// The bonus star won rises over level 0's page and flies to the counter, which holds it back
+// until it arrives.
+void o_menu_lvl_select::start_bonus_star_flight() {
+  o_menu_lvl_select_level* page = nullptr;
+  world().each<o_menu_lvl_select_level>([&](o_menu_lvl_select_level& p) {
+    if (p.level == 0) page = &p;
+  });
+  const double x = page != nullptr ? page->x : 0;
+  auto flight = world().create<o_bonus_win_animation>(x, kBonusFlightStartHeight * slot_create_y);
+  if (flight && page != nullptr) flight->owner = page->handle();
+  starcount_anim_minus += 1;
+  shake(kBonusWinShake);
 }
 
 // ---- The hold and the target ----

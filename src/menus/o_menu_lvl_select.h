@@ -111,6 +111,7 @@ struct o_menu_lvl_select final : kind<o_menu_lvl_select> {
 
  private:
   void opening_step();
+  void start_bonus_star_flight();
   void arrow_preference();
   void arrow_size();
   void bonus_lock();

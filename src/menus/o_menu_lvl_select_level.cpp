@@ -299,6 +299,7 @@ void o_menu_lvl_select_level::end_presentation() {
     after(1, [c] { unlock_next_level(*c); });
     return;
   }
+  SaveAccess file(ctx());  // the announcement and the weakest level: one access
   announce_achievements(ctx());
   show_level_end_ad(ctx());
   int64_t target = level;
@@ -378,6 +379,7 @@ void o_menu_lvl_select_level::finish_unlock() {
     return;
   }
   o_menu_lvl_select* map = owner.get();
+  SaveAccess file(ctx());  // the announcement and the weakest level: one access
   announce_achievements(ctx());
   if (map) {
     map->lvl_select_lock = false;

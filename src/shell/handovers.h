@@ -47,6 +47,11 @@ void open_lose_menu(Ctx& ctx);
 // The bonus level's clock ran out: its loss fade starts unless one runs.
 void start_bonus_level_loss(Ctx& ctx);
 
+// ---- The splash ----
+// Its fade-out, while the quality is not measured: the start-up quality test
+// (o_performance_test) unless one runs.
+void start_performance_test(Ctx& ctx);
+
 // ---- The level-select map's level end ----
 // Announces the bonus weapons newly earned (achievements).
 void announce_achievements(Ctx& ctx);

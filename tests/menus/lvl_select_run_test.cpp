@@ -48,29 +48,30 @@ TEST(LevelSelectRun, AReturningPlayersStartTapOpensTheMapAndASwipeScrollsIt) {
     ASSERT_TRUE(store.close());
   }
   // The phone's window is 1080 x 2340 for a view 640 wide: 1.6875 window pixels per view
-  // pixel. The start button sits on the view's middle at GROUND_Y + 49 = 733.
-  std::ofstream(dir / "run.txt") << "40 down 540 1237\n"
-                                    "41 up 540 1237\n"
-                                    "# the map opens at frame 56; swipe the pages leftwards\n"
-                                    "100 down 800 1200\n"
-                                    "101 move 700 1200\n"
-                                    "102 move 580 1200\n"
-                                    "103 move 460 1200\n"
-                                    "104 move 340 1200\n"
-                                    "105 up 340 1200\n";
+  // pixel. The start button sits on the view's middle at GROUND_Y + 49 = 733; it answers once
+  // the splash has gone (frame 153).
+  std::ofstream(dir / "run.txt") << "190 down 540 1237\n"
+                                    "191 up 540 1237\n"
+                                    "# the map opens at frame 206; swipe the pages leftwards\n"
+                                    "250 down 800 1200\n"
+                                    "251 move 700 1200\n"
+                                    "252 move 580 1200\n"
+                                    "253 move 460 1200\n"
+                                    "254 move 340 1200\n"
+                                    "255 up 340 1200\n";
   const std::string args =
       "--headless --no-draw --device phone --seed 1 --now 2026-12-23T10:00:00 "
       "--assets " POBBIN_TEST_ASSET_DIR " --data-dir " +
-      (dir / "data").string() + " --frames 200 --input " + (dir / "run.txt").string() +
+      (dir / "data").string() + " --frames 350 --input " + (dir / "run.txt").string() +
       " --analytics " + (dir / "events.jsonl").string() +
-      " --dump-state-at 99:" + (dir / "open.json").string() + " --dump-state " +
+      " --dump-state-at 249:" + (dir / "open.json").string() + " --dump-state " +
       (dir / "end.json").string();
   const auto r = run_game(args);
   ASSERT_EQ(r.exit_code, 0) << r.output;
 
   const Json open = Json::parse(read_file(dir / "open.json"));
   const Json* map = map_of(open);
-  ASSERT_NE(map, nullptr) << "no map by frame 99";
+  ASSERT_NE(map, nullptr) << "no map by frame 249";
   EXPECT_FALSE(open.at("entities").contains("o_menu"));
   EXPECT_FALSE(open.at("entities").contains("OP"));
   EXPECT_EQ(open.at("entities").at("o_menu_lvl_select_level"), 33);

@@ -8,15 +8,13 @@
 #include "level/o_gate.h"
 #include "level/o_ruvo.h"
 #include "menus/o_menu.h"
+#include "menus/o_splash2.h"
 #include "support/drawn_fixture.h"
 
 namespace pp::testing {
 
 // Stand-ins for kinds of later parts, for the disabled cases until the real kinds answer the
 // screen predicates.
-struct o_splash2 final : kind<o_splash2> {
-  static constexpr std::string_view kName = "o_splash2";
-};
 struct a_tutorial final : kind<a_tutorial> {
   static constexpr std::string_view kName = "a_tutorial";
 };

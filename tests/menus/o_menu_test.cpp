@@ -103,10 +103,9 @@ TEST_F(MenuTest, IntroTimelineKeepsRealTimeUnderFastFramesAndOneStepPerSlowFrame
   }
 }
 
-// Enabled with o_splash2, which answers splash_showing.
-TEST_F(MenuTest, DISABLED_SplashHoldsTheIntroClock) {
+TEST_F(MenuTest, SplashHoldsTheIntroClock) {
   start(1000);
-  auto splash = t.world.create<testing::o_splash2>();
+  auto splash = t.world.create<o_splash2>();
   frames(10);
   EXPECT_EQ(menu()->ido, 14);
   t.world.destroy(splash.get());

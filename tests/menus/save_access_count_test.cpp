@@ -109,6 +109,7 @@ TEST(SaveAccessCount, EachActionReadsTheFileOnceAndWritesItOnce) {
       {"the won level's stars unlock the next two on the map; nothing to write",
        [](Play& p) {
          p.t.world.start();
+         bonus_weapons_read(p.t.ctx);  // as start-up does: the weapons' digest is on file
          p.win(1);
          p.frames(3);  // the pages have loaded their records
        },

@@ -38,7 +38,7 @@ TEST(Window, GameDrawsInARealX11Window) {
   const fs::path shot = temp / "shot.png";
   const auto run = run_shell(
       "SDL_VIDEODRIVER=x11 " + xvfb_run() +
-      quoted(POBBIN_BINARY) + " --windowed --frames 60 --screenshot 45:" + quoted(shot) +
+      quoted(POBBIN_BINARY) + " --windowed --frames 200 --screenshot 185:" + quoted(shot) +
       " --assets " + quoted(POBBIN_TEST_ASSET_DIR) + " --data-dir " + quoted(temp / "save"));
   ASSERT_EQ(run.exit_code, 0) << run.output;
 

@@ -61,12 +61,12 @@ TEST(SaveKeysRun, NumbersEditedOutOfRangeStartAndPlayHeldToTheirRanges) {
     const fs::path& dir = temp.path();
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / "data.ini") << edited_save(c.stored);
-    // The phone's start button, as in the map's whole run.
-    std::ofstream(dir / "run.txt") << "40 down 540 1237\n41 up 540 1237\n";
+    // The phone's start button, as in the map's whole run, once the splash has gone.
+    std::ofstream(dir / "run.txt") << "190 down 540 1237\n191 up 540 1237\n";
     const std::string args =
         "--headless --no-draw --device phone --seed 1 --now 2026-12-23T10:00:00 "
         "--assets " POBBIN_TEST_ASSET_DIR " --data-dir " +
-        (dir / "data").string() + " --frames 200 --input " + (dir / "run.txt").string() +
+        (dir / "data").string() + " --frames 350 --input " + (dir / "run.txt").string() +
         " --dump-state-at 30:" + (dir / "start.json").string() + " --dump-state " +
         (dir / "end.json").string();
     const auto r = testing::run_game(args);

@@ -19,19 +19,19 @@ using pp::testing::first_object;
 using pp::testing::read_file;
 
 TEST(FruitRun, AStrokeThroughAVolleyAndTheBirdHurtsItByTheCombo) {
-  const pp::testing::LevelRun run(6, 240,
-                                  "227 down 200 400\n"
-                                  "228 move 333 373\n"
-                                  "229 move 466 346\n"
-                                  "230 move 600 320\n"
-                                  "231 move 733 293\n"
-                                  "232 move 866 266\n"
-                                  "233 up 866 266\n",
-                                  {226, 232}, 28);
+  const pp::testing::LevelRun run(6, 262,
+                                  "249 down 200 400\n"
+                                  "250 move 333 373\n"
+                                  "251 move 466 346\n"
+                                  "252 move 600 320\n"
+                                  "253 move 733 293\n"
+                                  "254 move 866 266\n"
+                                  "255 up 866 266\n",
+                                  {248, 254}, 15);
   ASSERT_TRUE(run.ok()) << run.result().output;
 
   // The fruit level: one phase, the backdrop, no belt items; the second volley is up.
-  const Json d0 = run.dump_at(226);
+  const Json d0 = run.dump_at(248);
   EXPECT_EQ(d0.at("entities").at("o_fruit_foreground"), 1);
   EXPECT_EQ(d0.at("entities").at("o_fruit_background"), 1);
   const int fruits = d0.at("entities").at("o_fruit_fruit");
@@ -41,7 +41,7 @@ TEST(FruitRun, AStrokeThroughAVolleyAndTheBirdHurtsItByTheCombo) {
   EXPECT_EQ(d0.at("state").at("fruit_ninja_map"), 1);
 
   // Mid-stroke: every fruit cut in two, one valid combo of the fruits and the bird.
-  const Json d1 = run.dump_at(232);
+  const Json d1 = run.dump_at(254);
   EXPECT_FALSE(d1.at("entities").contains("o_fruit_fruit"));
   EXPECT_EQ(d1.at("entities").at("o_fruit_darab"), 2 * fruits);
   const Json* combo = first_object(d1, "o_fruit_combo");

@@ -1,5 +1,5 @@
 // A whole run of the built game: level 5, whose belt brings its plant item as the 92nd item.
-// At frame 1160 the item rides at about (572, 516) in the 1136 x 640 window; the plant then
+// At frame 1182 the item rides at about (572, 516) in the 1136 x 640 window; the plant then
 // rises under the view's centre, and a finger held at (568, 600), near its grab circle, keeps
 // it shooting at the middle of the view, where the bird flies.
 #include <gtest/gtest.h>
@@ -22,15 +22,15 @@ int count_of(const std::string& text, const std::string& what) {
 }
 
 TEST(PlantRun, APlantTakenFromTheBeltShootsTheBirdAndGivesTheBeltBack) {
-  const pp::testing::LevelRun run(5, 1470,
-                                  "1160 down 572 520\n"
-                                  "1161 up 572 520\n"
-                                  "1190 down 568 600\n"
-                                  "1230 up 568 600\n",
-                                  {1240});
+  const pp::testing::LevelRun run(5, 1492,
+                                  "1182 down 572 520\n"
+                                  "1183 up 572 520\n"
+                                  "1212 down 568 600\n"
+                                  "1252 up 568 600\n",
+                                  {1262});
   ASSERT_TRUE(run.ok()) << run.result().output;
 
-  const Json d1 = run.dump_at(1240);
+  const Json d1 = run.dump_at(1262);
   const Json* plant = first_object(d1, "o_plant");
   ASSERT_NE(plant, nullptr);
   EXPECT_LT(plant->at("fields").at("ttl").get<double>(), 210);

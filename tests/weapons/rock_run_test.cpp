@@ -1,5 +1,5 @@
 // A whole run of the built game: level 2, whose belt brings rocks early, a rock taken from the
-// belt and swiped up at the bird. At frame 250 the first rock rides at about (679, 507) in the
+// belt and swiped up at the bird. At frame 272 the first rock rides at about (679, 507) in the
 // 1136 x 640 window, the bird at about (552, 240).
 #include <gtest/gtest.h>
 
@@ -16,16 +16,16 @@ using pp::testing::first_object;
 using pp::testing::read_file;
 
 TEST(RockRun, ARockSwipedFromTheBeltHitsTheBird) {
-  const pp::testing::LevelRun run(2, 264,
-                                  "250 down 679 507\n"
-                                  "252 move 670 450\n"
-                                  "253 move 660 380\n"
-                                  "254 move 650 300\n"
-                                  "256 up 650 300\n",
-                                  {255});
+  const pp::testing::LevelRun run(2, 286,
+                                  "272 down 679 507\n"
+                                  "274 move 670 450\n"
+                                  "275 move 660 380\n"
+                                  "276 move 650 300\n"
+                                  "278 up 650 300\n",
+                                  {277});
   ASSERT_TRUE(run.ok()) << run.result().output;
 
-  const Json d1 = run.dump_at(255);
+  const Json d1 = run.dump_at(277);
   const Json* rock = first_object(d1, "o_rock");
   ASSERT_NE(rock, nullptr);
   EXPECT_EQ(rock->at("fields").at("loves"), 1);

@@ -1,6 +1,6 @@
 // A whole run of the built game: level 10, whose belt starts with a TNT. The TNT is taken at
-// frame 151 (the item rides at about (1020, 512) in the 1136 x 640 window), carried right and
-// let go at frame 190 at (884, 386), just above the top of the first gate's lower pipe.
+// frame 173 (the item rides at about (1020, 512) in the 1136 x 640 window), carried right and
+// let go at frame 212 at (884, 386), just above the top of the first gate's lower pipe.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -16,16 +16,16 @@ using pp::testing::first_object;
 using pp::testing::read_file;
 
 TEST(TntRun, ATntFromTheBeltPlantedOnAPipeEatsIt) {
-  const pp::testing::LevelRun run(10, 240,
-                                  "151 down 1020 515\n"
-                                  "160 move 900 420\n"
-                                  "175 move 880 390\n"
-                                  "190 up 884 386\n",
-                                  {185});
+  const pp::testing::LevelRun run(10, 262,
+                                  "173 down 1020 515\n"
+                                  "182 move 900 420\n"
+                                  "197 move 880 390\n"
+                                  "212 up 884 386\n",
+                                  {207});
   ASSERT_TRUE(run.ok()) << run.result().output;
 
   // Held: the TNT ticks under the finger and the scene tilts for the aim.
-  const Json d1 = run.dump_at(185);
+  const Json d1 = run.dump_at(207);
   const Json* tnt = first_object(d1, "o_tnt");
   ASSERT_NE(tnt, nullptr);
   EXPECT_EQ(tnt->at("fields").at("robbanhat"), 0);
@@ -47,15 +47,15 @@ TEST(TntRun, ATntFromTheBeltPlantedOnAPipeEatsIt) {
 
   const std::string t = run.trace();
   const std::string tick =
-      R"({"frame": 151, "kind": "sound", "name": "snd_dynatick", "priority": 50, "loop": true})";
+      R"({"frame": 173, "kind": "sound", "name": "snd_dynatick", "priority": 50, "loop": true})";
   EXPECT_NE(t.find(tick), std::string::npos);
-  EXPECT_NE(t.find(R"({"frame": 190, "kind": "sound_stop", "name": "snd_dynatick"})"),
+  EXPECT_NE(t.find(R"({"frame": 212, "kind": "sound_stop", "name": "snd_dynatick"})"),
             std::string::npos);
-  EXPECT_NE(t.find(R"({"frame": 190, "kind": "sound", "name": "snd_dynaexplode")"),
+  EXPECT_NE(t.find(R"({"frame": 212, "kind": "sound", "name": "snd_dynaexplode")"),
             std::string::npos);
   const std::string e = run.analytics();
-  EXPECT_NE(e.find(R"({"frame": 190, "name": "tnt hit"})"), std::string::npos);
-  EXPECT_NE(e.find(R"({"frame": 190, "name": "first tnt"})"), std::string::npos);
+  EXPECT_NE(e.find(R"({"frame": 212, "name": "tnt hit"})"), std::string::npos);
+  EXPECT_NE(e.find(R"({"frame": 212, "name": "first tnt"})"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A whole run of the built game: level 12, whose belt opens with vases, by a player who has
-// used the bomb before. At frame 250 a vase rides at about (580, 515) in the 1136 x 640
+// used the bomb before. At frame 272 a vase rides at about (580, 515) in the 1136 x 640
 // window; tapped, it breaks and leaves a bomb on its slot.
 #include <gtest/gtest.h>
 
@@ -21,20 +21,20 @@ const Json* broken_vase(const Json& dump) {
 }
 
 TEST(VaseRun, AVaseTappedOnTheBeltLeavesABombOnItsSlot) {
-  const pp::testing::LevelRun run(12, 253,
-                                  "250 down 580 515\n"
-                                  "251 up 580 515\n",
-                                  {250, 252}, 1, "[stats]\nbomb=1\n");
+  const pp::testing::LevelRun run(12, 275,
+                                  "272 down 580 515\n"
+                                  "273 up 580 515\n",
+                                  {272, 274}, 1, "[stats]\nbomb=1\n");
   ASSERT_TRUE(run.ok()) << run.result().output;
 
-  const Json d1 = run.dump_at(250);
+  const Json d1 = run.dump_at(272);
   const Json* vase = broken_vase(d1);
   ASSERT_NE(vase, nullptr);
   EXPECT_EQ(d1.at("entities").at("o_vase_par"), 5);
   EXPECT_EQ(d1.at("entities").at("o_vase_smoke"), 1);
   EXPECT_EQ(first_object(d1, "o_bomb_hud"), nullptr);
 
-  const Json d2 = run.dump_at(252);
+  const Json d2 = run.dump_at(274);
   EXPECT_EQ(broken_vase(d2), nullptr);
   const Json* bomb = first_object(d2, "o_bomb_hud");
   ASSERT_NE(bomb, nullptr);

@@ -1681,20 +1681,6 @@ void achievement(Art& a) {
     for (int x = 0; x < a.W(); ++x) a.c.set(x, y, big.get(a.f * a.W() + x, y));
 }
 
-void logo_mask(Art& a) {
-  // Black with a letter-shaped hole through which the splash light shows.
-  const std::string t = a.e.str("text");
-  const size_t per = (t.size() + static_cast<size_t>(a.n) - 1) / static_cast<size_t>(a.n);
-  const std::string part = t.substr(std::min(t.size(), per * static_cast<size_t>(a.f)), per);
-  a.c.rect(0, 0, a.W() - 1, a.H() - 1, colour(Pal::black));
-  Image hole(a.W(), a.H());
-  const int s = fit_scale(part, a.W() - 8, a.H() - 8);
-  hole.text(static_cast<int>(a.cx() - Image::text_width(part, s) / 2.0), static_cast<int>(a.cy() - 3.5 * s), part, kWhite, s);
-  for (int y = 0; y < a.H(); ++y)
-    for (int x = 0; x < a.W(); ++x)
-      if (hole.get(x, y).a) a.c.set(x, y, kNone);
-}
-
 void card(Art& a) {
   const Ramp paper = ramp("sand");
   a.c.panel(0, 0, a.W() - 1, a.H() - 1, paper, 4);
@@ -1859,7 +1845,6 @@ const RecipeList kGeneralRecipes{
     {"reel", reel},
     {"option", option},
     {"achievement", achievement},
-    {"logo_mask", logo_mask},
     {"card", card},
     {"target", target},
     {"hand_demo", hand_demo},
