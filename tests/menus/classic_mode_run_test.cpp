@@ -44,15 +44,18 @@ std::string tap(int frame, double view_y) {
 class ClassicRun : public ::testing::Test {
  protected:
   void SetUp() override { fs::create_directories(dir / "data"); }
+  // Frames count from the end of the splash (see kSplashFrames): the title is at rest there.
   void run(const std::string& script, int frames, const std::vector<int>& dumps) {
-    std::ofstream(dir / "run.txt") << script;
+    std::ofstream(dir / "run.txt") << testing::shifted_script(script, testing::kSplashFrames);
+    frames += testing::kSplashFrames;
     std::string args = "--headless --no-draw --device phone --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
                        " --data-dir " +
                        (dir / "data").string() + " --frames " + std::to_string(frames) +
                        " --input " + (dir / "run.txt").string() + " --analytics " +
                        (dir / "events.jsonl").string();
     for (int f : dumps)
-      args += " --dump-state-at " + std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string();
+      args += " --dump-state-at " + std::to_string(f + testing::kSplashFrames) + ":" +
+              (dir / (std::to_string(f) + ".json")).string();
     const auto r = run_game(args);
     ASSERT_EQ(r.exit_code, 0) << r.output;
   }

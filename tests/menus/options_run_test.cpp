@@ -125,10 +125,13 @@ TEST_F(OptionsRun, InALevelThePanelFreezesTheGameAndClosingThawsIt) {
 
 TEST_F(OptionsRun, OnTheMapThePanelFreezesTheMap) {
   give_stars();
-  // Phone: the title's start button at view (320, 733) is window (540, 1237); the map opens at
-  // frame 56, and M there toggles the panel.
-  run("map", "--device phone", "40 down 540 1237\n41 up 540 1237\n100 key m\n", 130, {99, 110});
-  const Json open = dump("map", 110);
+  // Phone: the title's start button at view (320, 733) is window (540, 1237), pressed once the
+  // splash is gone; the map opens 16 frames later, and M there toggles the panel.
+  const int s = testing::kSplashFrames;
+  run("map", "--device phone",
+      testing::shifted_script("40 down 540 1237\n41 up 540 1237\n100 key m\n", s), 130 + s,
+      {99 + s, 110 + s});
+  const Json open = dump("map", 110 + s);
   ASSERT_NE(testing::first_object(open, "o_menu_lvl_select"), nullptr);
   EXPECT_EQ(panel(open).at("fields").at("on"), 1);
   EXPECT_EQ(panel(open).at("fields").at("state"), 1);

@@ -90,13 +90,16 @@ std::string driver_script(const WindowRun& run, const fs::path& dir) {
   if (run.window_manager) s << "matchbox-window-manager -use_titlebar no >/dev/null 2>&1 &\nsleep 0.5\n";
   s << "SDL_VIDEODRIVER=x11 ";
   if (*run.renderer) s << "SDL_RENDER_DRIVER=" << run.renderer << " ";
-  s << quoted(POBBIN_BINARY) << " --frames 330 " << run.args
+  // Straight into level 1: its short splash is gone at once, where the program start's would
+  // still cover the screen when a loaded machine runs the game slowly.
+  const std::string level = std::string(run.args).find("--level") == std::string::npos ? " --level 1" : "";
+  s << quoted(POBBIN_BINARY) << " --frames 480" << level << " " << run.args
     << " --dump-state " << quoted(dir / "state.json")
     << " --assets " << quoted(POBBIN_TEST_ASSET_DIR) << " --data-dir " << quoted(dir / "save")
     << " &\nG=$!\n"
     << "for i in $(seq 100); do W=$(xdotool search --onlyvisible --name 'Pobbin Pummel' | head -1)"
        "; [ -n \"$W\" ] && break; sleep 0.1; done\n"
-    << "[ -n \"$W\" ] || { echo 'no game window'; exit 1; }\nsleep 2\n"
+    << "[ -n \"$W\" ] || { echo 'no game window'; exit 1; }\nsleep 3\n"
     << "xprop -id \"$W\" WM_CLASS > " << quoted(dir / "wm_class.txt") << "\n";
   for (const std::string& step : run.steps) {
     std::istringstream words(step);
