@@ -3,6 +3,8 @@
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
 #include "platform/engine/world.h"
+#include "services/o_performance_test.h"
+#include "shell/game_state.h"
 #include "weapons/o_fruit_foreground.h"
 
 namespace pp {
@@ -10,7 +12,13 @@ namespace pp {
 // ---- The main menu's intro ----
 
 void create_bonus_level(Ctx&) {}          // o_bonus_level will fill it
-void create_performance_update(Ctx&) {}   // o_performance_update will fill it
+void create_performance_update(Ctx& ctx) {
+  ctx.world->create<o_performance_update>();
+}
+void start_performance_test(Ctx& ctx) {
+  if (ctx.g->performance != -1 || ctx.world->exists<o_performance_test>()) return;
+  ctx.world->create<o_performance_test>();
+}
 void create_tutorial_stone_bomb(Ctx&) {}  // o_tutorial_stone_bomb will fill it
 void create_tutorial_abird(Ctx&) {}       // o_tutorial_abird will fill it
 void create_tutorial_tomato(Ctx&) {}      // o_tutorial_tomato will fill it

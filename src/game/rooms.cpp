@@ -26,6 +26,8 @@ void create_start_up(World& w) {
 void create_play_room(World& w) {
   w.create<OP>();
   w.create<o_menu>();
+  // Until the splash starts it at its fade-out, the test follows the start-up at once.
+  start_performance_test(w.ctx());
 }
 
 // Starts the level as the intro does when it ends, then holds its clock and the bird's hearts.

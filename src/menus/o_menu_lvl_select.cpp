@@ -20,6 +20,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/handovers.h"
 #include "shell/level_tables.h"
@@ -451,10 +452,8 @@ void o_menu_lvl_select::on_key_pressed(Key k) {
 }
 
 void o_menu_lvl_select::send_swipe(int type, int64_t from, int64_t to) {
-  ctx().analytics->event("swipe", {{"0=swipe 1=button", static_cast<double>(type)},
-                                   {"from", static_cast<double>(from)},
-                                   {"to", static_cast<double>(to)},
-                                   {"difference", static_cast<double>(std::abs(to - from))}});
+  send_event<"swipe", "0=swipe 1=button", "from", "to", "difference">(ctx(), type, from, to,
+                                                                      std::abs(to - from));
 }
 
 // ---- End of the frame ----

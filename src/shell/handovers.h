@@ -14,6 +14,9 @@ class World;
 void create_bonus_level(Ctx& ctx);
 // Menu clock 30 on levels above 1 once measured: the quality re-check (o_performance_update).
 void create_performance_update(Ctx& ctx);
+// The splash's fade-out begins: the start-up performance test (o_performance_test), once
+// per run (while performance is -1, and none runs).
+void start_performance_test(Ctx& ctx);
 // Menu clock 125: the tutorial that is due on this level.
 void create_tutorial_stone_bomb(Ctx& ctx);
 void create_tutorial_abird(Ctx& ctx);

@@ -693,7 +693,8 @@ void App::frame() {
   const int64_t now = clock_->micros();
   audio_->update(virtual_clock_ ? kFrameSeconds : (now - last_frame_micros_) / 1e6);
   last_frame_micros_ = now;
-  if (virtual_clock_) virtual_clock_->advance_frame();
+  // The headless device draws no faster than --device-fps, however high the loop's target.
+  if (virtual_clock_) virtual_clock_->advance_frame(std::min(loop_.target_fps, options_.device_fps));
   ++frame_;
   pace();
 }
