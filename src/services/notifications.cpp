@@ -29,11 +29,17 @@ constexpr const char* kBonusMessages[] = {
     "Hello? Anyone there? Bonus. Extra star. Play!",
 };
 
+// The texts are drawn from a stream of their own, seeded with the run's seed: the schedule
+// is made when the start-up test ends, whose frame depends on the device's speed, and must
+// not shift the random numbers the game draws after it.
+constexpr uint64_t kTextStreamSalt = 0x6e6f74696669;
+
 // Schedules one and records its due time as the k-th entry of the save's section.
 struct Scheduler {
   Ctx& ctx;
   SaveStore& store;
   double now;
+  Random texts;
   int64_t k = 0;
 
   void add(double due, int text_id) {
@@ -45,7 +51,7 @@ struct Scheduler {
   }
   void general(double days) {
     add(datetime::add_days(now, days),
-        static_cast<int>(std::floor(ctx.rng->random(tuning::kGeneralTextDraw))));
+        static_cast<int>(std::floor(texts.random(tuning::kGeneralTextDraw))));
   }
 };
 
@@ -88,13 +94,14 @@ void notifications(Ctx& ctx) {
   }
   GameState& g = *ctx.g;
   SaveAccess file(ctx);
-  Scheduler s{ctx, file.store(), ctx.clock->now()};
+  Scheduler s{ctx, file.store(), ctx.clock->now(), {}};
+  s.texts.seed(ctx.rng->clock_seed ^ kTextStreamSalt);
   const bool first_run = g.play_number == 0;
   if (first_run) s.general(tuning::kFirstRunReminderDays);
   const double bonus_hours = first_run ? g.bonus_plus_time_hour_first : g.bonus_plus_time_hour;
   s.add(datetime::add_minutes(s.now, bonus_hours * 60),
         tuning::kBonusTextIdFirst +
-            static_cast<int>(std::floor(ctx.rng->random(tuning::kBonusTextDraw))));
+            static_cast<int>(std::floor(s.texts.random(tuning::kBonusTextDraw))));
   for (double days : tuning::kReminderDays) s.general(days);
   save_write_count(file.store(), save::notif_num, s.k);
 }
