@@ -29,12 +29,12 @@ TEST(AnalyticsCatalogue, AllowsANameOnlyWithItsOwnParametersInOrder) {
       {"fly", {{"heal", 1}}, true},
       {"performance", {{"start_number", 0}}, true},
       {"performance", {{"corrected_up_to", 1}}, true},
-      {"performance", {{"level", 1}}, false},  // not one of its four parameters
+      {"performance", {{"level", 1}}, false},                // not one of its four parameters
       {"level_start", {{"count", 1}, {"level", 1}}, false},  // out of order
-      {"level_start", {{"level", 1}}, false},               // one missing
-      {"first bomb", {{"level", 1}}, false},                // none expected
-      {"first_bomb", {}, false},                            // not the catalogue's spelling
-      {"my_user_id", {}, false},                            // sent as a value only
+      {"level_start", {{"level", 1}}, false},                // one missing
+      {"first bomb", {{"level", 1}}, false},                 // none expected
+      {"first_bomb", {}, false},                             // not the catalogue's spelling
+      {"my_user_id", {}, false},                             // sent as a value only
   };
   for (const Case& c : cases) EXPECT_EQ(catalogue_allows(c.name, c.params), c.allowed) << c.name;
   EXPECT_TRUE(catalogue_allows_value("my_user_id"));
@@ -48,8 +48,9 @@ TEST(AnalyticsCatalogue, SendersPassTheCatalogueNamesAndTheirValues) {
   send_event_value<"my_user_id">(t.ctx, 42);
   ASSERT_EQ(t.analytics.events.size(), 3u);
   EXPECT_EQ(t.analytics.events[0].name, "swipe");
-  EXPECT_EQ(t.analytics.events[0].params,
-            (Analytics::Params{{"0=swipe 1=button", 1}, {"from", 3}, {"to", 4}, {"difference", 1}}));
+  EXPECT_EQ(
+      t.analytics.events[0].params,
+      (Analytics::Params{{"0=swipe 1=button", 1}, {"from", 3}, {"to", 4}, {"difference", 1}}));
   EXPECT_EQ(t.analytics.events[1].name, "tnt hit");
   EXPECT_TRUE(t.analytics.events[1].params.empty());
   EXPECT_EQ(t.analytics.events[2].value, 42);

@@ -224,6 +224,27 @@ class FakeAds final : public Ads {
   std::vector<std::string> calls;
 };
 
+// ---- Notifications ----
+
+class FakeNotifications final : public Notifications {
+ public:
+  int schedule(double due,
+               const std::string& title,
+               const std::string& message,
+               const std::string& payload) override {
+    pending_.push_back({next_id_, due, title, message, payload});
+    return next_id_++;
+  }
+  std::vector<PendingNotification> pending() const override { return pending_; }
+  void cancel(int id) override {
+    std::erase_if(pending_, [id](const PendingNotification& n) { return n.id == id; });
+  }
+
+ private:
+  std::vector<PendingNotification> pending_;
+  int next_id_ = 1;
+};
+
 // ---- A whole game context ----
 
 // Every service the shell uses, a world and a game state, over a fresh data folder; no
@@ -243,6 +264,7 @@ struct TestGame {
     ctx.analytics = &analytics;
     ctx.messages = &messages;
     ctx.ads = &ads;
+    ctx.notifications = &notifications;
     ctx.loop = &loop;
   }
 
@@ -302,6 +324,7 @@ struct TestGame {
   FakeClock clock;
   FakeAudio audio;
   FakeAds ads;
+  FakeNotifications notifications;
   Ctx ctx;
   World world{ctx};
 };
