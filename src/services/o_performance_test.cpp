@@ -95,7 +95,8 @@ void o_performance_test::finish_frame() {
   if (!finished_once_) {
     finished_once_ = true;
     ctx().loop->target_fps = tuning::kNormalFps;
-    if (performance > 0) s.landscape_enable = false;
+    // A desktop's window cannot be turned upright: it would wait behind the cover for ever.
+    if (performance > 0 && mobile_system(ctx().device->facts())) s.landscape_enable = false;
     s.CALSSIC_ROTATE = !s.landscape_enable;
     orientation_check_in_ = 1;
   }
