@@ -2,7 +2,9 @@
 
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
+#include "menus/video_ad_plus_star.h"
 #include "platform/engine/world.h"
+#include "services/adreel.h"
 #include "services/o_performance_test.h"
 #include "shell/game_state.h"
 #include "weapons/o_fruit_foreground.h"
@@ -11,7 +13,7 @@ namespace pp {
 
 // ---- The main menu's intro ----
 
-void create_bonus_level(Ctx&) {}          // o_bonus_level will fill it
+void create_bonus_level(Ctx&) {}  // o_bonus_level will fill it
 void create_performance_update(Ctx& ctx) {
   ctx.world->create<o_performance_update>();
 }
@@ -53,8 +55,11 @@ void start_bonus_level_loss(Ctx&) {}  // o_bonus_level_loose_fade_in will fill i
 // ---- The level-select map's level end ----
 
 void announce_achievements(Ctx&) {}  // o_achievement_lvl_select will fill it
-bool show_level_end_ad(Ctx&) {
-  return false;  // the advertising part's o_adreel_back will fill it
+bool show_level_end_ad(Ctx& ctx) {
+  return ad_show(ctx);
+}
+void video_ad_plus_star(Ctx& ctx, int rewards) {
+  video_ad_plus_star_on_map(ctx, rewards);
 }
 
 // ---- Tutorials the weapons end ----

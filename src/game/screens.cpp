@@ -5,6 +5,7 @@
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
 #include "platform/engine/world.h"
+#include "services/o_adreel_back.h"
 #include "weapons/o_fruit_background.h"
 
 namespace pp {
@@ -75,8 +76,8 @@ bool bonus_loss_fading_in(const World&) {
 bool classic_mode_running(const World&) {
   return false;  // o_classic_mode will answer
 }
-bool ad_overlay_up(const World&) {
-  return false;  // o_adreel_back will answer
+bool ad_overlay_up(const World& w) {
+  return w.exists<o_adreel_back>();
 }
 bool achievement_banner_up(const World&) {
   return false;  // o_achievement_lvl_select will answer

@@ -10,6 +10,7 @@
 #include "menus/o_menu.h"
 #include "menus/o_menu_lvl_select_level.h"
 #include "menus/tuning.h"
+#include "services/adreel.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/clock.h"
@@ -484,7 +485,11 @@ void o_menu_lvl_select::back_key() {
   if (!back_pressed_) return;
   back_pressed_ = false;
   // While an advertisement is up the key is the ad package's (adreel_on_back_pressed).
-  if (ad_overlay_up(world()) || menu_closing) return;
+  if (ad_overlay_up(world())) {
+    adreel_on_back_pressed(ctx());
+    return;
+  }
+  if (menu_closing) return;
   reset_for_title(g());
   menu_closing = true;
   play_sound(ctx(), assets().get(snd_buttons), kMapButtonPriority);

@@ -18,9 +18,9 @@ namespace {
 constexpr double kDrawUnitsPerGroup = 5;  // groups are drawn as r in [0, 5 x groups)
 
 struct Group {
-  const char* name;                // the stored text
-  double value;                    // what it sets a number field to; a flag is on when it is not 0
-  EventName event;  // empty: none
+  const char* name;  // the stored text
+  double value;      // what it sets a number field to; a flag is on when it is not 0
+  EventName event;   // empty: none
 };
 
 // The field a test decides: a number or a flag takes the group's value, a text the stored

@@ -58,11 +58,13 @@ void o_performance_test::on_notification(const std::string& payload) {
   notifications_event(ctx(), payload);
 }
 
-double o_performance_test::measured() const { return meter_.rate() + tuning::kFpsAllowance; }
+double o_performance_test::measured() const {
+  return meter_.rate() + tuning::kFpsAllowance;
+}
 
 void o_performance_test::measure_step() {
-  const auto* step = std::find(std::begin(tuning::kPerfStepFrames),
-                               std::end(tuning::kPerfStepFrames), frame);
+  const auto* step =
+      std::find(std::begin(tuning::kPerfStepFrames), std::end(tuning::kPerfStepFrames), frame);
   if (step == std::end(tuning::kPerfStepFrames)) return;
   const auto index = step - std::begin(tuning::kPerfStepFrames);
   if (measured() >= tuning::kFpsNeeded) {
@@ -159,7 +161,9 @@ void o_performance_test::on_draw_screen() {
 
 // ---- The re-check before a level ----
 
-void o_performance_update::on_create() { ctx().loop->target_fps = tuning::kNormalFps; }
+void o_performance_update::on_create() {
+  ctx().loop->target_fps = tuning::kNormalFps;
+}
 
 void o_performance_update::on_step() {
   meter_.tick(ctx().clock->micros());

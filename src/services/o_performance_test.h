@@ -56,8 +56,8 @@ struct o_performance_test final : kind<o_performance_test> {
 struct o_performance_update final : kind<o_performance_update> {
   static constexpr std::string_view kName = "o_performance_update";
   PP_FIELDS((Count, frame),
-            (Number, p),       // the frame-rate ramp, 0 to 1
-            (Flag, decided))   // the measurement has been taken; the ramp falls
+            (Number, p),      // the frame-rate ramp, 0 to 1
+            (Flag, decided))  // the measurement has been taken; the ramp falls
 
   void on_create();
   void on_step();

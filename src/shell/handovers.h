@@ -55,6 +55,9 @@ void start_bonus_level_loss(Ctx& ctx);
 void announce_achievements(Ctx& ctx);
 // The level-end advertisement (ad_show); true when one is shown.
 bool show_level_end_ad(Ctx& ctx);
+// A reward video has closed with `rewards` earned: the map counts up from its stars, each
+// reward is a bonus star, and the levels the new stars open unlock (the map's kinds).
+void video_ad_plus_star(Ctx& ctx, int rewards);
 
 // ---- Tutorials the weapons end ----
 // A combo that hits the bird is the fruit tutorial's success: its text goes (text_on = 0).

@@ -209,18 +209,26 @@ class FakeAds final : public Ads {
   void load_reward_video(const std::string& location) override {
     calls.push_back("video " + location);
   }
-  bool reward_video_loaded(const std::string&) const override { return false; }
+  bool reward_video_loaded(const std::string&) const override { return video_loaded; }
   void show_interstitial(const std::string& location) override {
     calls.push_back("show " + location);
   }
   void show_reward_video(const std::string& location) override {
     calls.push_back("show video " + location);
   }
-  bool on_screen() const override { return false; }
-  bool back_key() override { return false; }
-  int rewards_earned() const override { return 0; }
-  void clear_rewards() override {}
+  bool on_screen() const override { return up; }
+  bool back_key() override {
+    const bool took = up;
+    up = false;
+    return took;
+  }
+  int rewards_earned() const override { return rewards; }
+  void clear_rewards() override { rewards = 0; }
 
+  // What the package answers.
+  bool video_loaded = false;
+  bool up = false;
+  int rewards = 0;
   std::vector<std::string> calls;
 };
 

@@ -434,6 +434,11 @@ void App::apply_event(const ScriptEvent& e) {
     case ScriptEvent::Type::resume: input_.os_paused = false; break;
     case ScriptEvent::Type::answer: answers_.push_back(e.a); break;
     case ScriptEvent::Type::inspector: inspector_.toggle(); break;
+    case ScriptEvent::Type::ad_interstitial: ads_->script_load(DesktopAds::Kind::interstitial); break;
+    case ScriptEvent::Type::ad_video: ads_->script_load(DesktopAds::Kind::reward); break;
+    case ScriptEvent::Type::ad_frames: ads_->script_show_frames(static_cast<int64_t>(e.a)); break;
+    case ScriptEvent::Type::ad_close: ads_->script_close(); break;
+    case ScriptEvent::Type::ad_reward: ads_->script_reward(static_cast<int>(e.a)); break;
   }
   if (recorder_) recorder_->add(e);  // re-recording a replay copies it
 }
@@ -679,6 +684,7 @@ void App::frame() {
   video_->begin_frame(view_);
   world_.frame(frame_input_);
   messages_->tick();
+  ads_->tick();
   draw_notices();
   inspector_.draw(*draw_, assets_.get(FONT_text), inspected(), input_.window_x, input_.window_y);
   for (const FrameFile& s : options_.screenshots) {

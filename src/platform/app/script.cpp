@@ -18,7 +18,9 @@ namespace {
 constexpr double kMaxFrame = 1e12;        // frames: about a thousand years at 30 per second
 constexpr double kMaxWindowSide = 16384;  // pixels
 constexpr double kMaxPointer = 1e6;       // window pixels, far off any screen
-constexpr double kMaxTilt = 1;            // a device reads about -1 to 1 along each axis
+constexpr double kMaxTilt = 1;
+constexpr double kMaxRewards =
+    1000;  // rewards earned at once            // a device reads about -1 to 1 along each axis
 
 bool whole_in(double v, double lo, double hi) {
   return v >= lo && v <= hi && v == std::floor(v);
@@ -42,6 +44,11 @@ constexpr TypeName kTypes[] = {
     {ScriptEvent::Type::resume, "resume", 0, false},
     {ScriptEvent::Type::answer, "answer", 1, false},
     {ScriptEvent::Type::inspector, "inspector", 0, false},
+    {ScriptEvent::Type::ad_interstitial, "ad_interstitial", 0, false},
+    {ScriptEvent::Type::ad_video, "ad_video", 0, false},
+    {ScriptEvent::Type::ad_frames, "ad_frames", 1, false},
+    {ScriptEvent::Type::ad_close, "ad_close", 0, false},
+    {ScriptEvent::Type::ad_reward, "ad_reward", 1, false},
 };
 
 const TypeName* find_type(const std::string& name) {
@@ -98,6 +105,15 @@ ScriptParse parse_script(const std::string& text) {
       case ScriptEvent::Type::hold:
         if (!whole_in(e.a, 1, kMaxFrame))
           return fail("a hold lasts a whole number of frames, 1 to " + format_number(kMaxFrame));
+        break;
+      case ScriptEvent::Type::ad_frames:
+        if (!whole_in(e.a, 1, kMaxFrame))
+          return fail("an advert stays up a whole number of frames, 1 to " +
+                      format_number(kMaxFrame));
+        break;
+      case ScriptEvent::Type::ad_reward:
+        if (!whole_in(e.a, 1, kMaxRewards))
+          return fail("rewards are a whole number, 1 to " + format_number(kMaxRewards));
         break;
       case ScriptEvent::Type::resize:
         if (!whole_in(e.a, 1, kMaxWindowSide) || !whole_in(e.b, 1, kMaxWindowSide))
@@ -170,7 +186,8 @@ void ScriptRecorder::key_up(Key k, int64_t frame) {
   down_.erase(it);
 }
 
-bool ScriptRecorder::save(const std::filesystem::path& file, const std::string& header,
+bool ScriptRecorder::save(const std::filesystem::path& file,
+                          const std::string& header,
                           int64_t now_frame) {
   while (!down_.empty()) key_up(down_.front().first, now_frame);
   std::stable_sort(events_.begin(), events_.end(),
