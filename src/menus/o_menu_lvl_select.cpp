@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "menus/lvl_select_companions.h"
+#include "menus/o_facebook_btn.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_lvl_select_level.h"
 #include "menus/tuning.h"
-#include "services/adreel.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/clock.h"
@@ -21,6 +21,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "services/adreel.h"
 #include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/handovers.h"
@@ -148,7 +149,9 @@ void o_menu_lvl_select::on_create() {
     page->owner = handle();
     page->play_y = slot_create_y;
     page->depth = kMapPageDepth;
-    // Page 13 is to carry the social button o_facebook_btn; it comes with the services.
+    if (level == kMapLastLevel + 1) {
+      if (auto link = world().create<o_facebook_btn>()) link->panel = page;
+    }
   }
 
   tilt_sign_ = tilt_sign(ctx().device->facts());

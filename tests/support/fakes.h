@@ -253,6 +253,12 @@ class FakeNotifications final : public Notifications {
   int next_id_ = 1;
 };
 
+class FakeWebLink final : public WebLink {
+ public:
+  void open(const std::string& url) override { opened.push_back(url); }
+  std::vector<std::string> opened;
+};
+
 // ---- A whole game context ----
 
 // Every service the shell uses, a world and a game state, over a fresh data folder; no
@@ -273,6 +279,7 @@ struct TestGame {
     ctx.messages = &messages;
     ctx.ads = &ads;
     ctx.notifications = &notifications;
+    ctx.web = &web;
     ctx.loop = &loop;
   }
 
@@ -333,6 +340,7 @@ struct TestGame {
   FakeAudio audio;
   FakeAds ads;
   FakeNotifications notifications;
+  FakeWebLink web;
   Ctx ctx;
   World world{ctx};
 };
