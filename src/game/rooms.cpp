@@ -8,6 +8,7 @@
 #include "level/op.h"
 #include "menus/o_menu.h"
 #include "platform/engine/context.h"
+#include "services/o_debug_reset.h"
 #include "shell/game_state.h"
 #include "shell/handovers.h"
 #include "shell/level_tables.h"
@@ -26,6 +27,7 @@ void create_start_up(World& w) {
 void create_play_room(World& w) {
   w.create<OP>();
   w.create<o_menu>();
+  if (w.ctx().g->level == 1) w.create<o_debug_reset>();
   // Until the splash starts it at its fade-out, the test follows the start-up at once.
   start_performance_test(w.ctx());
 }

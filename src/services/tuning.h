@@ -3,6 +3,8 @@
 // link. One named constant per number, with its unit in the comment; the A/B groups are the
 // table in ab_test.cpp.
 
+#include <cstdint>
+
 namespace pp::tuning {
 
 // ---- Local notifications ----
@@ -40,5 +42,14 @@ inline constexpr int kAdRecheckFrames = 10;       // frames between looks while 
 inline constexpr double kAdOverlayFade = 0.05;    // opacity per frame
 inline constexpr double kAdOverlayOpacity = 0.4;  // of the black at full opacity
 inline constexpr double kAdOverlayDepth = -1e8;   // over the map
+
+// ---- The debug reset ----
+inline constexpr double kDebugCorner = 80;         // pixels from the view's corners
+inline constexpr double kDebugReach = 75;          // pixels: a finger this near holds it
+inline constexpr double kDebugNormalApproach = 6;  // moves 1/6 of the way per frame
+inline constexpr double kDebugReadyApproach = 4;
+inline constexpr int64_t kDebugGiveAfter = 99;  // frames held, then it gives stars
+inline constexpr int kDebugStarGift = 25;       // bonus stars
+inline constexpr double kDebugArtScale = 2;
 
 }  // namespace pp::tuning
