@@ -27,7 +27,8 @@ void create_start_up(World& w) {
 void create_play_room(World& w) {
   w.create<OP>();
   w.create<o_menu>();
-  if (w.ctx().g->level == 1) w.create<o_debug_reset>();
+  // The debug reset lives on the title of level 1, while it waits for the player.
+  if (w.ctx().g->level == 1 && w.ctx().g->menu_autostart == 0) w.create<o_debug_reset>();
   // Until the splash starts it at its fade-out, the test follows the start-up at once.
   start_performance_test(w.ctx());
 }

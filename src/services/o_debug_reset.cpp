@@ -91,9 +91,13 @@ void o_debug_reset::give_stars() {
 
 void o_debug_reset::on_draw_screen() {
   if (state == "normal") return;
-  draw().sprite(assets().get(s_gate), 0, x, y, kDebugArtScale, kDebugArtScale);
+  // The gate's picture hangs from its top: centred on the button's point.
+  const SpriteId gate = assets().get(s_gate);
+  const double top = y - assets().sprite_info(gate).h * kDebugArtScale / 2;
+  draw().sprite(gate, 0, x, top, kDebugArtScale, kDebugArtScale);
   if (counter > 0)
-    draw().text(assets().get(FONT_text), x, y, std::to_string(counter), HAlign::center);
+    draw().text(assets().get(FONT_text), x, top - kDebugCounterGap, std::to_string(counter),
+                HAlign::center, VAlign::bottom, kWhite, 1, kDebugCounterScale, kDebugCounterScale);
 }
 
 }  // namespace pp

@@ -51,5 +51,7 @@ inline constexpr double kDebugReadyApproach = 4;
 inline constexpr int64_t kDebugGiveAfter = 99;  // frames held, then it gives stars
 inline constexpr int kDebugStarGift = 25;       // bonus stars
 inline constexpr double kDebugArtScale = 2;
+inline constexpr double kDebugCounterScale = 2;
+inline constexpr double kDebugCounterGap = 6;  // pixels between the count and the gate
 
 }  // namespace pp::tuning
