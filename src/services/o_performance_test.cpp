@@ -8,6 +8,7 @@
 #include "platform/engine/context.h"
 #include "platform/engine/device.h"
 #include "platform/engine/draw.h"
+#include "platform/engine/input.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "services/notifications.h"
@@ -94,19 +95,19 @@ void o_performance_test::on_step() {
 
 void o_performance_test::finish_frame() {
   GameState& s = g();
+  if (orientation_check_in_ > 0 && --orientation_check_in_ == 0) check_orientation();
   if (!finished_once_) {
     finished_once_ = true;
     ctx().loop->target_fps = tuning::kNormalFps;
     // A desktop's window cannot be turned upright: it would wait behind the cover for ever.
     if (performance > 0 && mobile_system(ctx().device->facts())) s.landscape_enable = false;
     s.CALSSIC_ROTATE = !s.landscape_enable;
-    orientation_check_in_ = 1;
+    orientation_check_in_ = 1;  // the orientation check runs in the next frame
   }
   if (s.go_to_lvl_select) {
     s.go_to_lvl_select = false;
     open_level_select_map(ctx());
   }
-  if (orientation_check_in_ > 0 && --orientation_check_in_ == 0) check_orientation();
 
   if (rotate_picture) {
     rotate_alpha += (1 - rotate_alpha) / tuning::kRotateApproach;
@@ -152,11 +153,14 @@ void o_performance_test::on_draw_screen() {
   draw().rect(0, 0, v.w, v.h, kBlack, cover);
   const double picture = cover * rotate_alpha;
   if (picture <= 0.01) return;
-  // Turned against the device, so that it stands upright for the player.
+  // Turned against the device, so that it stands upright for the player: gravity along the
+  // device's x says which side it lies on (image 1 turns the other way).
   const bool landscape = ctx().device->landscape();
-  draw().sprite(assets().get(s_orientation_rotate), 0, v.w / 2, v.h / 2,
-                tuning::kRotatePictureScale, tuning::kRotatePictureScale, landscape ? 90 : 0,
-                kWhite, picture);
+  const bool other_side = input().tilt_x < 0;
+  const double angle = landscape ? (other_side ? -90 : 90) : 0;
+  draw().sprite(assets().get(s_orientation_rotate), landscape && other_side ? 1 : 0, v.w / 2,
+                v.h / 2, tuning::kRotatePictureScale, tuning::kRotatePictureScale, angle, kWhite,
+                picture);
 }
 
 // ---- The re-check before a level ----

@@ -56,15 +56,18 @@ TEST(AnalyticsCatalogue, SendersPassTheCatalogueNamesAndTheirValues) {
   EXPECT_EQ(t.analytics.events[2].value, 42);
 }
 
-// The game's own player from a fresh save, through level 1, the map and level 2's start:
-// every event it sends is one of the catalogue's, with exactly its parameters.
+// The game's own player from a fresh save through six levels and the map between them, with
+// a reward video standing by: every event it sends is one of the catalogue's, with exactly
+// its parameters.
 TEST(AnalyticsCatalogueRun, APlayThroughFromAFreshSaveSendsOnlyCatalogueEvents) {
   testing::TempDir temp;
   const fs::path& dir = temp.path();
+  testing::write_file(dir / "in.txt", "0 ad_video\n0 ad_frames 60\n0 ad_reward 1\n");
   const testing::GameRun run = testing::run_game(
-      "--headless --no-draw --seed 3 --now 2026-12-23T10:00:00 --frames 1200 --autoplay "
+      "--headless --no-draw --seed 3 --now 2026-12-23T10:00:00 --frames 5600 --autoplay "
       "--assets " POBBIN_TEST_ASSET_DIR " --data-dir " +
-      (dir / "data").string() + " --analytics " + (dir / "a.jsonl").string());
+      (dir / "data").string() + " --input " + (dir / "in.txt").string() + " --analytics " +
+      (dir / "a.jsonl").string());
   ASSERT_EQ(run.exit_code, 0) << run.output;
   std::istringstream in(testing::read_file(dir / "a.jsonl"));
   std::set<std::string> seen;
@@ -81,8 +84,9 @@ TEST(AnalyticsCatalogueRun, APlayThroughFromAFreshSaveSendsOnlyCatalogueEvents) 
       for (const auto& [key, value] : l.at("params").items()) params.emplace_back(key, value);
     EXPECT_TRUE(catalogue_allows(name, params)) << line;
   }
-  for (const char* name : {"game_start", "start button", "level_start", "level_completed",
-                           "performance", "notification_push"})
+  for (const char* name :
+       {"game_start", "start button", "level_start", "level_completed", "performance",
+        "notification_push", "adreel_ad_show(request)", "adreel_ad_rate", "swipe"})
     EXPECT_TRUE(seen.count(name)) << name;
 }
 
