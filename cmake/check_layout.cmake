@@ -6,7 +6,9 @@
 # - the game folders stand in one order, lowest first, and each includes only its own and
 #   lower folders; a lower folder asks a higher one through shell/screens.h or
 #   shell/handovers.h, answered in src/game;
-# - the game asks for no kind by a literal name (count_named("...")).
+# - the game asks for no kind by a literal name (count_named("..."));
+# - the game sends analytics only through shell/analytics_events.h, whose catalogue checks
+#   every name and parameter.
 # Run as: cmake -DSOURCE_DIR=... -DSTAMP=... -P check_layout.cmake
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
@@ -79,6 +81,12 @@ foreach(dir ${game_order})
     file(STRINGS "${f}" named REGEX "count_named[ \t]*\\([ \t]*\"")
     if(named)
       list(APPEND problems "${rel} asks count_named for a literal kind name (ask a predicate of shell/screens.h, or exists<T>())")
+    endif()
+    if(NOT rel STREQUAL "src/shell/analytics_events.h")
+      file(STRINGS "${f}" direct REGEX "analytics[ \t]*->[ \t]*event")
+      if(direct)
+        list(APPEND problems "${rel} sends analytics past the catalogue (use send_event of shell/analytics_events.h)")
+      endif()
     endif()
   endforeach()
   math(EXPR level "${level} + 1")

@@ -9,8 +9,12 @@
 #include "menus/o_menu_pause.h"
 #include "menus/o_options.h"
 #include "menus/o_pause_btn.h"
+#include "menus/video_ad_plus_star.h"
 #include "shell/game_state.h"
 #include "platform/engine/world.h"
+#include "services/adreel.h"
+#include "services/o_performance_test.h"
+#include "shell/game_state.h"
 #include "weapons/o_fruit_foreground.h"
 
 namespace pp {
@@ -20,7 +24,13 @@ namespace pp {
 void create_bonus_level(Ctx& ctx) {
   ctx.world->create<o_bonus_level>();
 }
-void create_performance_update(Ctx&) {}   // o_performance_update will fill it
+void create_performance_update(Ctx& ctx) {
+  ctx.world->create<o_performance_update>();
+}
+void start_performance_test(Ctx& ctx) {
+  if (ctx.g->performance != -1 || ctx.world->exists<o_performance_test>()) return;
+  ctx.world->create<o_performance_test>();
+}
 void create_tutorial_stone_bomb(Ctx&) {}  // o_tutorial_stone_bomb will fill it
 void create_tutorial_abird(Ctx&) {}       // o_tutorial_abird will fill it
 void create_tutorial_tomato(Ctx&) {}      // o_tutorial_tomato will fill it
@@ -71,15 +81,17 @@ void start_bonus_level_loss(Ctx& ctx) {
 
 // ---- The splash ----
 
-void start_performance_test(Ctx&) {}  // o_performance_test will fill it
 
 // ---- The level-select map's level end ----
 
 void announce_achievements(Ctx& ctx) {
   achievements(ctx);
 }
-bool show_level_end_ad(Ctx&) {
-  return false;  // the advertising part's o_adreel_back will fill it
+bool show_level_end_ad(Ctx& ctx) {
+  return ad_show(ctx);
+}
+void video_ad_plus_star(Ctx& ctx, int rewards) {
+  video_ad_plus_star_on_map(ctx, rewards);
 }
 
 // ---- Tutorials the weapons end ----

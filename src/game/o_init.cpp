@@ -14,6 +14,8 @@
 #include "platform/engine/world.h"
 #include "services/ab_test.h"
 #include "services/adreel.h"
+#include "services/notifications.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/level_tables.h"
 #include "shell/save_file.h"
@@ -94,7 +96,8 @@ void o_init::on_create() {
   s.heart = s.max_heart;
   s.menu_autostart = 0;
   Device& device = *ctx().device;
-  if (!mobile_system(device.facts())) device.set_window_size(tuning::kDesktopWindowW, tuning::kDesktopWindowH);
+  if (!mobile_system(device.facts()))
+    device.set_window_size(tuning::kDesktopWindowW, tuning::kDesktopWindowH);
   s.first_stone = s.first_bomb = s.first_angry_ruvo = s.first_tomato = s.first_tnt = true;
   const double now = ctx().clock->now();
   s.last_ads = now;
@@ -146,7 +149,6 @@ void o_init::apply_phone_size_rule() {
 // Settings, counters and statistics; the start is counted and reported.
 void o_init::read_save_file() {
   GameState& s = g();
-  Analytics& analytics = *ctx().analytics;
   const double now = ctx().clock->now();
   SaveAccess file(ctx());
 
@@ -157,11 +159,12 @@ void o_init::read_save_file() {
   s.my_user_id = save_read_count(file.store(), save::my_user_id);
   if (s.my_user_id == save::my_user_id.number_default) s.my_user_id = new_user_id(rng());
   save_write_count(file.store(), save::my_user_id, s.my_user_id);
-  analytics.event_value("my_user_id", static_cast<double>(s.my_user_id));
+  send_event_value<"my_user_id">(ctx(), static_cast<double>(s.my_user_id));
 
   if (s.jatek_number > 0) {
     const double last_start = save_read(file.store(), save::last_start);
-    analytics.event("last_start", {{"hours", std::round(std::abs(datetime::hours_span(last_start, now)))}});
+    send_event<"last_start", "hours">(ctx(),
+                                      std::round(std::abs(datetime::hours_span(last_start, now))));
   }
   save_write(file.store(), save::last_start, now);
 
@@ -182,10 +185,16 @@ void o_init::read_save_file() {
   s.bonus_hand = save_read_flag(file.store(), save::bonus_hand);
 
   save_write_count(file.store(), save::number_of_plays, s.play_number + 1);
-  analytics.event("game_start", {{"number", static_cast<double>(s.play_number + 1)}});
+  send_event<"game_start", "number">(ctx(), s.play_number + 1);
 }
 
-void o_init::on_game_start() { adreel_start(ctx()); }
+void o_init::on_game_start() {
+  adreel_start(ctx());
+}
+
+void o_init::on_notification(const std::string& payload) {
+  notifications_event(ctx(), payload);
+}
 
 // ---- One frame later ----
 
@@ -196,21 +205,19 @@ void o_init::on_timer(int n) {
 }
 
 void o_init::send_device_events() {
-  Analytics& analytics = *ctx().analytics;
   const DeviceFacts& facts = ctx().device->facts();
   // Judged by the screen that resize will fit, so that its first call sees no rotation.
   const ScreenSize screen = screen_size(*ctx().device);
   g().landscape_prev = screen.w > screen.h;
-  analytics.event("landscape_on_start", {{"landscape", g().landscape_prev ? 1.0 : 0.0}});
-  analytics.event("language", {{"code_to_integer", code_to_integer(facts.language)}});
-  analytics.event("region", {{"code_to_integer", code_to_integer(facts.region)}});
+  send_event<"landscape_on_start", "landscape">(ctx(), g().landscape_prev ? 1 : 0);
+  send_event<"language", "code_to_integer">(ctx(), code_to_integer(facts.language));
+  send_event<"region", "code_to_integer">(ctx(), code_to_integer(facts.region));
 
   // In tenths of an inch.
   const auto [w, h] = display_inches(facts);
-  analytics.event("phone_size", {{"width", std::round(10 * w)},
-                                 {"height", std::round(10 * h)},
-                                 {"diagonal", std::round(10 * std::hypot(w, h))}});
-  if (facts.os == "ios") analytics.event(facts.ipad ? "ipad" : "iphone");
+  send_event<"phone_size", "width", "height", "diagonal">(
+      ctx(), std::round(10 * w), std::round(10 * h), std::round(10 * std::hypot(w, h)));
+  if (facts.os == "ios") send_event(ctx(), facts.ipad ? EventName{"ipad"} : EventName{"iphone"});
 }
 
 }  // namespace pp

@@ -16,6 +16,7 @@ struct o_init final : kind<o_init> {
   void on_create();      // the start-up sequence
   void on_game_start();  // starts the advertising package
   void on_timer(int n);  // timer 0: the device's analytics events, then the play room
+  void on_notification(const std::string& payload);  // opened from a local notification
 
  private:
   void apply_phone_size_rule();

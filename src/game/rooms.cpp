@@ -9,6 +9,7 @@
 #include "menus/o_menu.h"
 #include "menus/o_splash2.h"
 #include "platform/engine/context.h"
+#include "services/o_debug_reset.h"
 #include "shell/game_state.h"
 #include "shell/handovers.h"
 #include "shell/level_tables.h"
@@ -29,6 +30,8 @@ void create_play_room(World& w) {
   w.create<OP>();
   w.create<o_menu>();
   w.create<o_splash2>();
+  // The debug reset lives on the title of level 1, while it waits for the player.
+  if (w.ctx().g->level == 1 && w.ctx().g->menu_autostart == 0) w.create<o_debug_reset>();
 }
 
 // Starts the level as the intro does when it ends, then holds its clock and the bird's hearts.

@@ -12,6 +12,7 @@
 #include "menus/o_options.h"
 #include "menus/o_splash2.h"
 #include "platform/engine/world.h"
+#include "services/o_adreel_back.h"
 #include "weapons/o_fruit_background.h"
 
 namespace pp {
@@ -83,8 +84,8 @@ bool bonus_loss_fading_in(const World& w) {
 bool classic_mode_running(const World& w) {
   return w.exists<o_classic_mode>();
 }
-bool ad_overlay_up(const World&) {
-  return false;  // o_adreel_back will answer
+bool ad_overlay_up(const World& w) {
+  return w.exists<o_adreel_back>();
 }
 bool achievement_banner_up(const World& w) {
   return w.exists<o_achievement_lvl_select>();

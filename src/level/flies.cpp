@@ -18,6 +18,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "shell/screens.h"
@@ -38,7 +39,7 @@ constexpr SoundName snd_flyeat{"snd_flyeat"};
 constexpr int kBladeTimer = 0;
 
 void fly_event(Entity& e, bool healed) {
-  e.ctx().analytics->event("fly", {{"heal", healed ? 1 : 0}});
+  send_event<"fly", "heal">(e.ctx(), healed ? 1 : 0);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/handovers.h"
 #include "shell/level_tables.h"
@@ -70,7 +71,6 @@ constexpr FontName FONT_lvl_select_small{"FONT_lvl_select_small"};
 constexpr FontName FONT_starcount{"FONT_starcount"};
 constexpr FontName FONT_bonus_level{"FONT_bonus_level"};
 
-
 // The display size that a change is judged by (the window's on desktops); a 0 counts as 1.
 ScreenSize display_size(const Device& device) {
   const DeviceFacts& facts = device.facts();
@@ -108,7 +108,7 @@ void OP::on_create() {
   set_theme();
   pipe_sprites(ctx());
   slot_sprites(ctx());
-  ctx().analytics->event("performance", {{"level_start", static_cast<double>(s.performance)}});
+  send_event<"performance", "level_start">(ctx(), s.performance);
   if (s.level == 0) create_bigstar(ctx());
   if (s.classic_mode) create_classic_mode(ctx(), tuning::kClassicModeClock, false);
   create_level_entities();
@@ -162,9 +162,7 @@ void OP::on_create() {
   combo_timer = 0;
   damage(s);
   if (s.level >= 0)
-    ctx().analytics->event("level_start",
-                           {{"level", static_cast<double>(s.level)},
-                            {"count", static_cast<double>(level_play_number(ctx(), s.level))}});
+    send_event<"level_start", "level", "count">(ctx(), s.level, level_play_number(ctx(), s.level));
 }
 
 // Each flag is 1 on its level only; some themes bring a map entity of their own.
@@ -485,8 +483,7 @@ void OP::watch_frame_rate() {
     } else {
       ronthat = false;
       s.performance = std::min(s.performance + 1, tuning::kPerformanceMax);
-      ctx().analytics->event("performance",
-                             {{"corrected_down_to", static_cast<double>(s.performance)}});
+      send_event<"performance", "corrected_down_to">(ctx(), s.performance);
     }
   }
   set_timer(kFpsTimer, tuning::kFpsWatchFrames);

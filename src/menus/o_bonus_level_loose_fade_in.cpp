@@ -10,6 +10,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/save_file.h"
 
@@ -38,10 +39,8 @@ void o_bonus_level_loose_fade_in::open_map() {
   GameState& s = g();
   SaveAccess file(c);
   bonus_level_add_star(c, false);
-  c.analytics->event("bonus_level", {{"type", static_cast<double>(s.bonus_type_id)},
-                                     {"play_number", static_cast<double>(level_play_number(c, 0))},
-                                     {"lvltime", std::round(s.time_used_in_level)},
-                                     {"win", 0}});
+  send_event<"bonus_level", "type", "play_number", "lvltime", "win">(
+      c, s.bonus_type_id, level_play_number(c, 0), std::round(s.time_used_in_level), 0);
   const int64_t stars_now = get_number_of_stars(c);
   s.lvl_select_view = static_cast<double>(s.level);
   // The map's creation removes everything else, this fade among them.

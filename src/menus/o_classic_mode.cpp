@@ -22,6 +22,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/level_tables.h"
 #include "shell/math_helpers.h"
@@ -139,7 +140,7 @@ void o_classic_mode::set_up() {
   GameState& s = g();
   s.classic_mode = true;
   s.classic_wait_for_action = true;
-  ctx().analytics->event("classic mode:on");
+  send_event<"classic mode:on">(ctx());
   close_options(s);
   world().destroy_all<o_gate>();
   world().destroy_all<o_pipe_down>();
@@ -284,8 +285,7 @@ void o_classic_board::on_create() {
     SaveAccess file(ctx());
     save_write_count(file.store(), save::classic_point_record, s.classic_point_record);
   }
-  ctx().analytics->event("classic mode", {{"point", static_cast<double>(s.classic_point)},
-                                          {"record", static_cast<double>(s.classic_point_record)}});
+  send_event<"classic mode", "point", "record">(ctx(), s.classic_point, s.classic_point_record);
 }
 
 o_classic_board::Area o_classic_board::restart_area() const {

@@ -24,6 +24,7 @@
 #include "shell/screen.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/handovers.h"
 #include "shell/level_tables.h"
@@ -63,18 +64,18 @@ struct ScheduledTutorial {
 };
 
 constexpr std::array<ScheduledTutorial, 8> kTutorials = {{
-    {&GameState::tut_rock, &save::tutorial_rock, &GameState::tut_rock_level, "o_tutorial_stone_bomb",
-     create_tutorial_stone_bomb},
+    {&GameState::tut_rock, &save::tutorial_rock, &GameState::tut_rock_level,
+     "o_tutorial_stone_bomb", create_tutorial_stone_bomb},
     {&GameState::tut_fly, &save::tutorial_fly, &GameState::tut_fly_level, "o_tutorial_fly",
      create_tutorial_fly},
     {&GameState::tut_abird, &save::tutorial_abird, &GameState::tut_abird_level, "o_tutorial_abird",
      create_tutorial_abird},
-    {&GameState::tut_abird2, &save::tutorial_abird2, &GameState::tut_abird2_level, "o_tutorial_abird",
-     create_tutorial_abird},
-    {&GameState::tut_plants, &save::tutorial_plants, &GameState::tut_plants_level, "o_tutorial_plants",
-     create_tutorial_plants},
-    {&GameState::tut_tomato, &save::tutorial_tomato, &GameState::tut_tomato_level, "o_tutorial_tomato",
-     create_tutorial_tomato},
+    {&GameState::tut_abird2, &save::tutorial_abird2, &GameState::tut_abird2_level,
+     "o_tutorial_abird", create_tutorial_abird},
+    {&GameState::tut_plants, &save::tutorial_plants, &GameState::tut_plants_level,
+     "o_tutorial_plants", create_tutorial_plants},
+    {&GameState::tut_tomato, &save::tutorial_tomato, &GameState::tut_tomato_level,
+     "o_tutorial_tomato", create_tutorial_tomato},
     {&GameState::tut_fruit, &save::tutorial_fruit, &GameState::tut_fruit_level, "o_tutorial_fruit",
      create_tutorial_fruit},
     {&GameState::tut_tnt, &save::tutorial_tnt, &GameState::tut_tnt_level, "o_tutorial_tnt",
@@ -143,8 +144,7 @@ void o_menu::on_destroy() {
     if (!tut_tnt_pipes && !tut_abird_pipes && !level_select_open(world())) create_pipes(ctx());
     const auto seconds = static_cast<int64_t>(std::lround(tutorial_analitics_time / 30.0));
     if (seconds > kTutorialTimeMinSeconds)
-      ctx().analytics->event("tutorial_time", {{"level", static_cast<double>(s.level)},
-                                               {"time", static_cast<double>(seconds)}});
+      send_event<"tutorial_time", "level", "time">(ctx(), s.level, seconds);
   }
   s.ido_oszto = 1;
 }
@@ -196,7 +196,7 @@ void o_menu::on_pointer_released() {
   }
   if (const SoundId song = assets().get(snd_birdsing); song != kNoAsset)
     audio().set_gain(song, 0, kBirdsingStartFadeMs);
-  ctx().analytics->event("start button");
+  send_event(ctx(), "start button");
   count_game_started(file.store());
 }
 

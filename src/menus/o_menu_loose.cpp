@@ -16,6 +16,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "shell/save_file.h"
@@ -112,14 +113,12 @@ void o_menu_loose::record_loss() {
     SaveAccess file(ctx());
     save_write_count(file.store(), save::best_level, s.best_level);
   }
-  ctx().analytics->event("level_failed",
-                         {{"lvlnum", static_cast<double>(s.level)},
-                          {"play_number", static_cast<double>(level_play_number(ctx(), s.level))},
-                          {"lvltime", std::round(s.time_used_in_level)}});
+  send_event<"level_failed", "lvlnum", "play_number", "lvltime">(
+      ctx(), s.level, level_play_number(ctx(), s.level), std::round(s.time_used_in_level));
   // The share of rocks that hit, in steps of 5 percent.
   if (s.rock_number > 0) {
     const double share = static_cast<double>(s.rock_talalt) / static_cast<double>(s.rock_number);
-    ctx().analytics->event("rock arany", {{"num", std::round(share * 20) * 5}});
+    send_event<"rock arany", "num">(ctx(), std::round(share * 20) * 5);
   }
 }
 
@@ -189,7 +188,7 @@ void o_menu_loose::on_pointer_released() {
   const Vec2 p = view().window_to_screen(input().window_x, input().window_y);
   if (retry_marked && loose_retry_area(view().w, yyretry).contains(p.x, p.y)) {
     play_sound(ctx(), assets().get(snd_buttons), kLooseButtonPriority);
-    ctx().analytics->event("retry", {{"level", static_cast<double>(g().level)}});
+    send_event<"retry", "level">(ctx(), g().level);
     world().create<o_loose_retry>();
   } else if (back_marked && loose_back_release_area(view().w, yy4).contains(p.x, p.y)) {
     play_sound(ctx(), assets().get(snd_buttons), kLooseButtonPriority);

@@ -8,6 +8,7 @@
 
 #include "menus/lvl_select_companions.h"
 #include "menus/o_bonus_win_animation.h"
+#include "menus/o_facebook_btn.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_lvl_select_level.h"
 #include "menus/o_options.h"
@@ -22,6 +23,8 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "services/adreel.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/handovers.h"
 #include "shell/level_tables.h"
@@ -148,7 +151,9 @@ void o_menu_lvl_select::on_create() {
     page->owner = handle();
     page->play_y = slot_create_y;
     page->depth = kMapPageDepth;
-    // Page 13 is to carry the social button o_facebook_btn; it comes with the services.
+    if (level == kMapLastLevel + 1) {
+      if (auto link = world().create<o_facebook_btn>()) link->panel = page;
+    }
   }
 
   tilt_sign_ = tilt_sign(ctx().device->facts());
@@ -468,10 +473,8 @@ void o_menu_lvl_select::on_key_pressed(Key k) {
 }
 
 void o_menu_lvl_select::send_swipe(int type, int64_t from, int64_t to) {
-  ctx().analytics->event("swipe", {{"0=swipe 1=button", static_cast<double>(type)},
-                                   {"from", static_cast<double>(from)},
-                                   {"to", static_cast<double>(to)},
-                                   {"difference", static_cast<double>(std::abs(to - from))}});
+  send_event<"swipe", "0=swipe 1=button", "from", "to", "difference">(ctx(), type, from, to,
+                                                                      std::abs(to - from));
 }
 
 // ---- End of the frame ----
@@ -502,7 +505,11 @@ void o_menu_lvl_select::back_key() {
   if (!back_pressed_) return;
   back_pressed_ = false;
   // While an advertisement is up the key is the ad package's (adreel_on_back_pressed).
-  if (ad_overlay_up(world()) || menu_closing) return;
+  if (ad_overlay_up(world())) {
+    adreel_on_back_pressed(ctx());
+    return;
+  }
+  if (menu_closing) return;
   reset_for_title(g());
   menu_closing = true;
   play_sound(ctx(), assets().get(snd_buttons), kMapButtonPriority);

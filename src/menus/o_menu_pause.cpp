@@ -16,6 +16,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/level_tables.h"
 #include "shell/math_helpers.h"
@@ -80,7 +81,7 @@ void o_menu_pause::on_create() {
   world().freeze_all_except({ref()});
   audio().pause_all();
   play_sound(ctx(), assets().get(snd_buttons), kPauseButtonPriority);
-  ctx().analytics->event("pausemenu enter");
+  send_event<"pausemenu enter">(ctx());
   place_lines();
   const ScreenSize now = screen_size(*ctx().device);
   display_w_ = now.w;
@@ -171,7 +172,7 @@ void o_menu_pause::on_pointer_released() {
   const double px = p.x - view().x, py = p.y - view().y;
   if (continue_marked && pause_continue_area(view().w, yy4).contains(px, py)) {
     play_sound(ctx(), assets().get(snd_buttons), kPauseButtonPriority);
-    ctx().analytics->event("pausemenu continue button");
+    send_event<"pausemenu continue button">(ctx());
     resuming_ = true;
     set_timer(kResumeTimer, kPauseContinueFrames);
   } else if (quit_marked && pause_quit_area(view().w, yy1).contains(px, py)) {
@@ -182,7 +183,7 @@ void o_menu_pause::on_pointer_released() {
     s.timeleft = get_timeleft(0);
     s.menu_autostart = 0;
     play_sound(ctx(), assets().get(snd_buttons), kPauseButtonPriority);
-    ctx().analytics->event("pausemenu restart button");
+    send_event<"pausemenu restart button">(ctx());
     fade_out = kPauseFadeStart;
   }
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "shell/save_file.h"
@@ -57,7 +58,7 @@ void o_menu_tutorial_btn::on_pointer_released() {
   if (menu->eltolas_y == 0) {
     menu->fade_rays();
     play_sound(ctx(), assets().get(snd_buttons), tuning::kMenuButtonPriority);
-    ctx().analytics->event("start tutorial button");
+    send_event(ctx(), "start tutorial button");
     menu->count_game_started(file.store());
   }
   menu->start_new_game();

@@ -11,6 +11,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/save_file.h"
 #include "shell/sounds.h"
@@ -69,12 +70,9 @@ WinHandOff award_level(Ctx& ctx, int64_t level) {
   hand_off.old_stars = record.old_stars;
   hand_off.stars = record.stars;
   hand_off.prev_stars = get_number_of_stars(ctx) - gained;
-  ctx.analytics->event("level_completed",
-                       {{"lvlnum", static_cast<double>(level)},
-                        {"play_number", static_cast<double>(level_play_number(ctx, level))},
-                        {"lvltime", std::round(g.time_used_in_level)},
-                        {"stars", static_cast<double>(record.stars)},
-                        {"plus_stars", static_cast<double>(record.stars - record.old_stars)}});
+  send_event<"level_completed", "lvlnum", "play_number", "lvltime", "stars", "plus_stars">(
+      ctx, level, level_play_number(ctx, level), std::round(g.time_used_in_level), record.stars,
+      record.stars - record.old_stars);
   return hand_off;
 }
 
@@ -85,11 +83,8 @@ WinHandOff award_bonus_level(Ctx& ctx) {
   hand_off.stars = 1;
   hand_off.prev_stars = get_number_of_stars(ctx) - 1;
   hand_off.bonus = true;
-  ctx.analytics->event("bonus_level",
-                       {{"type", static_cast<double>(g.bonus_type_id)},
-                        {"play_number", static_cast<double>(level_play_number(ctx, 0))},
-                        {"lvltime", std::round(g.time_used_in_level)},
-                        {"win", 1}});
+  send_event<"bonus_level", "type", "play_number", "lvltime", "win">(
+      ctx, g.bonus_type_id, level_play_number(ctx, 0), std::round(g.time_used_in_level), 1);
   return hand_off;
 }
 
@@ -103,11 +98,9 @@ void count_win(Ctx& ctx) {
   GameState& g = *ctx.g;
   g.stat_ruvo += 1;
   save_stat(ctx);
-  ctx.analytics->event(
-      "ruvo_fire",
-      {{"level", static_cast<double>(g.level)},
-       {"number", static_cast<double>(g.ruvo_number_combo)},
-       {"arany (%)", fire_share_percent(g.ruvo_time_in_combo, g.ruvo_time_all_combo)}});
+  send_event<"ruvo_fire", "level", "number", "arany (%)">(
+      ctx, g.level, g.ruvo_number_combo,
+      fire_share_percent(g.ruvo_time_in_combo, g.ruvo_time_all_combo));
 }
 
 // ---- The hand-off ----

@@ -321,6 +321,13 @@ inline constexpr double kLockButtonW = 332;
 inline constexpr double kPortraitButtonShift = 66;  // pixels per page from the centre, at most 1
 inline constexpr double kPortraitBoardShift = 95;
 inline constexpr double kPortraitBoardShiftWide = 70;  // from a view 700 pixels wide
+
+// ---- The link button on the page after the last level ----
+inline constexpr double kLinkTypeDraw = 1.99;  // below 1: the social page
+inline constexpr double kLinkWideView = 700;   // pixels: from here the narrower board shift
+inline constexpr double kLinkAboveBoard = 75;  // pixels above the page's star board
+inline constexpr double kLinkButtonH = 112;    // pixels (28 art pixels at 4x)
+inline constexpr double kLinkArtScale = 4;
 inline constexpr int kMenuMusicFadeMs = 500;
 inline constexpr int kStartButtonPriority = 50;
 inline constexpr int kLockedPriority = 50;

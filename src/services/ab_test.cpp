@@ -7,6 +7,7 @@
 
 #include "platform/engine/random.h"
 #include "platform/engine/services.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/save_file.h"
 
@@ -17,9 +18,9 @@ namespace {
 constexpr double kDrawUnitsPerGroup = 5;  // groups are drawn as r in [0, 5 x groups)
 
 struct Group {
-  const char* name;   // the stored text
-  double value;       // what it sets a number field to; a flag is on when it is not 0
-  const char* event;  // analytics event, or nullptr for none
+  const char* name;  // the stored text
+  double value;      // what it sets a number field to; a flag is on when it is not 0
+  EventName event;   // empty: none
 };
 
 // The field a test decides: a number or a flag takes the group's value, a text the stored
@@ -53,7 +54,7 @@ const std::vector<AbTest>& ab_tests() {
         {"B", 6, "AB - bonus_time_6h"},
         {"C", 3, "AB - bonus_time_3h"},
         {"D", 1.0 / 3, "AB - bonus_time_20m"}},
-       {"", kBonusTimeHoursOfUnknownGroup, nullptr},
+       {"", kBonusTimeHoursOfUnknownGroup, {}},
        &GameState::bonus_plus_time_hour},
       {&save::AB_TEST_bonus_first_time,
        {{"A", 0.5, "AB - bonus_time_first_30m"}, {"B", 1.0 / 12, "AB - bonus_time_first_5m"}},
@@ -67,7 +68,7 @@ const std::vector<AbTest>& ab_tests() {
        {{"EASY", 0, "AB - skill_easy"},
         {"NORMAL", 0, "AB - skill_normal"},
         {"HARD", 0, "AB - skill_hard"}},
-       {"", 0, nullptr},
+       {"", 0, {}},
        &GameState::skill},
       {&save::AB_TEST_tnt_fallback,
        {{"A", 1, "AB - tnt_fallback_always"}, {"B", 0, "AB - tnt_fallback_normal"}},
@@ -82,7 +83,7 @@ const std::vector<AbTest>& ab_tests() {
        {{"NORMAL", 0, "AB - abird_fallback_normal"},
         {"FRIRST3", 0, "AB - abird_fallback_first3"},
         {"ALWAYS", 0, "AB - abird_fallback_always"}},
-       {"", 0, nullptr},
+       {"", 0, {}},
        &GameState::ab_abird_fallback},
   };
   return tests;
@@ -113,7 +114,7 @@ void AB(Ctx& ctx) {
     }
     const Group& group = group_of(test, stored);
     std::visit(SetField{g, group, stored}, test.field);
-    if (group.event != nullptr) ctx.analytics->event(group.event);
+    if (!group.event.empty()) send_event(ctx, group.event);
   }
 }
 

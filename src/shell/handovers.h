@@ -14,6 +14,9 @@ class World;
 void create_bonus_level(Ctx& ctx);
 // Menu clock 30 on levels above 1 once measured: the quality re-check (o_performance_update).
 void create_performance_update(Ctx& ctx);
+// The splash's fade-out begins: the start-up performance test (o_performance_test), once
+// per run (while performance is -1, and none runs).
+void start_performance_test(Ctx& ctx);
 // Menu clock 125: the tutorial that is due on this level.
 void create_tutorial_stone_bomb(Ctx& ctx);
 void create_tutorial_abird(Ctx& ctx);
@@ -47,16 +50,14 @@ void open_lose_menu(Ctx& ctx);
 // The bonus level's clock ran out: its loss fade starts unless one runs.
 void start_bonus_level_loss(Ctx& ctx);
 
-// ---- The splash ----
-// Its fade-out, while the quality is not measured: the start-up quality test
-// (o_performance_test) unless one runs.
-void start_performance_test(Ctx& ctx);
-
 // ---- The level-select map's level end ----
 // Announces the bonus weapons newly earned (achievements).
 void announce_achievements(Ctx& ctx);
 // The level-end advertisement (ad_show); true when one is shown.
 bool show_level_end_ad(Ctx& ctx);
+// A reward video has closed with `rewards` earned: the map counts up from its stars, each
+// reward is a bonus star, and the levels the new stars open unlock (the map's kinds).
+void video_ad_plus_star(Ctx& ctx, int rewards);
 
 // ---- Tutorials the weapons end ----
 // A combo that hits the bird is the fruit tutorial's success: its text goes (text_on = 0).

@@ -10,6 +10,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/number_text.h"
 #include "platform/engine/services.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/level_tables.h"
 #include "shell/save_digest_settings.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kGuardedLevels = 24;  // levels 1 to 24 are counted and verified
 constexpr const char* kCheaterCheck = "you_are_a_cheater.:(";
-constexpr const char* kFileCorruptedEvent = "file corrupted";
+constexpr EventName kFileCorruptedEvent{"file corrupted"};
 constexpr const char* kFirstRepairDone = "no";  // "first" once the silent first repair is made
 
 // The stars of a record that passed its check: whole, as the game writes them.
@@ -29,11 +30,13 @@ int64_t checked_stars(double stars) {
 }
 
 // A record with no stars and no time is empty: never verified, whatever its check holds.
-bool empty_record(double stars, double time) { return stars == 0 && time == -1; }
+bool empty_record(double stars, double time) {
+  return stars == 0 && time == -1;
+}
 
 // A record that is not empty and whose stored check is not its digest; stars and time as stored.
-bool level_record_fails(const SaveStore& store, const std::string& salt, int64_t n, double stars,
-                        double time) {
+bool level_record_fails(
+    const SaveStore& store, const std::string& salt, int64_t n, double stars, double time) {
   return !empty_record(stars, time) &&
          level_digest(salt, n, stars, time) != save_read_text(store, save::check.at(n));
 }
@@ -50,11 +53,11 @@ StoredRecord stored_level_record(const SaveStore& store, int64_t n) {
 // it to analytics; the win and the map panels, whose box must be dismissed, do not.
 void tell_corrupted(Ctx& ctx, bool modal) {
   ctx.messages->show(kFileCorruptedMessage, modal);
-  if (!modal) ctx.analytics->event(kFileCorruptedEvent);
+  if (!modal) send_event(ctx, kFileCorruptedEvent);
 }
 
-void write_level_record(SaveStore& store, int64_t n, double stars, double time,
-                        const std::string& check) {
+void write_level_record(
+    SaveStore& store, int64_t n, double stars, double time, const std::string& check) {
   save_write(store, save::star.at(n), stars);
   save_write(store, save::time.at(n), time);
   save_write_text(store, save::check.at(n), check);
@@ -272,7 +275,8 @@ void bonus_weapons_read(Ctx& ctx) {
   write_bonus_weapons(file.store(), g);
   enable_awarding_tutorials(file.store(), g);
   // A fresh file has no digest yet: its first repair is the normal path and says nothing.
-  const bool first = save_read_text(file.store(), save::bonus_weapons_first) == save::bonus_weapons_first.text_default;
+  const bool first = save_read_text(file.store(), save::bonus_weapons_first) ==
+                     save::bonus_weapons_first.text_default;
   if (first) save_write_text(file.store(), save::bonus_weapons_first, kFirstRepairDone);
   file.close();
   if (!first) tell_corrupted(ctx, false);
@@ -286,8 +290,7 @@ void bonus_weapons_write(Ctx& ctx) {
 // ---- Counters ----
 
 void read_stats(const SaveStore& store, GameState& g) {
-  for (const auto& [key, field] : kStatCounters)
-    g.*field = save_read_count(store, *key);
+  for (const auto& [key, field] : kStatCounters) g.*field = save_read_count(store, *key);
 }
 
 void save_stat(Ctx& ctx) {

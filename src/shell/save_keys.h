@@ -130,7 +130,7 @@ struct SaveKey {
   TEXT(bonus_weapons_hash, kBonusWeaponsSection, "hash", "", bonus_weapons)                               \
   TEXT(bonus_weapons_first, kBonusWeaponsSection, "first", "yes", none) /* "no" once first repaired */    \
   /* ---- "notifications": when each scheduled notification falls due ---- */                            \
-  NUMBERS(notif, kNotificationsSection, "notif_", 0, 6, datetime, 0, -datetime::kLargestDay, datetime::kLargestDay, none) \
+  NUMBERS(notif, kNotificationsSection, "notif_", 0, 7, datetime, 0, -datetime::kLargestDay, datetime::kLargestDay, none) \
   NUMBER(notif_num, kNotificationsSection, "notif_num", count, 0, 0, 7, none)
 // clang-format on
 

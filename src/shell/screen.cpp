@@ -8,6 +8,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/save_file.h"
 #include "shell/screens.h"
@@ -91,7 +92,7 @@ ScreenSize resize(Ctx& ctx) {
   g.landscape = screen.w > screen.h;
   g.tablet = !g.landscape && static_cast<double>(screen.w) / screen.h >= tuning::kTabletMinAspect;
   if (g.landscape != g.landscape_prev)
-    ctx.analytics->event("landscape_on_rotate", {{"landscape", g.landscape ? 1.0 : 0.0}});
+    send_event<"landscape_on_rotate", "landscape">(ctx, g.landscape ? 1.0 : 0.0);
   g.landscape_prev = g.landscape;
 
   const ViewSize fitted = fit_view(g, screen, level_select_open(*ctx.world));

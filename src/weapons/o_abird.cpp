@@ -16,6 +16,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "shell/screens.h"
@@ -36,7 +37,6 @@ constexpr SoundName kCries[] = {SoundName{"snd_jetbird1"}, SoundName{"snd_jetbir
                                 SoundName{"snd_jetbird3"}};
 
 constexpr int kTrailTimer = 0;
-
 
 }  // namespace
 
@@ -117,7 +117,7 @@ void o_abird::on_pointer_released() {
     robbanhat = true;
     if (s.first_angry_ruvo) {
       s.first_angry_ruvo = false;
-      ctx().analytics->event("first angry bird");
+      send_event(ctx(), "first angry bird");
     }
     const bool missed = abird_release_missed(y, cel_y);
     if (missed) {
@@ -126,7 +126,7 @@ void o_abird::on_pointer_released() {
       s.abird_miss = 0;
       s.tut_first_abird_num += 1;
     }
-    ctx().analytics->event("angry_ruvo", {{"success", missed ? 0.0 : 1.0}});
+    send_event<"angry_ruvo", "success">(ctx(), missed ? 0.0 : 1.0);
   } else {
     // Thrown away, as a bomb is.
     throw_away(*this, f);
@@ -174,8 +174,8 @@ void o_abird::draw_hint() {
   draw().sprite(assets().get(s_tutorial_abird_b), 0, cel_x, cel_y, sc, sc, 0, kWhite, alpha);
   for (int i = 0; i < 4; ++i) {
     const double a = 90.0 * i;
-    draw().sprite(assets().get(s_tutorial_arrow), i, cel_x + tav * degrees_cos(a), cel_y - tav * degrees_sin(a),
-                  sc, sc, a, kWhite, alpha);
+    draw().sprite(assets().get(s_tutorial_arrow), i, cel_x + tav * degrees_cos(a),
+                  cel_y - tav * degrees_sin(a), sc, sc, a, kWhite, alpha);
   }
 }
 

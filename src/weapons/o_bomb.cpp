@@ -17,6 +17,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/haptics.h"
 #include "shell/math_helpers.h"
@@ -155,7 +156,7 @@ void o_bomb::on_pointer_released() {
     robbanhat = true;
     if (s.first_bomb) {
       s.first_bomb = false;
-      ctx().analytics->event("first bomb");
+      send_event(ctx(), "first bomb");
     }
     s.flash_alpha = 1;
   } else {

@@ -14,6 +14,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/haptics.h"
 #include "shell/math_helpers.h"
@@ -59,7 +60,7 @@ void o_rock::launched() {
   GameState& s = g();
   if (s.first_stone) {
     s.first_stone = false;
-    ctx().analytics->event("first stone");
+    send_event(ctx(), "first stone");
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
 #include "shell/sounds.h"
@@ -47,7 +48,7 @@ void o_time_plus_hud::on_create() {
 void o_time_plus_hud::on_step() {
   // The base has just removed an item this far behind the view.
   if (!destroy && view().x > x + tuning::kItemGone) {
-    ctx().analytics->event("time_bonus_missed");
+    send_event(ctx(), "time_bonus_missed");
     return;
   }
   if (destroy) {
@@ -62,7 +63,7 @@ void o_time_plus_hud::on_pointer_pressed() {
   destroy = true;
   flash_slot();
   g().time_bonus_used += 1;
-  ctx().analytics->event("time_bonus_used");
+  send_event(ctx(), "time_bonus_used");
   world().create<o_time_plus_effect>(x, y);
   play_sound(ctx(), assets().get(snd_timegive), tuning::kTimeGivePriority);
 }

@@ -15,6 +15,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/handovers.h"
 #include "shell/math_helpers.h"
@@ -176,22 +177,22 @@ void o_tnt::plant_or_drop() {
   if (inside && pipe->steel()) {
     depth = tuning::kTntFallDepth;
     esik = true;
-    ctx().analytics->event("tnt vasoszlop");
+    send_event(ctx(), "tnt vasoszlop");
     ++s.tnt_miss;
   } else if (inside) {
     robbanhat = true;
     pipe_ = pipe->handle();
     s.flash_alpha = 1;
-    ctx().analytics->event("tnt hit");
+    send_event(ctx(), "tnt hit");
     s.tnt_miss = 0;
   } else {
     esik = true;
-    ctx().analytics->event("tnt miss");
+    send_event(ctx(), "tnt miss");
     ++s.tnt_miss;
   }
   if (s.first_tnt) {
     s.first_tnt = false;
-    ctx().analytics->event("first tnt");
+    send_event(ctx(), "first tnt");
   }
   // A failed planting drops straight down from where it was let go.
   x_speed = y_speed = 0;

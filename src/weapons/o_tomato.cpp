@@ -16,6 +16,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/haptics.h"
 #include "shell/math_helpers.h"
@@ -76,7 +77,7 @@ void o_tomato::launched() {
   GameState& s = g();
   if (s.first_tomato) {
     s.first_tomato = false;
-    ctx().analytics->event("first tomato");
+    send_event(ctx(), "first tomato");
   }
 }
 

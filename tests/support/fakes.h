@@ -209,19 +209,54 @@ class FakeAds final : public Ads {
   void load_reward_video(const std::string& location) override {
     calls.push_back("video " + location);
   }
-  bool reward_video_loaded(const std::string&) const override { return false; }
+  bool reward_video_loaded(const std::string&) const override { return video_loaded; }
   void show_interstitial(const std::string& location) override {
     calls.push_back("show " + location);
   }
   void show_reward_video(const std::string& location) override {
     calls.push_back("show video " + location);
   }
-  bool on_screen() const override { return false; }
-  bool back_key() override { return false; }
-  int rewards_earned() const override { return 0; }
-  void clear_rewards() override {}
+  bool on_screen() const override { return up; }
+  bool back_key() override {
+    const bool took = up;
+    up = false;
+    return took;
+  }
+  int rewards_earned() const override { return rewards; }
+  void clear_rewards() override { rewards = 0; }
 
+  // What the package answers.
+  bool video_loaded = false;
+  bool up = false;
+  int rewards = 0;
   std::vector<std::string> calls;
+};
+
+// ---- Notifications ----
+
+class FakeNotifications final : public Notifications {
+ public:
+  int schedule(double due,
+               const std::string& title,
+               const std::string& message,
+               const std::string& payload) override {
+    pending_.push_back({next_id_, due, title, message, payload});
+    return next_id_++;
+  }
+  std::vector<PendingNotification> pending() const override { return pending_; }
+  void cancel(int id) override {
+    std::erase_if(pending_, [id](const PendingNotification& n) { return n.id == id; });
+  }
+
+ private:
+  std::vector<PendingNotification> pending_;
+  int next_id_ = 1;
+};
+
+class FakeWebLink final : public WebLink {
+ public:
+  void open(const std::string& url) override { opened.push_back(url); }
+  std::vector<std::string> opened;
 };
 
 // ---- A whole game context ----
@@ -243,6 +278,8 @@ struct TestGame {
     ctx.analytics = &analytics;
     ctx.messages = &messages;
     ctx.ads = &ads;
+    ctx.notifications = &notifications;
+    ctx.web = &web;
     ctx.loop = &loop;
   }
 
@@ -302,6 +339,8 @@ struct TestGame {
   FakeClock clock;
   FakeAudio audio;
   FakeAds ads;
+  FakeNotifications notifications;
+  FakeWebLink web;
   Ctx ctx;
   World world{ctx};
 };

@@ -553,6 +553,11 @@ void App::apply_event(const ScriptEvent& e) {
     case ScriptEvent::Type::resume: input_.os_paused = false; break;
     case ScriptEvent::Type::answer: answers_.push_back(e.a); break;
     case ScriptEvent::Type::inspector: inspector_.toggle(); break;
+    case ScriptEvent::Type::ad_interstitial: ads_->script_load(DesktopAds::Kind::interstitial); break;
+    case ScriptEvent::Type::ad_video: ads_->script_load(DesktopAds::Kind::reward); break;
+    case ScriptEvent::Type::ad_frames: ads_->script_show_frames(static_cast<int64_t>(e.a)); break;
+    case ScriptEvent::Type::ad_close: ads_->script_close(); break;
+    case ScriptEvent::Type::ad_reward: ads_->script_reward(static_cast<int>(e.a)); break;
   }
   if (recorder_) recorder_->add(e);  // re-recording a replay copies it
 }
@@ -825,6 +830,7 @@ void App::frame() {
   video_->begin_frame(view_);
   world_.frame(frame_input_);
   messages_->tick();
+  ads_->tick();
   draw_notices();
   draw_level_prompt();
   inspector_.draw(*draw_, assets_.get(FONT_text), inspected(), input_.window_x, input_.window_y);
@@ -840,7 +846,8 @@ void App::frame() {
   const int64_t now = clock_->micros();
   audio_->update(virtual_clock_ ? kFrameSeconds : (now - last_frame_micros_) / 1e6);
   last_frame_micros_ = now;
-  if (virtual_clock_) virtual_clock_->advance_frame();
+  // The headless device draws no faster than --device-fps, however high the loop's target.
+  if (virtual_clock_) virtual_clock_->advance_frame(std::min(loop_.target_fps, options_.device_fps));
   ++frame_;
   pace();
 }

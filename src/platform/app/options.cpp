@@ -93,6 +93,7 @@ Runs for tests and tools:
   --screenshot N:FILE    save frame N as PNG (repeatable)
   --input FILE           replay an input script
   --record FILE          record the input of this run as a script
+  --device-fps N         headless: the device draws at most N frames per second (30)
   --notification TEXT    start as if opened from a local notification with this payload
   --level N              after start-up, press L and answer N (starts level N's intro)
   --autoplay             the game plays itself (with --level N, that level again and again)
@@ -193,6 +194,10 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (!value(v) || !parse_int(v, n) || n < 0 || n > 999)
         return fail("--level needs a level number from 0 to 999");
       o.level = n;
+    } else if (a == "--device-fps") {
+      if (!value(v) || !parse_int(v, n) || n < 1 || n > 3000)
+        return fail("--device-fps needs a whole number of frames per second from 1 to 3000");
+      o.device_fps = static_cast<double>(n);
     } else if (a == "--notification") {
       if (!value(v)) return fail("--notification needs the payload text");
       o.notification = v;

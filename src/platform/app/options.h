@@ -45,6 +45,8 @@ struct Options {
   bool autoplay = false;
   // The payload of a local notification that the run was opened from (delivered at frame 0).
   std::optional<std::string> notification;
+  // Frames per second the headless device can draw at most (a slow phone draws fewer).
+  double device_fps = 30;
   // Device facts of headless runs: --device picks the defaults, the rest override them.
   DeviceKind device = DeviceKind::desktop;
   std::optional<std::string> os;

@@ -22,6 +22,7 @@ constexpr double kMaxPointer = 1e6;       // window pixels, far off any screen
 constexpr double kMaxTilt = 1;            // a device reads about -1 to 1 along each axis
 // A script file: a recording of some hours of play, far short of what memory holds.
 constexpr size_t kMaxScriptBytes = size_t{8} << 20;
+constexpr double kMaxRewards = 1000;    // rewards earned at once
 
 bool whole_in(double v, double lo, double hi) {
   return v >= lo && v <= hi && v == std::floor(v);
@@ -45,6 +46,11 @@ constexpr TypeName kTypes[] = {
     {ScriptEvent::Type::resume, "resume", 0, false},
     {ScriptEvent::Type::answer, "answer", 1, false},
     {ScriptEvent::Type::inspector, "inspector", 0, false},
+    {ScriptEvent::Type::ad_interstitial, "ad_interstitial", 0, false},
+    {ScriptEvent::Type::ad_video, "ad_video", 0, false},
+    {ScriptEvent::Type::ad_frames, "ad_frames", 1, false},
+    {ScriptEvent::Type::ad_close, "ad_close", 0, false},
+    {ScriptEvent::Type::ad_reward, "ad_reward", 1, false},
 };
 
 const TypeName* find_type(const std::string& name) {
@@ -101,6 +107,15 @@ ScriptParse parse_script(const std::string& text) {
       case ScriptEvent::Type::hold:
         if (!whole_in(e.a, 1, kMaxFrame))
           return fail("a hold lasts a whole number of frames, 1 to " + format_number(kMaxFrame));
+        break;
+      case ScriptEvent::Type::ad_frames:
+        if (!whole_in(e.a, 1, kMaxFrame))
+          return fail("an advert stays up a whole number of frames, 1 to " +
+                      format_number(kMaxFrame));
+        break;
+      case ScriptEvent::Type::ad_reward:
+        if (!whole_in(e.a, 1, kMaxRewards))
+          return fail("rewards are a whole number, 1 to " + format_number(kMaxRewards));
         break;
       case ScriptEvent::Type::resize:
         if (!whole_in(e.a, 1, kMaxWindowSide) || !whole_in(e.b, 1, kMaxWindowSide))

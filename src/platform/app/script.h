@@ -6,6 +6,10 @@
 //   FRAME tilt X Y Z | FRAME resize W H | FRAME pause | FRAME resume
 //   FRAME answer VALUE                                   the reply to the next prompt
 //   FRAME inspector                                      shows or hides the inspector overlay
+//   FRAME ad_interstitial | FRAME ad_video               the advertising stand-in has one loaded
+//   FRAME ad_frames N                                    a shown advert stays up N frames
+//   FRAME ad_close                                       the advert on screen is closed
+//   FRAME ad_reward N                                    N rewards are earned
 //   # comment
 // Key names: back, space, enter, left, right, up, down, f11, a-z, 0-9.
 #include <deque>
@@ -18,7 +22,24 @@
 namespace pp {
 
 struct ScriptEvent {
-  enum class Type { down, move, up, key, hold, tilt, resize, pause, resume, answer, inspector };
+  enum class Type {
+    down,
+    move,
+    up,
+    key,
+    hold,
+    tilt,
+    resize,
+    pause,
+    resume,
+    answer,
+    inspector,
+    ad_interstitial,
+    ad_video,
+    ad_frames,
+    ad_close,
+    ad_reward
+  };
   int64_t frame = 0;
   Type type = Type::move;
   double a = 0, b = 0, c = 0;  // coordinates, size, tilt, frames of a hold, answer

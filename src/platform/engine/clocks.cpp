@@ -1,5 +1,6 @@
 #include "platform/engine/clocks.h"
 
+#include <cmath>
 #include <ctime>
 
 namespace pp {
@@ -35,13 +36,24 @@ double SystemClock::now() const {
 
 // ---- Virtual clock ----
 
+// Frames at 30 per second are counted whole, so that a run at that rate keeps exact times.
+void VirtualClock::advance_frame(double fps) {
+  if (fps == kFramesPerSecond) {
+    ++frames_;
+  } else {
+    other_micros_ += static_cast<double>(kMicrosPerSecond) / fps;
+  }
+}
+
 int64_t VirtualClock::micros() const {
   // Whole-number rounding, half up: (n * 10^6 + 15) / 30.
-  return (frames_ * kMicrosPerSecond + kFramesPerSecond / 2) / kFramesPerSecond;
+  return (frames_ * kMicrosPerSecond + kFramesPerSecond / 2) / kFramesPerSecond +
+         std::llround(other_micros_);
 }
 
 double VirtualClock::now() const {
-  return start_ + static_cast<double>(frames_) / (kFramesPerSecond * kSecondsPerDay);
+  return start_ + static_cast<double>(frames_) / (kFramesPerSecond * kSecondsPerDay) +
+         other_micros_ / (static_cast<double>(kMicrosPerSecond) * kSecondsPerDay);
 }
 
 }  // namespace pp

@@ -25,7 +25,8 @@ class VirtualClock final : public Clock {
   static constexpr int kFramesPerSecond = 30;
 
   explicit VirtualClock(double start) : start_(start) {}
-  void advance_frame() { ++frames_; }
+  // One frame at the loop's rate; a device slower than that draws at its own.
+  void advance_frame(double fps = kFramesPerSecond);
   int64_t frames() const { return frames_; }
   // round(frames x 1000000 / 30): frame 1 is 33333, frame 2 is 66667.
   int64_t micros() const override;
@@ -33,7 +34,8 @@ class VirtualClock final : public Clock {
 
  private:
   double start_;
-  int64_t frames_ = 0;
+  int64_t frames_ = 0;       // frames at 30 per second
+  double other_micros_ = 0;  // time of the frames at another rate
 };
 
 }  // namespace pp

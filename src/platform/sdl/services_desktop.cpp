@@ -68,7 +68,9 @@ void DesktopMessages::tick() {
 
 // ---- Notifications ----
 
-int DesktopNotifications::schedule(double due, const std::string& title, const std::string& message,
+int DesktopNotifications::schedule(double due,
+                                   const std::string& title,
+                                   const std::string& message,
                                    const std::string& payload) {
   const int id = next_id_++;
   pending_.push_back({id, due, title, message, payload});
@@ -85,6 +87,12 @@ void DesktopNotifications::cancel(int id) {
 
 // ---- Ads ----
 
+namespace {
+const char* kind_name(DesktopAds::Kind kind) {
+  return kind == DesktopAds::Kind::reward ? "reward" : "interstitial";
+}
+}  // namespace
+
 void DesktopAds::trace_ad(const char* kind, const std::string& location, const char* type) {
   trace_.effect(kind, {{"location", location}, {"type", type}});
 }
@@ -99,20 +107,58 @@ void DesktopAds::load_interstitial(const std::string& location) {
 
 void DesktopAds::load_reward_video(const std::string& location) {
   trace_ad("ad_load", location, "reward");
-  loaded_videos_.insert(location);
 }
 
-bool DesktopAds::reward_video_loaded(const std::string& location) const {
-  return loaded_videos_.count(location) > 0;
+bool DesktopAds::reward_video_loaded(const std::string& /*location*/) const {
+  return loaded_[static_cast<int>(Kind::reward)];
+}
+
+void DesktopAds::show(Kind kind, const std::string& location) {
+  bool& loaded = loaded_[static_cast<int>(kind)];
+  trace_.effect("ad_show", {{"location", location}, {"type", kind_name(kind)}, {"loaded", loaded}});
+  if (!loaded || on_screen_) return;
+  loaded = false;  // a package loads the next one itself; the script says when
+  on_screen_ = true;
+  frames_left_ = show_frames_;
 }
 
 void DesktopAds::show_interstitial(const std::string& location) {
-  trace_ad("ad_show", location, "interstitial");
+  show(Kind::interstitial, location);
 }
 
 void DesktopAds::show_reward_video(const std::string& location) {
-  trace_ad("ad_show", location, "reward");
-  if (reward_video_loaded(location)) ++rewards_;  // a video that never loaded never plays
+  show(Kind::reward, location);
+}
+
+void DesktopAds::close(const char* why) {
+  on_screen_ = false;
+  frames_left_ = -1;
+  trace_.effect("ad_closed", {{"by", why}});
+}
+
+bool DesktopAds::back_key() {
+  const bool took = on_screen_;
+  trace_.effect("ad_back", {{"closed", took}});
+  if (took) close("back");
+  return took;
+}
+
+void DesktopAds::clear_rewards() {
+  trace_.effect("ad_rewards", {{"count", rewards_}});
+  rewards_ = 0;
+}
+
+void DesktopAds::script_load(Kind kind) {
+  loaded_[static_cast<int>(kind)] = true;
+}
+
+void DesktopAds::script_close() {
+  if (on_screen_) close("script");
+}
+
+void DesktopAds::tick() {
+  if (!on_screen_ || frames_left_ < 0) return;
+  if (--frames_left_ <= 0) close("time");
 }
 
 // ---- Haptics ----

@@ -65,7 +65,9 @@ class DesktopMessages final : public Messages {
 class DesktopNotifications final : public Notifications {
  public:
   explicit DesktopNotifications(Trace& trace) : trace_(trace) {}
-  int schedule(double due, const std::string& title, const std::string& message,
+  int schedule(double due,
+               const std::string& title,
+               const std::string& message,
                const std::string& payload) override;
   std::vector<PendingNotification> pending() const override { return pending_; }
   void cancel(int id) override;
@@ -76,11 +78,17 @@ class DesktopNotifications final : public Notifications {
   int next_id_ = 1;
 };
 
-// No advert ever shows. A reward video counts as loaded once loaded, and showing it grants
-// one reward at once. Traced as {"kind": "ad_start", "app_id"} and {"kind": "ad_load" or
-// "ad_show", "location", "type": "interstitial" or "reward"}.
+// The desktop has no advertising package: nothing ever loads, so nothing shows and the game
+// goes on without. A script stands in for one (`ad_interstitial`, `ad_video`, `ad_frames N`,
+// `ad_close`, `ad_reward N`): it loads an advert, keeps a shown one up for N frames (until
+// closed when no `ad_frames` was given) and earns rewards. Traced as {"kind": "ad_start",
+// "app_id"}, {"kind": "ad_load" / "ad_show", "location", "type": "interstitial" or "reward",
+// "loaded" for a show}, {"kind": "ad_back", "closed"}, {"kind": "ad_rewards", "count"} and
+// {"kind": "ad_closed"}.
 class DesktopAds final : public Ads {
  public:
+  enum class Kind { interstitial, reward };
+
   explicit DesktopAds(Trace& trace) : trace_(trace) {}
   void start(const std::string& app_id, const std::string& signature) override;
   void load_interstitial(const std::string& location) override;
@@ -88,16 +96,29 @@ class DesktopAds final : public Ads {
   bool reward_video_loaded(const std::string& location) const override;
   void show_interstitial(const std::string& location) override;
   void show_reward_video(const std::string& location) override;
-  bool on_screen() const override { return false; }
-  bool back_key() override { return false; }
+  bool on_screen() const override { return on_screen_; }
+  bool back_key() override;
   int rewards_earned() const override { return rewards_; }
-  void clear_rewards() override { rewards_ = 0; }
+  void clear_rewards() override;
+
+  // The script's stand-in package.
+  void script_load(Kind kind);
+  void script_show_frames(int64_t frames) { show_frames_ = frames; }
+  void script_close();
+  void script_reward(int count) { rewards_ += count; }
+  // Once per frame: a shown advert's frames run out.
+  void tick();
 
  private:
   void trace_ad(const char* kind, const std::string& location, const char* type);
+  void show(Kind kind, const std::string& location);
+  void close(const char* why);
 
   Trace& trace_;
-  std::set<std::string> loaded_videos_;
+  bool loaded_[2] = {false, false};  // by Kind
+  bool on_screen_ = false;
+  int64_t show_frames_ = -1;  // -1: until closed
+  int64_t frames_left_ = -1;
   int rewards_ = 0;
 };
 

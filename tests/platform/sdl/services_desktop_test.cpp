@@ -1,3 +1,5 @@
+#include "platform/sdl/services_desktop.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/services_desktop.h"
 #include "support/trace_file.h"
 
 namespace pp {
@@ -112,32 +113,58 @@ TEST_F(ServicesTest, NotificationsWaitUntilCancelled) {
 
 // ---- Ads ----
 
-TEST_F(ServicesTest, ARewardVideoRewardsOnlyOnceLoaded) {
+TEST_F(ServicesTest, WithoutAScriptNothingLoadsSoNothingShows) {
   DesktopAds ads(out.trace);
   ads.start("0123456789abcdef01234567", "secret");
-  ads.show_reward_video("level_end_video");
-  EXPECT_EQ(ads.rewards_earned(), 0) << "nothing was loaded";
-  ads.load_reward_video("level_end_video");
-  EXPECT_TRUE(ads.reward_video_loaded("level_end_video"));
-  EXPECT_FALSE(ads.reward_video_loaded("level_end"));
-  ads.show_reward_video("level_end_video");
-  ads.show_reward_video("level_end_video");
-  EXPECT_EQ(ads.rewards_earned(), 2) << "it stays loaded";
   ads.load_interstitial("level_end");
+  ads.load_reward_video("level_end_video");
+  EXPECT_FALSE(ads.reward_video_loaded("level_end_video"));
   ads.show_interstitial("level_end");
-  EXPECT_EQ(ads.rewards_earned(), 2);
   EXPECT_FALSE(ads.on_screen());
   EXPECT_FALSE(ads.back_key());
-  ads.clear_rewards();
   EXPECT_EQ(ads.rewards_earned(), 0);
-
   const std::vector<Json> lines = out.take();
-  ASSERT_EQ(lines.size(), 7u);
+  ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0].dump(), R"({"kind":"ad_start","app_id":"0123456789abcdef01234567"})");
   EXPECT_EQ(lines[2],
             Json({{"kind", "ad_load"}, {"location", "level_end_video"}, {"type", "reward"}}));
-  EXPECT_EQ(lines[6],
-            Json({{"kind", "ad_show"}, {"location", "level_end"}, {"type", "interstitial"}}));
+  EXPECT_EQ(lines[3], Json({{"kind", "ad_show"},
+                            {"location", "level_end"},
+                            {"type", "interstitial"},
+                            {"loaded", false}}));
+  EXPECT_EQ(lines[4], Json({{"kind", "ad_back"}, {"closed", false}}));
+}
+
+TEST_F(ServicesTest, AScriptedAdvertShowsForItsFramesOrUntilClosed) {
+  DesktopAds ads(out.trace);
+  ads.script_load(DesktopAds::Kind::reward);
+  EXPECT_TRUE(ads.reward_video_loaded("level_end_video"));
+  ads.script_show_frames(3);
+  ads.show_reward_video("level_end_video");
+  EXPECT_TRUE(ads.on_screen());
+  EXPECT_FALSE(ads.reward_video_loaded("level_end_video")) << "shown, so used up";
+  ads.script_reward(2);
+  ads.tick();
+  ads.tick();
+  EXPECT_TRUE(ads.on_screen());
+  ads.tick();
+  EXPECT_FALSE(ads.on_screen()) << "three frames up";
+  EXPECT_EQ(ads.rewards_earned(), 2);
+  ads.clear_rewards();
+  EXPECT_EQ(ads.rewards_earned(), 0);
+
+  // Without frames it stays until the back key, or the script, closes it.
+  ads.script_show_frames(-1);
+  ads.script_load(DesktopAds::Kind::interstitial);
+  ads.show_interstitial("level_end");
+  for (int i = 0; i < 100; ++i) ads.tick();
+  EXPECT_TRUE(ads.on_screen());
+  EXPECT_TRUE(ads.back_key());
+  EXPECT_FALSE(ads.on_screen());
+  ads.script_load(DesktopAds::Kind::interstitial);
+  ads.show_interstitial("level_end");
+  ads.script_close();
+  EXPECT_FALSE(ads.on_screen());
 }
 
 // ---- Haptics and web links without devices ----
