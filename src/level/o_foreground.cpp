@@ -60,6 +60,21 @@ double time_out_fade(double timeleft, int64_t level) {
   return std::min(1.0, -std::min(0.0, (timeleft - tuning::kFadeStartTime) * tuning::kFadeRate));
 }
 
+void ScreenFlash::step(double request, bool calm) {
+  const bool rising = request > last_request + tuning::kFlashRise;
+  last_request = request;
+  if (since_start < INT32_MAX) ++since_start;
+  shown -= shown / tuning::kFlashEase;
+  if (calm) {
+    shown = 0;
+    return;
+  }
+  if (rising && since_start >= tuning::kFlashMinGapFrames) {
+    shown = std::max(shown, std::min(1.0, request) * tuning::kFlashPeak);
+    since_start = 0;
+  }
+}
+
 void o_foreground::on_create() {
   depth = tuning::kForegroundDepth;
 }
@@ -82,6 +97,9 @@ void o_foreground::on_step() {
     time_effect_alp = ease(time_effect_alp, 0, tuning::kTimeGlowOutEase);
   }
   time_effect_rot += tuning::kTimeGlowTurn;
+
+  flash_.step(g().flash_alpha, g().calm);
+  flash_shown = flash_.shown;
 }
 
 void o_foreground::on_end_step() {
@@ -95,9 +113,9 @@ void o_foreground::on_draw() {
   if (v.h > tuning::kScreenArtHeight)
     draw().rect(v.x, v.y + tuning::kScreenArtHeight, v.x + v.w, bottom, kBlack, 1);
 
-  if (g().flash_alpha > tuning::kFlashVisibleAlpha)
+  if (flash_shown > tuning::kFlashVisibleAlpha)
     draw().sprite(assets().get(s_flash), 0, v.x, v.y, v.w / tuning::kFlashArtWidth, 1, 0, kWhite,
-                  g().flash_alpha);
+                  flash_shown);
 
   if (time_effect_alp > tuning::kTimeGlowVisibleAlpha && !g().no_shade) {
     const double gy = bottom - tuning::kTimeGlowY, s = tuning::kTimeGlowScale;

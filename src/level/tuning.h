@@ -382,6 +382,12 @@ inline constexpr int kSandGlassFrames = 6;        // full (0) to empty (5)
 inline constexpr double kScreenArtHeight = 1175;  // pixels; black below on taller views
 inline constexpr double kFlashArtWidth = 640;     // pixels; stretched to the view's width
 inline constexpr double kFlashVisibleAlpha = 0.01;
+// A blast asks for a full-screen flash; the player sees at most one start every 10 frames
+// (three a second, the limit for photosensitive players), and never brighter than 0.35, so the
+// HUD stays readable through it.
+inline constexpr int64_t kFlashMinGapFrames = 10;  // frames between two flashes' starts
+inline constexpr double kFlashPeak = 0.35;         // opacity of a flash at its start
+inline constexpr double kFlashRise = 0.05;         // a rise of the request this big is a new flash
 inline constexpr double kFadeStartTime = -0.75;  // seconds left when the fade begins
 inline constexpr double kFadeRate = 1.5;         // opacity per second past that
 inline constexpr double kStarCountNumberX = 30;  // pixels right of the view's centre

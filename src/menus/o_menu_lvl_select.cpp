@@ -20,6 +20,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
+#include "shell/calm.h"
 #include "shell/game_state.h"
 #include "shell/handovers.h"
 #include "shell/level_tables.h"
@@ -448,6 +449,7 @@ void o_menu_lvl_select::pending_arrow_step() {
 
 void o_menu_lvl_select::on_key_pressed(Key k) {
   if (k == Key::back) back_pressed_ = true;
+  if (k == kCalmKey) set_calm(ctx(), !g().calm);
 }
 
 void o_menu_lvl_select::send_swipe(int type, int64_t from, int64_t to) {
@@ -473,8 +475,8 @@ void o_menu_lvl_select::on_end_step() {
   s.remeg_y = std::round(rng().random(r) - r / 2);
   s.view_x = std::round(s.lvl_select_view * kMapPageWidth - view().w / 2);
   s.view_y = 0;
-  view().x = s.view_x + s.remeg_x;
-  view().y = s.view_y + s.remeg_y;
+  view().x = s.view_x + (s.calm ? 0 : s.remeg_x);
+  view().y = s.view_y + (s.calm ? 0 : s.remeg_y);
 
   slot_create_y = map_slot_create_y(view().y, view().h);
   world().each<o_menu_lvl_select_level>(
