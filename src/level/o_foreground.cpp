@@ -110,9 +110,8 @@ void o_foreground::on_draw() {
   const View& v = view();
   const double cx = v.x + v.w / 2, bottom = v.y + v.h;
 
-  if (v.h > tuning::kScreenArtHeight)
-    draw().rect(v.x, v.y + tuning::kScreenArtHeight, v.x + v.w, bottom, kBlack, 1);
-
+  // Tall phones see the ground and the belt's bed go on down to the bottom edge: no black band
+  // under the world, and the clock sits on the ground like on any other screen.
   if (flash_shown > tuning::kFlashVisibleAlpha)
     draw().sprite(assets().get(s_flash), 0, v.x, v.y, v.w / tuning::kFlashArtWidth, 1, 0, kWhite,
                   flash_shown);

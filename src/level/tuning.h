@@ -379,7 +379,6 @@ inline constexpr double kClockShadowAlpha = 0.5;
 inline constexpr double kSandGlassX = 126;        // pixels from the view's centre
 inline constexpr double kSandGlassY = 60;         // pixels above the view's bottom
 inline constexpr int kSandGlassFrames = 6;        // full (0) to empty (5)
-inline constexpr double kScreenArtHeight = 1175;  // pixels; black below on taller views
 inline constexpr double kFlashArtWidth = 640;     // pixels; stretched to the view's width
 inline constexpr double kFlashVisibleAlpha = 0.01;
 // A blast asks for a full-screen flash; the player sees at most one start every 10 frames

@@ -193,12 +193,10 @@ TEST(ScreenFlash, ShowsNothingWithTheCalmSetting) {
   }
 }
 
-TEST_F(ForegroundTest, BlackBelowTheArtOnTallViews) {
+TEST_F(ForegroundTest, NoBlackBandUnderTheWorldOnTallViews) {
   t.view.h = 1400;
   draw_frame();
-  ASSERT_EQ(backend.fills.size(), 1u);
-  EXPECT_DOUBLE_EQ(backend.fills[0].y1, 1175);
-  EXPECT_DOUBLE_EQ(backend.fills[0].y2, 1400);
+  EXPECT_TRUE(backend.fills.empty());
 }
 
 TEST_F(ForegroundTest, ShowsTheMainMenuStarCountUnlessTheMenuCameFromTheMap) {

@@ -1004,7 +1004,9 @@ void shine_sweep(Art& a) {
 
 void draw_bomb(Image& c, double cx, double cy, double s, bool lit, int spark) {
   const Ramp r = ramp("dark");
-  c.shaded_ellipse(cx, cy + 1 * s, 6 * s, 6 * s, ramp("navy"));
+  // Charcoal with a white glint: it reads on the blue water belt as well as on wood.
+  c.shaded_ellipse(cx, cy + 1 * s, 6 * s, 6 * s, ramp("dark"));
+  c.set(static_cast<int>(cx - 3 * s), static_cast<int>(cy - 2 * s), colour(Pal::pure_white));
   c.rect(static_cast<int>(cx - 1.5 * s), static_cast<int>(cy - 6 * s), static_cast<int>(cx + 1.5 * s), static_cast<int>(cy - 4.5 * s), r[3]);
   c.line(static_cast<int>(cx), static_cast<int>(cy - 6 * s), static_cast<int>(cx + 2 * s), static_cast<int>(cy - 8 * s), colour(Pal::tan));
   const Rgba sp = colour(spark % 2 ? Pal::yellow : Pal::orange);
