@@ -232,6 +232,9 @@ inline constexpr double kLooseBackPressTop = 70;    // pixels above yy4
 inline constexpr double kLooseBackPressH = 120;     // pixels down from there
 inline constexpr double kLooseBackReleaseTop = 50;  // the release area is smaller
 inline constexpr double kLooseBackReleaseH = 100;
+inline constexpr double kLooseBackArtRaise = 12;  // pixels the back button's art sits above
+inline constexpr double kLooseTitleShare = 0.2;    // share of the view height: the headline
+inline constexpr double kLooseReasonBelow = 100;   // pixels from the headline to what happened
 inline constexpr double kLooseFgShadeShare = 0.35;  // the shade over the lowest part of the view
 
 // The belt of letter boxes.

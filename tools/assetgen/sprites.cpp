@@ -949,18 +949,19 @@ void slot_lid(Art& a) {
 
 // ---- Lose menu ----
 
-// A column of the wall behind the game-over belt: dark seams left, a lit edge right, and
-// rivets at the top and bottom of each panel.
+// A column of the wall behind the game-over belt: dark bricks in offset courses, so that the
+// columns join into one quiet wall and the crates and their letters stand out in front.
 void slot_wall(Art& a) {
   const Ramp r = a.pal("purple");
-  a.c.rect(0, 0, a.W() - 1, a.H() - 1, r[1]);
-  a.c.rect(0, 0, 0, a.H() - 1, r[0]);
-  a.c.rect(a.W() - 1, 0, a.W() - 1, a.H() - 1, r[2]);
-  for (int y = 5; y < a.H(); y += 10) {
-    a.c.rect(2, y, a.W() - 3, y + 4, r[2]);
-    a.c.rect(2, y + 4, a.W() - 3, y + 4, r[0]);
-    a.c.set(3, y + 2, r[3]);
-    a.c.set(a.W() - 4, y + 2, r[3]);
+  const Rgba mortar = colour(Pal::ink), brick = colour(Pal::plum), lit = r[0];
+  a.c.rect(0, 0, a.W() - 1, a.H() - 1, mortar);
+  constexpr int kCourse = 5, kBrick = 13;
+  for (int y = 0, row = 0; y < a.H(); y += kCourse, ++row) {
+    const int shift = row % 2 ? kBrick / 2 : 0;
+    for (int x = -kBrick + shift; x < a.W(); x += kBrick) {
+      a.c.rect(x + 1, y + 1, x + kBrick - 1, y + kCourse - 1, brick);
+      a.c.rect(x + 1, y + 1, x + kBrick - 1, y + 1, lit);
+    }
   }
 }
 
@@ -1580,10 +1581,25 @@ void map_piece(Art& a) {
     for (int x = 0; x < a.W(); ++x) a.c.set(x, y, big.get(fx + x, fy + y));
 }
 
+// One solid white letter with a dark rim: it reads over the crate behind it.
 void letters(Art& a) {
   const std::string t = a.e.str("text");
   const std::string ch(1, t[static_cast<size_t>(a.f) % t.size()]);
-  shaded_text(a.c, ch, a.cx(), a.cy(), ramp("white"), 2);
+  const int x = static_cast<int>(std::lround(a.cx() - Image::text_width(ch, 2) / 2.0));
+  const int y = static_cast<int>(std::lround(a.cy() - 7.0));
+  a.c.text(x, y, ch, kWhite, 2);
+  a.c.outline(kInk);
+}
+
+// A headline on a dark plate: solid letters in the palette's light shade, with a rim.
+void sign(Art& a) {
+  const std::string t = frame_text(a);
+  const Ramp r = a.pal("red");
+  a.c.panel(0, 0, a.W() - 1, a.H() - 1, ramp("dark"), 3);
+  a.c.rect(3, 1, a.W() - 4, 1, r[1]);
+  const int s = fit_scale(t, a.W() - 8, a.H() - 6);
+  shaded_text(a.c, t, a.cx(), a.cy(), ramp(a.e.str("pal", "red") == "red" ? "fire" : "white"), s);
+  a.c.outline(kInk);
 }
 
 // ---- Bonus level ----
@@ -1855,6 +1871,7 @@ const RecipeList kGeneralRecipes{
     {"star_fall", star_fall},
     {"map_piece", map_piece},
     {"letters", letters},
+    {"sign", sign},
     {"machine", machine},
     {"machine_frame", machine_frame},
     {"hand", hand},
