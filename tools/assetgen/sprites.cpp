@@ -1373,8 +1373,9 @@ void panel_recipe(Art& a) {
     if (parts.size() > 1) shaded_text(a.c, parts[1], a.cx(), a.H() - 11, ramp("white"), 1);
     return;
   }
-  const int s = fit_scale(t, a.W() - 8, pos == "top" ? 9 : a.H() - 6);
-  shaded_text(a.c, t, a.cx(), pos == "top" ? 4 + 3.5 * s : a.cy(), ramp("white"), s);
+  const int s = fit_scale(t, a.W() - 8, pos == "top" || pos == "bottom" ? 9 : a.H() - 6);
+  const double y = pos == "top" ? 4 + 3.5 * s : pos == "bottom" ? a.H() - 4 - 3.5 * s : a.cy();
+  shaded_text(a.c, t, a.cx(), y, ramp("white"), s);
 }
 
 void button(Art& a) {
