@@ -98,6 +98,12 @@ void o_foreground::on_step() {
   }
   time_effect_rot += tuning::kTimeGlowTurn;
 
+  // The plant shooter rises at the bottom centre, where the clock sits: the clock steps aside.
+  const double shift = g().plant_active ? std::max(0.0, std::min(tuning::kClockPlantShift,
+                                                                  view().w / 2 - tuning::kClockHalfWidth))
+                                        : 0;
+  clock_shift_ = ease(clock_shift_, shift, tuning::kClockSlideEase);
+
   flash_.step(g().flash_alpha, g().calm);
   flash_shown = flash_.shown;
 }
@@ -118,13 +124,13 @@ void o_foreground::on_draw() {
 
   if (time_effect_alp > tuning::kTimeGlowVisibleAlpha && !g().no_shade) {
     const double gy = bottom - tuning::kTimeGlowY, s = tuning::kTimeGlowScale;
-    draw().sprite(assets().get(s_time_fx2), 0, cx, gy, s, s, -time_effect_rot, kWhite,
+    draw().sprite(assets().get(s_time_fx2), 0, cx + clock_shift_, gy, s, s, -time_effect_rot, kWhite,
                   time_effect_alp);
-    draw().sprite(assets().get(s_time_fx1), 0, cx, gy, s, s, time_effect_rot, kWhite,
+    draw().sprite(assets().get(s_time_fx1), 0, cx + clock_shift_, gy, s, s, time_effect_rot, kWhite,
                   time_effect_alp);
   }
 
-  draw_clock(cx, bottom);
+  draw_clock(cx + clock_shift_, bottom);
 
   if (const auto stars = title_star_count(world())) draw_star_count(*stars, cx);
 

@@ -63,6 +63,7 @@ struct o_foreground final : kind<o_foreground> {
 
  private:
   ScreenFlash flash_;
+  double clock_shift_ = 0;  // pixels right of the centre: off the plant's face while it serves
   void draw_clock(double cx, double bottom);
   void draw_star_count(const TitleStarCount& stars, double cx);
 };

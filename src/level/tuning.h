@@ -137,6 +137,7 @@ constexpr double kRuvoTiltEase = 4;           // frames: image_angle eases 1/thi
 constexpr int kRuvoBurnAfterComboFrames = 5;  // OP's ruvo_combo above this sets it on fire
 constexpr double kRuvoFireFrameTime = 2;      // combo_timer frames per fire picture
 constexpr double kRuvoArtScale = 4;           // the fire, fire wing and shield are drawn 4x
+constexpr double kComboEdgeMargin = 8;        // pixels the COMBO! word keeps from the view's edges
 constexpr double kRuvoShieldWearFrames = 9;   // shield pictures from whole to broken
 constexpr double kRuvoShieldWearFramesEgypt = 7;
 constexpr double kRuvoShieldLastFrame = 8;
@@ -332,6 +333,9 @@ inline constexpr double kHitNumberPeakScale = 1.26;        // the swell's top, d
 inline constexpr double kHitNumberGrowthPerValue = 0.001;  // bigger values draw bigger
 inline constexpr double kHitNumberShadowOffset = 4;        // pixels right and down
 inline constexpr double kHitNumberShadowAlphaCut = 0.7;
+inline constexpr double kHitNumberLine = 46;    // pixels: a number's line when they stack
+inline constexpr double kHitNumberClearX = 110; // pixels apart sideways that need no stacking
+inline constexpr int kHitNumberMaxLines = 4;    // lines a number climbs at most
 
 // Health bar.
 inline constexpr double kHeartsPerBarNormal = 2.5;  // hearts in a full segment
@@ -369,6 +373,8 @@ inline constexpr double kTimeGlowTurn = 2;  // degrees a frame
 inline constexpr double kTimeGlowScale = 1.75;
 inline constexpr double kTimeGlowVisibleAlpha = 0.05;
 inline constexpr double kTimeGlowY = 66;       // pixels above the view's bottom
+inline constexpr double kClockPlantShift = 190;  // pixels right while the plant shooter serves
+inline constexpr double kClockHalfWidth = 170;   // pixels from the clock's centre to its right end
 inline constexpr double kClockDigitsY = 114;   // pixels above the view's bottom
 inline constexpr double kClockMinutesX = -88;  // pixels from the view's centre
 inline constexpr double kClockSecondsX = 36;

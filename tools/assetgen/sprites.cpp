@@ -874,7 +874,8 @@ void label(Art& a) {
   Ramp r = a.pal("gold");
   const std::string anim = a.e.str("anim");
   if (anim == "flicker" && a.f % 2) r = ramp("yellow");
-  if (anim == "blink" && a.f == 1) r = ramp("white");
+  // The blink's other frame is gold, not white: white would vanish into a pale sky.
+  if (anim == "blink" && a.f == 1) r = ramp("gold");
   shaded_text(a.c, t, a.cx(), a.cy(), r, s);
 }
 
