@@ -766,9 +766,12 @@ void shade(Art& a) {
   const double from = a.e.real("from", 1), to = a.e.real("to", 0);
   const std::string col = a.e.str("color", "ink");
   const int n = x_axis ? a.W() : a.H();
+  // steps: how many opacities the ramp takes; a few give crisp bands among pixel art.
+  const int steps = std::max(1, a.e.num("steps", 16));
   for (int i = 0; i < n; ++i) {
     const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0;
-    const double alpha = std::round((from + (to - from) * t) * 16) / 16;
+    const double alpha = steps >= 16 ? std::round((from + (to - from) * t) * 16) / 16
+                                     : from + (to - from) * std::ceil(t * steps) / steps;
     const Rgba c = colour_named(col, alpha);
     if (x_axis) a.c.rect(i, 0, i, a.H() - 1, c);
     else a.c.rect(0, i, a.W() - 1, i, c);
@@ -799,7 +802,9 @@ void ray(Art& a) {
       const double side = std::abs(x + 0.5 - a.cx()) / a.cx();
       if (side > half) continue;
       Rgba c = base;
-      c.a = static_cast<uint8_t>(std::lround(255 * 0.85 * soft(up * 0.9) * soft(side / half * 0.9)));
+      // A few opacities only: the light fades in bands, like the rest of the pixel art.
+      const double glow = 0.85 * soft(up * 0.9) * soft(side / half * 0.9);
+      c.a = static_cast<uint8_t>(std::lround(255 * std::ceil(glow * 4 - 0.25) / 4));
       if (c.a) a.c.set(x, y, c);
     }
 }
