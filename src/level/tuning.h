@@ -374,15 +374,17 @@ inline constexpr double kTimeGlowScale = 1.75;
 inline constexpr double kTimeGlowVisibleAlpha = 0.05;
 inline constexpr double kTimeGlowY = 66;       // pixels above the view's bottom
 inline constexpr double kClockPlantShift = 190;  // pixels right while the plant shooter serves
-inline constexpr double kClockHalfWidth = 170;   // pixels from the clock's centre to its right end
+inline constexpr double kClockHalfWidth = 150;   // pixels from the clock's centre to its right end
 inline constexpr double kClockDigitsY = 114;   // pixels above the view's bottom
-inline constexpr double kClockMinutesX = -88;  // pixels from the view's centre
-inline constexpr double kClockSecondsX = 36;
-inline constexpr double kClockSeparatorX = -48;
-inline constexpr double kClockSeparatorDrop = 42;  // pixels below the digits' top
+// The clock's digits are FONT_large's 8-pixel type (glyphs 47 pixels apart); its parts sit
+// close round the separator.
+inline constexpr double kClockMinutesX = -76;  // pixels from the view's centre
+inline constexpr double kClockSecondsX = 30;
+inline constexpr double kClockSeparatorX = -38;
+inline constexpr double kClockSeparatorDrop = 33;  // pixels below the digits' top
 inline constexpr double kClockShadowOffset = 4;
 inline constexpr double kClockShadowAlpha = 0.5;
-inline constexpr double kSandGlassX = 126;        // pixels from the view's centre
+inline constexpr double kSandGlassX = 112;        // pixels from the view's centre
 inline constexpr double kSandGlassY = 60;         // pixels above the view's bottom
 inline constexpr int kSandGlassFrames = 6;        // full (0) to empty (5)
 inline constexpr double kFlashArtWidth = 640;     // pixels; stretched to the view's width
