@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -1205,19 +1206,35 @@ void block_particle(Art& a) {
   a.c.set(0, 0, r[3]);
 }
 
+// A blocky snowball: a rounded square of packed snow, lit from the top left, with a blue
+// shadow side, a few darker clumps and a bright glint.
 void snowball(Art& a) {
   const Ramp r = ramp("white");
-  a.c.rect(2, 1, a.W() - 3, a.H() - 2, r[1]);
-  a.c.rect(1, 2, a.W() - 2, a.H() - 3, r[1]);
-  a.c.rect(2, 2, 4, 4, r[2]);
+  const Rgba shadow = colour(Pal::sky), deep = colour(Pal::blue);
+  const int W = a.W(), H = a.H();
+  a.c.rect(2, 1, W - 3, H - 2, r[1]);
+  a.c.rect(1, 2, W - 2, H - 3, r[1]);
+  a.c.rect(W / 2, H / 2, W - 2, H - 3, shadow);  // the side away from the light
+  a.c.rect(2, H - 2, W - 3, H - 2, shadow);
+  a.c.rect(W - 2, H / 2 + 1, W - 2, H - 3, deep);
+  a.c.rect(2, 2, 4, 3, r[2]);
+  a.c.set(2, 2, colour(Pal::pure_white));
+  for (const auto& [x, y] : {std::pair{5, 3}, std::pair{3, 6}, std::pair{6, 6}})
+    a.c.set(x, y, colour(Pal::grey_light));
   a.c.outline(kInk);
 }
 
+// A blocky egg: cream with a warm shade down one side and brown speckles.
 void egg(Art& a) {
   const Ramp r = ramp("sand");
-  a.c.rect(3, 1, a.W() - 4, a.H() - 2, r[2]);
-  a.c.rect(2, 3, a.W() - 3, a.H() - 3, r[2]);
+  const int W = a.W(), H = a.H();
+  a.c.rect(3, 1, W - 4, H - 2, r[2]);
+  a.c.rect(2, 3, W - 3, H - 3, r[2]);
+  a.c.rect(W / 2 + 1, 4, W - 3, H - 3, r[1]);  // the shaded side
+  a.c.rect(3, H - 2, W - 4, H - 2, r[1]);
   a.c.rect(3, 3, 4, 5, r[3]);
+  for (const auto& [x, y] : {std::pair{5, 3}, std::pair{4, 8}, std::pair{6, 6}, std::pair{7, 9}})
+    a.c.set(x, y, colour(Pal::brown));
   a.c.outline(kInk);
 }
 
