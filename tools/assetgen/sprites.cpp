@@ -1059,9 +1059,15 @@ void blast(Art& a) {
     const double x = a.cx() + std::cos(ang) * dist * reach, y = a.cy() + std::sin(ang) * dist * reach - t * size * 0.3;
     const double r = rad * size * (t < 0.66 ? std::min(1.0, 0.4 + t * 2) : (1 - t) * 3);
     if (r < 0.6) continue;
-    a.c.shaded_ellipse(x, y, r, r, t < 0.3 ? ramp("white") : t < 0.62 ? fr : sm);
+    // Young billows burn yellow round the hot core, then orange, then turn to smoke.
+    a.c.shaded_ellipse(x, y, r, r, t < 0.3 ? ramp("yellow") : t < 0.62 ? fr : sm);
   }
-  if (t < 0.45) a.c.shaded_ellipse(a.cx(), a.cy(), size * (0.3 + t), size * (0.3 + t), t < 0.2 ? ramp("white") : fr);
+  if (t < 0.45) {
+    const double core = size * (0.3 + t);
+    a.c.shaded_ellipse(a.cx(), a.cy(), core, core, t < 0.2 ? ramp("yellow") : fr);
+    // A white-hot heart only in the first frames, inside the fire rather than instead of it.
+    if (t < 0.2) a.c.shaded_ellipse(a.cx() - core * 0.15, a.cy() - core * 0.15, core * 0.45, core * 0.45, ramp("white"));
+  }
   a.c.outline(t < 0.62 ? fr[0] : sm[0]);
 }
 
