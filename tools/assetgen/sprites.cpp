@@ -1561,17 +1561,39 @@ void map_piece(Art& a) {
       big.paste(lip, 8 + k * 18, top);
     }
   } else if (theme == "tree") {
-    big.shaded_ellipse(cx, cy - 6, 14, 12, ramp("green"));
-    big.rect(static_cast<int>(cx) - 2, static_cast<int>(cy) + 4, static_cast<int>(cx) + 1, big.h() - 2, ramp("wood")[1]);
+    // A trunk with a fork and roots, under a crown of three leafy clumps with dark hollows.
+    const Ramp wood = ramp("wood"), leaf = ramp("green");
+    big.rect(static_cast<int>(cx) - 3, static_cast<int>(cy), static_cast<int>(cx) + 2, big.h() - 2, wood[1]);
+    big.rect(static_cast<int>(cx) - 3, static_cast<int>(cy), static_cast<int>(cx) - 2, big.h() - 2, wood[0]);
+    big.rect(static_cast<int>(cx) - 6, big.h() - 3, static_cast<int>(cx) + 5, big.h() - 2, wood[0]);
+    big.thick_line(cx, cy + 4, cx + 7, cy - 3, 2, wood[1]);
+    big.shaded_ellipse(cx - 9, cy - 3, 10, 9, leaf);
+    big.shaded_ellipse(cx + 9, cy - 5, 10, 9, leaf);
+    big.shaded_ellipse(cx, cy - 13, 12, 10, leaf);
+    for (const auto& [x, y] : {std::pair{-12, 1}, std::pair{4, -1}, std::pair{-3, -8}, std::pair{11, -9}})
+      big.rect(static_cast<int>(cx) + x, static_cast<int>(cy) + y, static_cast<int>(cx) + x + 2,
+               static_cast<int>(cy) + y + 1, leaf[0]);
+    for (const auto& [x, y] : {std::pair{-6, -18}, std::pair{-14, -6}, std::pair{6, -10}})
+      big.set(static_cast<int>(cx) + x, static_cast<int>(cy) + y, leaf[3]);
   } else if (theme == "slingshot") {
     big.thick_line(cx, big.h() - 2, cx, cy, 4, ramp("wood")[1]);
     big.thick_line(cx, cy, cx - 10, cy - 14, 3, ramp("wood")[2]);
     big.thick_line(cx, cy, cx + 10, cy - 14, 3, ramp("wood")[2]);
     draw_abird(big, cx, cy - 16, 0.9, false, 0);
   } else if (theme == "boat") {
-    big.polygon({{4, cy + 6}, {big.w() - 4.0, cy + 6}, {big.w() - 12.0, cy + 16}, {12, cy + 16}}, ramp("wood")[2]);
-    big.rect(static_cast<int>(cx), 6, static_cast<int>(cx) + 1, static_cast<int>(cy) + 6, ramp("wood")[0]);
-    big.polygon({{cx + 2, 8}, {cx + 16, cy + 2}, {cx + 2, cy + 2}}, kWhite);
+    // A sailing boat: a planked hull with a red stripe, a mast with a pennant, a main sail
+    // with a shaded belly and a small jib.
+    const Ramp wood = ramp("wood"), sail = ramp("white");
+    const int top = static_cast<int>(cy) + 6, keel = static_cast<int>(cy) + 16;
+    big.polygon({{3, cy + 6}, {big.w() - 3.0, cy + 6}, {big.w() - 11.0, cy + 16}, {11, cy + 16}}, wood[2]);
+    for (int y = top + 3; y < keel; y += 3) big.rect(8, y, big.w() - 9, y, wood[1]);
+    big.rect(5, top, big.w() - 6, top + 1, ramp("red")[1]);
+    big.rect(12, keel - 1, big.w() - 13, keel, wood[0]);
+    big.rect(static_cast<int>(cx), 4, static_cast<int>(cx) + 1, top, wood[0]);
+    big.polygon({{cx + 3, 6}, {cx + 18, cy + 3}, {cx + 3, cy + 3}}, sail[1]);
+    big.polygon({{cx + 3, 12}, {cx + 10, cy + 3}, {cx + 3, cy + 3}}, sail[2]);
+    big.polygon({{cx - 2, 9}, {cx - 2, cy + 3}, {cx - 13, cy + 3}}, sail[0]);
+    big.polygon({{cx + 2, 3}, {cx + 9, 5}, {cx + 2, 7}}, ramp("red")[2]);
   } else if (theme == "plant") {
     Image p(18, 18);
     Entry e = a.e;
