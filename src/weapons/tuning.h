@@ -507,9 +507,11 @@ inline constexpr int kComboKnockFrames = 12;         // kileng_ido
 inline constexpr int kFruitComboFrames = 30;         // ttl: frames without a cut it lasts
 inline constexpr double kComboBirdRadius = 170;      // pixels: the blade hits the bird
 inline constexpr int kComboBirdPriority = 50;        // snd_brickpunch
-inline constexpr double kComboLabelY = 250;          // view pixels: s_fruit_combo
-inline constexpr double kComboNumberY = 302;         // s_combo_numbers
-inline constexpr double kComboCountY = 310;          // the plain count
+// The combo display sits just under the health bar, above where the bird and its hit numbers
+// mostly fly (the half-way banner waits while it shows).
+inline constexpr double kComboLabelY = 150;          // view pixels: s_fruit_combo
+inline constexpr double kComboNumberY = 202;         // s_combo_numbers
+inline constexpr double kComboCountY = 210;          // the plain count
 inline constexpr double kComboCountScale = 2;
 inline constexpr double kComboNumberGrow = 0.3;    // scale 1 + 0.3 (1 - min(1, alp))
 inline constexpr double kComboHighestPicture = 6;  // x6 is the last picture
