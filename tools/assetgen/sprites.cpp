@@ -1393,6 +1393,21 @@ void panel_recipe(Art& a) {
   const Ramp r = a.pal("wood");
   a.c.panel(0, 0, a.W() - 1, a.H() - 1, r, 3);
   a.c.frame(2, 2, a.W() - 3, a.H() - 3, r[1]);
+  if (a.e.str("pal", "wood") == "wood") {
+    // A wooden board: planks with broken grain lines and a nail in each corner.
+    Rng grain(hash_text(a.e.name) + static_cast<uint64_t>(a.f));
+    for (int y = 6; y < a.H() - 5; y += 5)
+      for (int x = 4; x < a.W() - 5;) {
+        const int len = 3 + grain.below(8);
+        a.c.rect(x, y, std::min(a.W() - 5, x + len), y, r[1]);
+        x += len + 2 + grain.below(5);
+      }
+    for (const int nx : {4, a.W() - 5})
+      for (const int ny : {4, a.H() - 5}) {
+        a.c.set(nx, ny, ramp("steel")[1]);
+        a.c.set(nx, ny - 1, ramp("steel")[3]);
+      }
+  }
   const std::string t = frame_text(a);
   if (t.empty() || t == "/") return;
   const std::string pos = a.e.str("textpos", "centre");
