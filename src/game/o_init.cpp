@@ -180,6 +180,7 @@ void o_init::read_save_file() {
 
   s.haptic = save_read_flag(file.store(), save::haptic);
   s.parallax = save_read_flag(file.store(), save::parallax);
+  s.calm = s.calm_forced || save_read_flag(file.store(), save::calm);
   s.sound = save_read_flag(file.store(), save::sound);
   s.music = save_read_flag(file.store(), save::music);
   s.bonus_hand = save_read_flag(file.store(), save::bonus_hand);

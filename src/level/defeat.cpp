@@ -362,8 +362,14 @@ void o_ruvo_combo::on_end_step() {
 
 void o_ruvo_combo::on_draw() {
   const double scale = kRuvoArtScale * size;
-  draw().sprite(assets().get(s_ruvo_combo), static_cast<double>(im), x, y, scale, scale, rot,
-                kWhite, alpha);
+  const SpriteId art = assets().get(s_ruvo_combo);
+  // Kept whole inside the view: a bird near the edge would cut the word off.
+  double at = x;
+  if (art != kNoAsset) {
+    const double half = assets().sprite_info(art).w * std::abs(scale) / 2 + kComboEdgeMargin;
+    if (view().w > 2 * half) at = std::clamp(x, view().x + half, view().x + view().w - half);
+  }
+  draw().sprite(art, static_cast<double>(im), at, y, scale, scale, rot, kWhite, alpha);
 }
 
 }  // namespace pp

@@ -59,6 +59,21 @@ double time_out_fade(double timeleft, int64_t level) {
   return std::min(1.0, -std::min(0.0, (timeleft - tuning::kFadeStartTime) * tuning::kFadeRate));
 }
 
+void ScreenFlash::step(double request, bool calm) {
+  const bool rising = request > last_request + tuning::kFlashRise;
+  last_request = request;
+  if (since_start < INT32_MAX) ++since_start;
+  shown -= shown / tuning::kFlashEase;
+  if (calm) {
+    shown = 0;
+    return;
+  }
+  if (rising && since_start >= tuning::kFlashMinGapFrames) {
+    shown = std::max(shown, std::min(1.0, request) * tuning::kFlashPeak);
+    since_start = 0;
+  }
+}
+
 void o_foreground::on_create() {
   depth = tuning::kForegroundDepth;
 }
@@ -81,6 +96,15 @@ void o_foreground::on_step() {
     time_effect_alp = ease(time_effect_alp, 0, tuning::kTimeGlowOutEase);
   }
   time_effect_rot += tuning::kTimeGlowTurn;
+
+  // The plant shooter rises at the bottom centre, where the clock sits: the clock steps aside.
+  const double shift = g().plant_active ? std::max(0.0, std::min(tuning::kClockPlantShift,
+                                                                  view().w / 2 - tuning::kClockHalfWidth))
+                                        : 0;
+  clock_shift_ = ease(clock_shift_, shift, tuning::kClockSlideEase);
+
+  flash_.step(g().flash_alpha, g().calm);
+  flash_shown = flash_.shown;
 }
 
 void o_foreground::on_end_step() {
@@ -91,22 +115,21 @@ void o_foreground::on_draw() {
   const View& v = view();
   const double cx = v.x + v.w / 2, bottom = v.y + v.h;
 
-  if (v.h > tuning::kScreenArtHeight)
-    draw().rect(v.x, v.y + tuning::kScreenArtHeight, v.x + v.w, bottom, kBlack, 1);
-
+  // Tall phones see the ground and the belt's bed go on down to the bottom edge: no black band
+  // under the world, and the clock sits on the ground like on any other screen.
   // A plain rectangle: as a stretched white sprite it cost a texture fetch per pixel.
-  if (g().flash_alpha > tuning::kFlashVisibleAlpha)
-    draw().rect(v.x, v.y, v.x + v.w, v.y + tuning::kScreenArtHeight, kWhite, g().flash_alpha);
+  if (flash_shown > tuning::kFlashVisibleAlpha)
+    draw().rect(v.x, v.y, v.x + v.w, v.y + tuning::kScreenArtHeight, kWhite, flash_shown);
 
   if (time_effect_alp > tuning::kTimeGlowVisibleAlpha && !g().no_shade) {
     const double gy = bottom - tuning::kTimeGlowY, s = tuning::kTimeGlowScale;
-    draw().sprite(assets().get(s_time_fx2), 0, cx, gy, s, s, -time_effect_rot, kWhite,
+    draw().sprite(assets().get(s_time_fx2), 0, cx + clock_shift_, gy, s, s, -time_effect_rot, kWhite,
                   time_effect_alp);
-    draw().sprite(assets().get(s_time_fx1), 0, cx, gy, s, s, time_effect_rot, kWhite,
+    draw().sprite(assets().get(s_time_fx1), 0, cx + clock_shift_, gy, s, s, time_effect_rot, kWhite,
                   time_effect_alp);
   }
 
-  draw_clock(cx, bottom);
+  draw_clock(cx + clock_shift_, bottom);
 
   if (const auto stars = title_star_count(world())) draw_star_count(*stars, cx);
 

@@ -5,6 +5,7 @@
 // sziv_beuszas_cel = 1 (the health bar slides in) and timer = 1 (the clock comes up); a time
 // bonus sets time_effect_mehet = 30 (the clock glows).
 #include <cstdint>
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,17 @@ ClockFace clock_face(double timeleft, double villan);
 double clock_blink_phase(double timeleft);
 // Frame of the sand-glass, 0 full to 5 empty.
 int64_t sand_glass_frame(double timeleft, double timeleft_max);
+// The full-screen flash as the player sees it. flash_alpha is what the blasts ask for; this
+// starts a flash only when the request rises and the last start is kFlashMinGapFrames back,
+// caps it at kFlashPeak, and shows nothing at all with the calm setting.
+struct ScreenFlash {
+  double shown = 0;  // opacity drawn this frame
+  int64_t since_start = INT32_MAX;  // frames since the last start shown; none yet
+  double last_request = 0;
+
+  void step(double request, bool calm);
+};
+
 // Opacity of the black fade once the clock has run out; none on the bonus level (0).
 double time_out_fade(double timeleft, int64_t level);
 
@@ -41,7 +53,8 @@ struct o_foreground final : kind<o_foreground> {
             (Count, time_sand_im),       // frame 0 to 5 of the sand-glass
             (Count, time_effect_mehet),  // frames left of the time-bonus glow ("mehet": may go)
             (Number, time_effect_alp),
-            (Number, time_effect_rot))
+            (Number, time_effect_rot),
+            (Number, flash_shown))       // opacity of the full-screen flash as drawn
 
   void on_create();
   void on_step();
@@ -49,6 +62,8 @@ struct o_foreground final : kind<o_foreground> {
   void on_draw();
 
  private:
+  ScreenFlash flash_;
+  double clock_shift_ = 0;  // pixels right of the centre: off the plant's face while it serves
   void draw_clock(double cx, double bottom);
   void draw_star_count(const TitleStarCount& stars, double cx);
 };

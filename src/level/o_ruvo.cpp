@@ -274,8 +274,11 @@ void o_ruvo::ease_fruit_ring() {
 
 void o_ruvo::shake_view() {
   const double s = g().kamera_shake_dist;
-  view().x = g().view_x + (rng().random(s) - s / 2) * kRuvoShakeX;
-  view().y = g().view_y + (rng().random(s) - s / 2) * kRuvoShakeY;
+  // The draws happen with the calm setting too, so a replay runs the same either way.
+  const double dx = (rng().random(s) - s / 2) * kRuvoShakeX;
+  const double dy = (rng().random(s) - s / 2) * kRuvoShakeY;
+  view().x = g().view_x + (g().calm ? 0 : dx);
+  view().y = g().view_y + (g().calm ? 0 : dy);
 }
 
 void o_ruvo::on_draw() {

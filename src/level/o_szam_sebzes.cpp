@@ -22,15 +22,12 @@ constexpr int kApplyTimer = 0;
 constexpr FontName kDigitFont{"FONT_21"};
 constexpr FontName kOutlineFont{"FONT_21_bg"};
 constexpr Color kShadowColour{0x54, 0x72, 0xaf};
+constexpr Color kRimColour{0x1a, 0x1c, 0x2c};  // the palette's ink
 
 Color colour_at(int64_t index) {
   const auto n = static_cast<int64_t>(o_szam_sebzes::kColours.size());
   return make_color_hex(
       std::string(o_szam_sebzes::kColours[static_cast<size_t>(((index % n) + n) % n)]));
-}
-
-uint8_t scaled(uint8_t channel, double factor) {
-  return static_cast<uint8_t>(std::clamp(std::lround(channel * factor), 0L, 255L));
 }
 
 }  // namespace
@@ -61,7 +58,23 @@ void o_szam_sebzes::on_timer(int n) {
   }
   g().heart -= number;
   number = std::round(number * tuning::kHitNumberShownFactor);
+  keep_clear_of_others();
   applied = true;
+}
+
+// Numbers of one blast would pile into one blot: each new one takes the next line up.
+void o_szam_sebzes::keep_clear_of_others() {
+  for (int tries = 0; tries < tuning::kHitNumberMaxLines; ++tries) {
+    bool clear = true;
+    world().each<o_szam_sebzes>([&](const o_szam_sebzes& other) {
+      if (&other == this || !other.applied) return;
+      if (std::abs(other.x - x) < tuning::kHitNumberClearX &&
+          std::abs((other.y - other.lift_) - (y - lift_)) < tuning::kHitNumberLine)
+        clear = false;
+    });
+    if (clear) return;
+    lift_ += tuning::kHitNumberLine;
+  }
 }
 
 void o_szam_sebzes::on_step() {
@@ -94,17 +107,14 @@ void o_szam_sebzes::on_draw() {
   const std::string text = std::to_string(std::lround(number));
   const double size = text_size();
 
-  // The block-world dungeon darkens everything by the same amount.
-  const double dark = g().minecraft ? g().dungeon_percent * g().force : 0;
-  const double keep = std::clamp(1 - dark / 255, 0.0, 1.0);
-  const Color white{scaled(255, keep), scaled(255, keep), scaled(255, keep)};
-  const Color fill{scaled(col.r, keep), scaled(col.g, keep), scaled(col.b, keep)};
-
-  const double off = tuning::kHitNumberShadowOffset;
-  draw().text(outline, x + off, y + off, text, HAlign::center, VAlign::middle, kShadowColour,
+  // One colour for single hits, the cycling colours for combos; a dark rim and full brightness
+  // everywhere (the dungeon's darkening too), so a number reads over blasts and pale sky.
+  const Color fill = combo ? col : make_color_hex(std::string(kColours[0]));
+  const double off = tuning::kHitNumberShadowOffset, top = y - lift_;
+  draw().text(outline, x + off, top + off, text, HAlign::center, VAlign::middle, kShadowColour,
               std::max(0.0, alp - tuning::kHitNumberShadowAlphaCut), size, size);
-  draw().text(outline, x, y, text, HAlign::center, VAlign::middle, white, alp, size, size);
-  draw().text(digits, x, y, text, HAlign::center, VAlign::middle, fill, alp, size, size);
+  draw().text(outline, x, top, text, HAlign::center, VAlign::middle, kRimColour, alp, size, size);
+  draw().text(digits, x, top, text, HAlign::center, VAlign::middle, fill, alp, size, size);
 }
 
 }  // namespace pp

@@ -39,6 +39,8 @@ struct o_szam_sebzes final : kind<o_szam_sebzes> {
   double text_size() const;
 
  private:
+  void keep_clear_of_others();
+  double lift_ = 0;  // pixels drawn higher, clear of the numbers already shown here
   // No damage lands while the bird spins after its defeat, nor in classic mode.
   bool damage_blocked() const;
 };

@@ -29,6 +29,7 @@
 #include "platform/engine/world.h"
 #include "shell/analytics_events.h"
 #include "shell/game_state.h"
+#include "shell/calm.h"
 #include "shell/handovers.h"
 #include "shell/level_tables.h"
 #include "shell/math_helpers.h"
@@ -539,8 +540,13 @@ void OP::on_key_held(Key key) {
   }
 }
 
+// Debug keys, and the calm setting's key (the one player's key among them).
 void OP::on_key_pressed(Key key) {
   GameState& s = g();
+  if (key == kCalmKey) {
+    set_calm(ctx(), !s.calm);
+    return;
+  }
   switch (key) {
     case Key::s:
       s.timeleft = tuning::kDebugShortClock;

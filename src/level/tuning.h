@@ -137,6 +137,7 @@ constexpr double kRuvoTiltEase = 4;           // frames: image_angle eases 1/thi
 constexpr int kRuvoBurnAfterComboFrames = 5;  // OP's ruvo_combo above this sets it on fire
 constexpr double kRuvoFireFrameTime = 2;      // combo_timer frames per fire picture
 constexpr double kRuvoArtScale = 4;           // the fire, fire wing and shield are drawn 4x
+constexpr double kComboEdgeMargin = 8;        // pixels the COMBO! word keeps from the view's edges
 constexpr double kRuvoShieldWearFrames = 9;   // shield pictures from whole to broken
 constexpr double kRuvoShieldWearFramesEgypt = 7;
 constexpr double kRuvoShieldLastFrame = 8;
@@ -332,6 +333,9 @@ inline constexpr double kHitNumberPeakScale = 1.26;        // the swell's top, d
 inline constexpr double kHitNumberGrowthPerValue = 0.001;  // bigger values draw bigger
 inline constexpr double kHitNumberShadowOffset = 4;        // pixels right and down
 inline constexpr double kHitNumberShadowAlphaCut = 0.7;
+inline constexpr double kHitNumberLine = 46;    // pixels: a number's line when they stack
+inline constexpr double kHitNumberClearX = 110; // pixels apart sideways that need no stacking
+inline constexpr int kHitNumberMaxLines = 4;    // lines a number climbs at most
 
 // Health bar.
 inline constexpr double kHeartsPerBarNormal = 2.5;  // hearts in a full segment
@@ -369,18 +373,28 @@ inline constexpr double kTimeGlowTurn = 2;  // degrees a frame
 inline constexpr double kTimeGlowScale = 1.75;
 inline constexpr double kTimeGlowVisibleAlpha = 0.05;
 inline constexpr double kTimeGlowY = 66;       // pixels above the view's bottom
+inline constexpr double kClockPlantShift = 190;  // pixels right while the plant shooter serves
+inline constexpr double kClockHalfWidth = 150;   // pixels from the clock's centre to its right end
 inline constexpr double kClockDigitsY = 114;   // pixels above the view's bottom
-inline constexpr double kClockMinutesX = -88;  // pixels from the view's centre
-inline constexpr double kClockSecondsX = 36;
-inline constexpr double kClockSeparatorX = -48;
-inline constexpr double kClockSeparatorDrop = 42;  // pixels below the digits' top
+// The clock's digits are FONT_large's 8-pixel type (glyphs 47 pixels apart); its parts sit
+// close round the separator.
+inline constexpr double kClockMinutesX = -76;  // pixels from the view's centre
+inline constexpr double kClockSecondsX = 30;
+inline constexpr double kClockSeparatorX = -38;
+inline constexpr double kClockSeparatorDrop = 33;  // pixels below the digits' top
 inline constexpr double kClockShadowOffset = 4;
 inline constexpr double kClockShadowAlpha = 0.5;
-inline constexpr double kSandGlassX = 126;        // pixels from the view's centre
+inline constexpr double kSandGlassX = 112;        // pixels from the view's centre
 inline constexpr double kSandGlassY = 60;         // pixels above the view's bottom
 inline constexpr int kSandGlassFrames = 6;        // full (0) to empty (5)
-inline constexpr double kScreenArtHeight = 1175;  // pixels; black below on taller views, the flash's height
+inline constexpr double kScreenArtHeight = 1175;  // pixels: the flash's height
 inline constexpr double kFlashVisibleAlpha = 0.01;
+// A blast asks for a full-screen flash; the player sees at most one start every 10 frames
+// (three a second, the limit for photosensitive players), and never brighter than 0.35, so the
+// HUD stays readable through it.
+inline constexpr int64_t kFlashMinGapFrames = 10;  // frames between two flashes' starts
+inline constexpr double kFlashPeak = 0.35;         // opacity of a flash at its start
+inline constexpr double kFlashRise = 0.05;         // a rise of the request this big is a new flash
 inline constexpr double kFadeStartTime = -0.75;  // seconds left when the fade begins
 inline constexpr double kFadeRate = 1.5;         // opacity per second past that
 inline constexpr double kStarCountNumberX = 30;  // pixels right of the view's centre

@@ -188,14 +188,14 @@ void o_bonus_level::move_hint() {
     hand_alp = 0;
     return;
   }
-  const double x = stop_arany * view().w, centre = view().w / 2;
-  if (std::abs(x - centre) <= kHandNearCentre)
+  const double stop_x = stop_arany * view().w, centre = view().w / 2;
+  if (std::abs(stop_x - centre) <= kHandNearCentre)
     hand_alp = ease(hand_alp, 1, kHandEase);
-  else if (x < centre)
+  else if (stop_x < centre)
     hand_alp = ease(hand_alp, 0, kHandEase);
   if (hand_alp > kHandBobAbove) hand_time += 2 * std::numbers::pi / kHandBobPeriod;
   // Once STOP has left the view the hint is spent: the next bonus game goes without it.
-  if (x < -kStopHalfWidth) {
+  if (stop_x < -kStopHalfWidth) {
     s.bonus_hand = false;
     SaveAccess file(ctx());
     save_write_flag(file.store(), save::bonus_hand, false);

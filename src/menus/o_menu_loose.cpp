@@ -32,6 +32,8 @@ using namespace tuning;
 constexpr SpriteName s_gameover_fg_shade{"s_gameover_fg_shade"};
 constexpr SpriteName s_temp_loose_back_to_menu{"s_temp_loose_back_to_menu"};
 constexpr SpriteName s_temp_loose_retry{"s_temp_loose_retry"};
+constexpr SpriteName s_gameover_title{"s_gameover_title"};
+constexpr SpriteName s_gameover_reason{"s_gameover_reason"};
 constexpr SoundName snd_buttons{"snd_buttons"};
 
 // The weapons' looping sounds, silenced at once: the level that made them is frozen.
@@ -204,10 +206,17 @@ void o_menu_loose::on_draw() {
   const double fg_top = v.h * (1 - kLooseFgShadeShare);
   draw().sprite_stretched(assets().get(s_gameover_fg_shade), 0, v.x, v.y + fg_top, v.w,
                           v.h - fg_top);
-  // The back button's art sits in the middle of its press area.
+  // A still headline over the rolling belt: the belt's letters never read whole at once.
+  const double title_y = v.y + v.h * kLooseTitleShare;
+  draw().sprite(assets().get(s_gameover_title), 0, v.x + v.w / 2, title_y, kLooseArtScale,
+                kLooseArtScale);
+  draw().sprite(assets().get(s_gameover_reason), 0, v.x + v.w / 2, title_y + kLooseReasonBelow,
+                kLooseArtScale, kLooseArtScale);
+  // The back button's art sits in its press area, a little above the middle so that it keeps
+  // clear of the bottom edge.
   const LooseArea back = loose_back_press_area(v.w, yy4);
   draw().sprite(assets().get(s_temp_loose_back_to_menu), restart_btn ? 1 : 0, v.x + v.w / 2,
-                v.y + back.y + back.h / 2, kLooseArtScale, kLooseArtScale);
+                v.y + back.y + back.h / 2 - kLooseBackArtRaise, kLooseArtScale, kLooseArtScale);
   draw().sprite(assets().get(s_temp_loose_retry), retry_btn ? 1 : 0, v.x + v.w / 2, v.y + yyretry,
                 kLooseArtScale, kLooseArtScale);
   // Black for the first second, then the menu comes up over half a second.

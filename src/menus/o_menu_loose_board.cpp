@@ -1,5 +1,6 @@
 #include "menus/o_menu_loose_board.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string_view>
@@ -116,10 +117,20 @@ void o_menu_loose_bg::on_draw() {
   const View& v = view();
   const SpriteId tile = assets().get(s_gameover_slot_bg);
   const int tiles = static_cast<int>(std::ceil(v.w / kLooseTileSpacing)) + kLooseExtraTiles;
+  // Tiles at the art's own scale, stacked down the row and the last one cut: a stretched
+  // tile would smear the bricks into stripes of another pixel size.
+  const bool have_tile = tile != kNoAsset && assets().sprite_info(tile).w > 0;
+  const double art_px = have_tile ? kLooseTileSpacing / assets().sprite_info(tile).w : 1;
+  const double tile_h = have_tile ? art_px * assets().sprite_info(tile).h : 1;
   const auto row = [&](double top, double bottom, double alpha) {
+    if (!have_tile) return;
     for (int i = 0; i < tiles; ++i)
-      draw().sprite_stretched(tile, 0, v.x + kLooseTileSpacing * i - xx, top, kLooseTileSpacing,
-                              bottom - top, kWhite, alpha);
+      for (double ty = top; ty < bottom; ty += tile_h) {
+        const double part = std::min(tile_h, bottom - ty) / art_px;
+        draw().sprite_part(tile, 0, 0, 0, assets().sprite_info(tile).w, part,
+                           std::round(v.x + kLooseTileSpacing * i - xx), std::round(ty), art_px,
+                           art_px, 0, kWhite, alpha);
+      }
   };
   row(v.y, v.y + v.h / 2 + kLooseWallBelowMiddle, 1);
   world().each<o_menu_loose_slot>([&](const o_menu_loose_slot& box) {
@@ -127,8 +138,8 @@ void o_menu_loose_bg::on_draw() {
     draw_lid(ctx(), box, kLooseShadowX, kLooseShadowY, kBlack);
     draw_letter(ctx(), box, kLooseShadowX, kLooseShadowY, kBlack);
   });
-  row(v.y + v.h / 2 - kLooseLowerWallTop, v.y + kLooseWaveLine * v.h + kLooseLowerWallBottom,
-      kLooseLowerWallAlpha);
+  // The lower wall goes on down to the bottom edge: no black void under the belt.
+  row(v.y + v.h / 2 - kLooseLowerWallTop, v.y + v.h, kLooseLowerWallAlpha);
   draw().sprite_stretched(assets().get(s_gameover_bg_shade), 0, v.x, v.y, v.w,
                           v.h / 2 + kLooseWallBelowMiddle);
 }

@@ -25,6 +25,7 @@
 #include "platform/engine/world.h"
 #include "services/adreel.h"
 #include "shell/analytics_events.h"
+#include "shell/calm.h"
 #include "shell/game_state.h"
 #include "shell/handovers.h"
 #include "shell/level_tables.h"
@@ -195,8 +196,8 @@ void o_menu_lvl_select::start_bonus_star_flight() {
   world().each<o_menu_lvl_select_level>([&](o_menu_lvl_select_level& p) {
     if (p.level == 0) page = &p;
   });
-  const double x = page != nullptr ? page->x : 0;
-  auto flight = world().create<o_bonus_win_animation>(x, kBonusFlightStartHeight * slot_create_y);
+  const double page_x = page != nullptr ? page->x : 0;
+  auto flight = world().create<o_bonus_win_animation>(page_x, kBonusFlightStartHeight * slot_create_y);
   if (flight && page != nullptr) flight->owner = page->handle();
   starcount_anim_minus += 1;
   shake(kBonusWinShake);
@@ -470,6 +471,7 @@ void o_menu_lvl_select::on_key_pressed(Key k) {
   if (k == Key::back) back_pressed_ = true;
   if (k == Key::m)
     if (o_options* panel = g().OPTIONS.get()) panel->on = !panel->on;
+  if (k == kCalmKey) set_calm(ctx(), !g().calm);
 }
 
 void o_menu_lvl_select::send_swipe(int type, int64_t from, int64_t to) {
@@ -493,8 +495,8 @@ void o_menu_lvl_select::on_end_step() {
   s.remeg_y = std::round(rng().random(r) - r / 2);
   s.view_x = std::round(s.lvl_select_view * kMapPageWidth - view().w / 2);
   s.view_y = 0;
-  view().x = s.view_x + s.remeg_x;
-  view().y = s.view_y + s.remeg_y;
+  view().x = s.view_x + (s.calm ? 0 : s.remeg_x);
+  view().y = s.view_y + (s.calm ? 0 : s.remeg_y);
 
   slot_create_y = map_slot_create_y(view().y, view().h);
   world().each<o_menu_lvl_select_level>(

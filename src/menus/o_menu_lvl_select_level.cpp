@@ -42,6 +42,7 @@ constexpr SpriteName s_lvl_select_more_time{"s_lvl_select_more_time"};
 constexpr SpriteName s_lvl_select_check_back{"s_lvl_select_check_back"};
 constexpr SpriteName s_lvl_select_defeat_this_level{"s_lvl_select_defeat_this_level"};
 constexpr SpriteName s_lvl_select_lock{"s_lvl_select_lock"};
+constexpr SpriteName s_lvl_select_slash{"s_lvl_select_slash"};
 constexpr SpriteName s_lvl_select_lock_timer{"s_lvl_select_lock_timer"};
 constexpr SpriteName s_lvl_select_number_btn{"s_lvl_select_number_btn"};
 constexpr SpriteName s_lvl_select_line{"s_lvl_select_line"};
@@ -485,17 +486,21 @@ void o_menu_lvl_select_level::draw_lock() {
 
   const int64_t total = owner->starcount, need = need_stars(level);
   const double plate_y = ly + 150;
-  int frame = 0;
-  double total_x = -95, need_x = 25;
-  if (total >= 10) {
-    frame = 2, total_x = -159, need_x = 25;
-  } else if (need >= 10) {
-    frame = 1, total_x = -128, need_x = -8;
-  }
+  // "stars you have / stars it takes", centred on a plate wide enough for it; the slash is a
+  // sprite in the font's look, which holds digits alone.
+  const std::string have = std::to_string(total), takes = std::to_string(need);
+  const size_t length = have.size() + takes.size() + 1;
+  const int frame = length <= 3 ? 0 : length == 4 ? 1 : 2;
   d.sprite(assets().get(s_lvl_select_number_btn), frame, lx, plate_y, k, k);
   const FontId font = assets().get(FONT_large);
-  shadowed_text(d, font, lx + total_x, plate_y - 50, std::to_string(total), HAlign::left, 0.2);
-  shadowed_text(d, font, lx + need_x, plate_y - 50, std::to_string(need), HAlign::left, 0.2);
+  const double text_y = plate_y - kLockPlateTextUp;
+  const double shift = (static_cast<double>(have.size()) - static_cast<double>(takes.size())) / 2 *
+                       kLockPlateGlyph;
+  const double slash_x = lx + shift;
+  d.sprite(assets().get(s_lvl_select_slash), 0, slash_x + 4, text_y + 4, 1, 1, 0, kBlack, 0.2);
+  d.sprite(assets().get(s_lvl_select_slash), 0, slash_x, text_y);
+  shadowed_text(d, font, slash_x - kLockPlateGlyph / 2, text_y, have, HAlign::right, 0.2);
+  shadowed_text(d, font, slash_x + kLockPlateGlyph / 2, text_y, takes, HAlign::left, 0.2);
 }
 
 void o_menu_lvl_select_level::draw_bonus_back() {
@@ -531,10 +536,9 @@ void draw_lock_timer(Ctx& ctx, double seconds, double x, double y) {
   const auto total = static_cast<int64_t>(std::max(0.0, std::floor(seconds)));
   d.sprite(ctx.assets->get(s_lvl_select_lock), 1, x, y, kPanelArtScale, kPanelArtScale);
   d.sprite(ctx.assets->get(s_lvl_select_lock_timer), 0, x, y + 12, kPanelArtScale, kPanelArtScale);
-  const FontId font = ctx.assets->get(FONT_bonus_level);
-  d.text(font, x - 80, y - 8, two_digits(total / 3600));
-  d.text(font, x - 20, y - 8, two_digits(total / 60 % 60));
-  d.text(font, x + 40, y - 8, two_digits(total % 60));
+  const std::string text =
+      two_digits(total / 3600) + ":" + two_digits(total / 60 % 60) + ":" + two_digits(total % 60);
+  d.text(ctx.assets->get(FONT_bonus_level), x, y - 8, text, HAlign::center);
 }
 
 // ---- Drawing: the interface, over the map ----
@@ -613,8 +617,8 @@ void o_menu_lvl_select_level::draw_button(double px, double py, double alpha) co
   d.sprite(art, play_btn ? 1 : 0, px, py, k, k * squash, 0, kWhite, alpha);
   const bool play_art = art == assets().get(s_lvl_select_play);
   if (play_art && play_first_alp > 0.05)
-    d.sprite(assets().get(s_lvl_select_play_first), 0, px + kBadgeX, py + kBadgeY * squash, 2,
-             2 * squash, 0, kWhite, play_first_alp * alpha);
+    d.sprite(assets().get(s_lvl_select_play_first), 0, px + kBadgeX, py + kBadgeY * squash, k,
+             k * squash, 0, kWhite, play_first_alp * alpha);
 }
 
 void o_menu_lvl_select_level::draw_board(double px, double line) const {
@@ -631,9 +635,10 @@ void o_menu_lvl_select_level::draw_board(double px, double line) const {
     const std::string text = std::to_string(s / 60) + ":" + two_digits(s % 60);
     shadowed_text(d, font, slot_x, text_y, text, HAlign::center, 0.4);
   };
-  clock(px - 132, line + 40, 0);
-  clock(px, line + 20, get_timeleft(level - 1) - get_2star(level - 1));
-  clock(px + 132, line + 40, get_timeleft(level - 1) - get_3stars(level - 1));
+  // The times sit inside the board, under their stars.
+  clock(px - 132, line + kBoardSideTimeY, 0);
+  clock(px, line + kBoardMiddleTimeY, get_timeleft(level - 1) - get_2star(level - 1));
+  clock(px + 132, line + kBoardSideTimeY, get_timeleft(level - 1) - get_3stars(level - 1));
   draw_board_stars(px, line);
 }
 
@@ -646,9 +651,11 @@ void o_menu_lvl_select_level::draw_board_stars(double px, double line) const {
   for (int i = 0; i < 3; ++i) {
     const Star st = self->star(i);
     const bool earned_before = i + 1 <= old_stars;
-    if (!earned_before && star_outline_alp > 0.05)
+    // Every star still to win shows its empty socket, so an empty board reads as a record
+    // board; the socket lights up while the stars are presented.
+    if (!earned_before)
       d.sprite(assets().get(s_lvl_select_star_outline), 0, slot_x[i], slot_y[i], kPanelArtScale,
-               kPanelArtScale, 0, kWhite, star_outline_alp);
+               kPanelArtScale, 0, kWhite, std::max(kEmptySocketAlpha, star_outline_alp));
     if (i + 1 > std::max(stars, old_stars)) continue;
     const double z = *st.z, alp = *st.alp_in;
     double star_y = slot_y[i], scale = kPanelArtScale, rot = 0, alpha = 1;
@@ -667,10 +674,12 @@ void o_menu_lvl_select_level::draw_locked_sign(double px, double line) const {
   Draw& d = draw();
   const int64_t total = owner ? owner->starcount : 0;
   const int64_t missing = std::max<int64_t>(0, need_stars(level) - total);
-  d.sprite(assets().get(s_lvl_select_more_time), missing >= 10 ? 1 : 0, px, line, 2, 2);
-  const std::string text = std::to_string(missing);
-  shadowed_text(d, assets().get(FONT_lvl_select_small), px + (text.size() > 1 ? 4 : 16), line - 74,
-                text, HAlign::left, 0.2, kMissingStars);
+  // With the stars in hand the page waits for its unlock button: no "0 more stars".
+  if (missing == 0) return;
+  d.sprite(assets().get(s_lvl_select_more_time), missing >= 10 ? 1 : 0, px, line, kPanelArtScale,
+           kPanelArtScale);
+  shadowed_text(d, assets().get(FONT_lvl_select_small), px, line - kMoreStarsCountUp,
+                std::to_string(missing), HAlign::center, 0.2, kMissingStars);
 }
 
 void o_menu_lvl_select_level::draw_bonus_interface(double px, double py) const {

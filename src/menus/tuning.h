@@ -237,6 +237,9 @@ inline constexpr double kLooseBackPressTop = 70;    // pixels above yy4
 inline constexpr double kLooseBackPressH = 120;     // pixels down from there
 inline constexpr double kLooseBackReleaseTop = 50;  // the release area is smaller
 inline constexpr double kLooseBackReleaseH = 100;
+inline constexpr double kLooseBackArtRaise = 12;  // pixels the back button's art sits above
+inline constexpr double kLooseTitleShare = 0.2;    // share of the view height: the headline
+inline constexpr double kLooseReasonBelow = 100;   // pixels from the headline to what happened
 inline constexpr double kLooseFgShadeShare = 0.35;  // the shade over the lowest part of the view
 
 // The belt of letter boxes.
@@ -295,6 +298,12 @@ inline constexpr double kHintFrames = 45;  // three blinks
 inline constexpr double kHintBlinkPeriod = 15;
 inline constexpr double kHintBlinkOn = 7;
 inline constexpr double kBadgeEase = 5;
+inline constexpr double kLockPlateGlyph = 47;    // pixels: one glyph of the plate's font, spaced
+inline constexpr double kLockPlateTextUp = 50;   // pixels: the lock plate's text above its centre
+inline constexpr double kBoardSideTimeY = 22;    // pixels below the board's centre: side times
+inline constexpr double kBoardMiddleTimeY = 6;   // ... the middle star's time
+inline constexpr double kMoreStarsCountUp = 44;  // pixels above the sign's centre: the count
+inline constexpr double kEmptySocketAlpha = 0.5;  // an unwon star's socket on the record board
 inline constexpr double kBadgeX = 112;  // pixels: the badge sits on the play button's corner
 inline constexpr double kBadgeY = -44;
 inline constexpr double kTitleLine = 0.18;     // of the play line, below the view's top

@@ -40,6 +40,7 @@ struct RunFacts {
       (Flag, tablet),
       (Number, splash_time, tuning::kSplashTimeAtStart),
       (Flag, go_to_lvl_select),
+      (Flag, calm_forced),             // --calm: no full-screen flash or shake this run
       (Secret, HASH_PASSWORD, POBBIN_HASH_SALT))  // the digest salt, a build secret
   // clang-format on
 };
@@ -52,6 +53,7 @@ struct Settings {
       (Flag, music, true),
       (Flag, haptic),
       (Flag, parallax, true),
+      (Flag, calm),              // "reduce flashing and shaking": no full-screen flash, no shake
       (Count, performance, -1),  // -1 not measured, 0 full quality to 4 cheapest
       (Flag, no_shade),
       (Flag, low_res),

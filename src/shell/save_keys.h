@@ -81,6 +81,7 @@ struct SaveKey {
   NUMBER(music, kSection, "music", flag, 1, 0, 1, none)                                                   \
   NUMBER(haptic, kSection, "haptic", flag, 0, 0, 1, none)                                                 \
   NUMBER(parallax, kSection, "parallax", flag, 1, 0, 1, none)                                             \
+  NUMBER(calm, kSection, "reduce_flashing", flag, 0, 0, 1, none) /* no full-screen flash, no shake */ \
   NUMBER(lvl_select_arrow_prefer, kSection, "lvl_select_arrow_prefer", flag, 0, 0, 1, none)              \
   /* Tutorials still to be shown; rock, abird, plants, fruit and tnt are set again when the */          \
   /* bonus weapons fail their guard. "tutorial_bomb" is written and never read. */                       \

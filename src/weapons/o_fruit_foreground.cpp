@@ -331,7 +331,7 @@ void o_fruit_foreground::on_draw_screen() {
              tuning::kComboCountScale);
     }
   }
-  if (fruit_level() && !tutorial_running(world()) && ido < tuning::kFruitFlashFrames)
+  if (fruit_level() && !tutorial_running(world()) && !g().calm && ido < tuning::kFruitFlashFrames)
     d.rect(0, 0, view().w, view().h, kWhite, 1 - ido / tuning::kFruitFlashFrames);
 }
 

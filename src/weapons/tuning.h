@@ -248,6 +248,8 @@ inline constexpr double kAbirdPlantDamage = 100;  // this much life
 inline constexpr int kAbirdTrailCapacity = 128;
 inline constexpr int kAbirdTrailFrames = 4;
 inline constexpr double kAbirdTrailHalfWidth = 30;
+inline constexpr double kAbirdTrailDrawnWidth = 0.4;  // share of the kept width that is drawn
+inline constexpr double kAbirdTrailDrawnAlpha = 0.5;  // the streak's opacity at its strongest
 inline constexpr double kAbirdTrailFade = 1.0 / 15;
 inline constexpr double kAbirdBounceTrailFade = 1.0 / 30;
 inline constexpr double kAbirdTrailFirstAlpha = -0.1;
@@ -505,9 +507,11 @@ inline constexpr int kComboKnockFrames = 12;         // kileng_ido
 inline constexpr int kFruitComboFrames = 30;         // ttl: frames without a cut it lasts
 inline constexpr double kComboBirdRadius = 170;      // pixels: the blade hits the bird
 inline constexpr int kComboBirdPriority = 50;        // snd_brickpunch
-inline constexpr double kComboLabelY = 250;          // view pixels: s_fruit_combo
-inline constexpr double kComboNumberY = 302;         // s_combo_numbers
-inline constexpr double kComboCountY = 310;          // the plain count
+// The combo display sits just under the health bar, above where the bird and its hit numbers
+// mostly fly (the half-way banner waits while it shows).
+inline constexpr double kComboLabelY = 150;          // view pixels: s_fruit_combo
+inline constexpr double kComboNumberY = 202;         // s_combo_numbers
+inline constexpr double kComboCountY = 210;          // the plain count
 inline constexpr double kComboCountScale = 2;
 inline constexpr double kComboNumberGrow = 0.3;    // scale 1 + 0.3 (1 - min(1, alp))
 inline constexpr double kComboHighestPicture = 6;  // x6 is the last picture

@@ -202,7 +202,8 @@ void a_ground::draw_strip() {
   const double left = s.view_x - tuning::kGroundMargin - x;
   const double top = y + look.dy + (look.waves ? hullam_y : 0);
   const int tiles = strip_tiles(s, view(), left, tile - overlap, depth);
-  // On tall screens the front strip's last row goes on down to the view's bottom edge.
+  // The front strip's last row goes on down to the view's bottom edge, opaque even where the
+  // strip is see-through water: nothing shows through the deep water under the surface.
   const double strip_h = assets().sprite_info(image).h;
   const double below = view().y + view().h + tuning::kGroundMargin + std::abs(depth * s.doles) -
                        (top + strip_h * tuning::kGroundScale);
@@ -214,7 +215,7 @@ void a_ground::draw_strip() {
     if (layer == GroundLayer::front && below > 0)
       draw().sprite_part(image, frame, 0, strip_h - 1, tile / tuning::kGroundScale, 1, tx,
                          top + strip_h * tuning::kGroundScale, tuning::kGroundScale, below, 0,
-                         kWhite, look.alpha);
+                         kWhite, 1);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "level/defeat.h"
 #include "level/hud_fixture.h"
+#include "level/tuning.h"
 #include "menus/o_menu.h"
 #include "shell/game_state.h"
 
@@ -145,24 +146,61 @@ TEST_F(ForegroundTest, DrawsTheClockFlashAndFadeOverTheView) {
   EXPECT_EQ(backend.fills[0].color, kWhite);
   EXPECT_DOUBLE_EQ(backend.fills[0].x2 - backend.fills[0].x1, 1280);
   EXPECT_DOUBLE_EQ(backend.fills[0].y2 - backend.fills[0].y1, 1175);
-  EXPECT_DOUBLE_EQ(backend.fills[0].alpha, 0.5);
+  EXPECT_DOUBLE_EQ(backend.fills[0].alpha, 0.5 * tuning::kFlashPeak) << "never a full white";
   ASSERT_EQ(backend.of(ImageKind::sprite, glass).size(), 1u);
   EXPECT_EQ(backend.of(ImageKind::sprite, glass)[0].image.frame, 2);
 
   t.g.timeleft = -1;
   t.g.flash_alpha = 0;
   draw_frame();
-  ASSERT_EQ(backend.fills.size(), 1u);
-  EXPECT_NEAR(backend.fills[0].alpha, 0.375, 1e-12);
-  EXPECT_DOUBLE_EQ(backend.fills[0].x2 - backend.fills[0].x1, 1280);
+  // The flash shown fades on its own; the time-out fade is the one black fill.
+  std::vector<decltype(backend.fills)::value_type> fades;
+  for (const auto& f : backend.fills)
+    if (f.color == kBlack) fades.push_back(f);
+  ASSERT_EQ(fades.size(), 1u);
+  EXPECT_NEAR(fades[0].alpha, 0.375, 1e-12);
+  EXPECT_DOUBLE_EQ(fades[0].x2 - fades[0].x1, 1280);
 }
 
-TEST_F(ForegroundTest, BlackBelowTheArtOnTallViews) {
+// Blasts may ask for a flash every frame; the player sees at most three starts a second.
+TEST(ScreenFlash, StartsAtMostEveryTenFramesAndNeverBrighterThanItsPeak) {
+  struct Case {
+    int request_every;  // frames between blasts
+    int expected_starts;
+  };
+  // A request held up every frame is one long flash, not many.
+  for (const Case c : {Case{1, 1}, Case{2, 6}, Case{5, 6}, Case{7, 5}, Case{10, 6}, Case{30, 2}}) {
+    ScreenFlash flash;
+    double request = 0;
+    int starts = 0, last_start = -100;
+    for (int f = 0; f < 60; ++f) {
+      request -= request / tuning::kFlashEase;
+      if (f % c.request_every == 0) request = 1;
+      const double before = flash.shown;
+      flash.step(request, false);
+      if (flash.shown > before + 1e-9) {
+        ++starts;
+        EXPECT_GE(f - last_start, tuning::kFlashMinGapFrames) << "every " << c.request_every;
+        last_start = f;
+      }
+      EXPECT_LE(flash.shown, tuning::kFlashPeak);
+    }
+    EXPECT_EQ(starts, c.expected_starts) << "a blast every " << c.request_every << " frames";
+  }
+}
+
+TEST(ScreenFlash, ShowsNothingWithTheCalmSetting) {
+  ScreenFlash flash;
+  for (int f = 0; f < 60; ++f) {
+    flash.step(f % 3 == 0 ? 1 : 0.5, true);
+    EXPECT_EQ(flash.shown, 0);
+  }
+}
+
+TEST_F(ForegroundTest, NoBlackBandUnderTheWorldOnTallViews) {
   t.view.h = 1400;
   draw_frame();
-  ASSERT_EQ(backend.fills.size(), 1u);
-  EXPECT_DOUBLE_EQ(backend.fills[0].y1, 1175);
-  EXPECT_DOUBLE_EQ(backend.fills[0].y2, 1400);
+  EXPECT_TRUE(backend.fills.empty());
 }
 
 TEST_F(ForegroundTest, ShowsTheMainMenuStarCountUnlessTheMenuCameFromTheMap) {

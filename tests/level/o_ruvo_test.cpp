@@ -370,6 +370,17 @@ TEST_F(RuvoTest, ShakesTheViewByTheShakeDistance) {
   EXPECT_EQ(w.t.view.y, 5);
 }
 
+TEST_F(RuvoTest, TheCalmSettingHoldsTheViewStillButDrawsTheSameNumbers) {
+  bird_at_station();
+  w.t.g.kamera_shake_dist = 10;
+  w.t.g.calm = true;
+  for (int i = 0; i < 10; ++i) {
+    w.frame();
+    EXPECT_EQ(w.t.view.x, w.t.g.view_x);
+    EXPECT_EQ(w.t.view.y, w.t.g.view_y);
+  }
+}
+
 class ClassicRuvoTest : public RuvoTest {
  protected:
   ClassicRuvoTest() {

@@ -164,24 +164,29 @@ TEST_F(HitNumberTest, ScattersAroundThePointOfTheHitAndDrawsOnlyOnceApplied) {
   ASSERT_EQ(layers.size(), 4u);
   EXPECT_DOUBLE_EQ(layers[0].x - layers[2].x, 4) << "the shadow lies 4 pixels right";
   EXPECT_EQ(layers[0].color, (Color{0x54, 0x72, 0xaf}));
-  EXPECT_EQ(layers[2].color, kWhite);
-  EXPECT_EQ(backend.of(ImageKind::font, digits)[0].color, hit->col);
+  EXPECT_EQ(layers[2].color, (Color{0x1a, 0x1c, 0x2c})) << "a dark rim reads over blasts";
+  EXPECT_EQ(backend.of(ImageKind::font, digits)[0].color, (Color{0xff, 0x1c, 0x5f}))
+      << "a single hit always shows in the first colour";
 }
 
-TEST_F(HitNumberTest, DarkensWithTheBlockWorldDungeon) {
-  const FontId digits = font("FONT_21", 38, 50), outline = font("FONT_21_bg", 38, 50);
+// Three numbers of one blast land in one frame at one point: each takes a line of its own, and
+// none is dimmed by the dungeon's darkening.
+TEST_F(HitNumberTest, NumbersOfOneBlastStackClearOfEachOtherAndStayBrightInTheDungeon) {
+  const FontId digits = font("FONT_21", 38, 50);
+  font("FONT_21_bg", 38, 50);
   t.g.minecraft = true;
   t.g.dungeon_percent = 0.5;
   t.g.force = 255;  // half dark
-  auto hit = t.world.create<o_szam_sebzes>(300, 500);
-  hit->number = 0.05;
+  for (int i = 0; i < 3; ++i) t.world.create<o_szam_sebzes>(300, 500)->number = 0.05;
   t.run_frame();
   draw_frame();
-  const Color outline_colour = backend.of(ImageKind::font, outline)[2].color;
-  EXPECT_NEAR(outline_colour.r, 128, 1);
-  const Color fill = backend.of(ImageKind::font, digits)[0].color;
-  EXPECT_NEAR(fill.r, hit->col.r * 0.5, 1);
-  EXPECT_NEAR(fill.b, hit->col.b * 0.5, 1);
+  const auto drawn = backend.of(ImageKind::font, digits);
+  ASSERT_EQ(drawn.size(), 6u);  // "50" three times
+  std::vector<double> tops;
+  for (size_t i = 0; i < drawn.size(); i += 2) tops.push_back(drawn[i].y);
+  std::sort(tops.begin(), tops.end());
+  for (size_t i = 1; i < tops.size(); ++i) EXPECT_GE(tops[i] - tops[i - 1], 40) << i;
+  EXPECT_EQ(drawn[0].color, (Color{0xff, 0x1c, 0x5f}));
 }
 
 }  // namespace

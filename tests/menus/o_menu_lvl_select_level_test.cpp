@@ -257,9 +257,10 @@ TEST(LockTimer, ShowsHoursBeyondADayAndNothingBelowZero) {
     std::vector<int> digits;
   };
   const std::vector<Case> cases = {
-      {26 * 3600 + 5 * 60 + 9, {2, 6, 0, 5, 0, 9}},
-      {59.9, {0, 0, 0, 0, 5, 9}},
-      {-30, {0, 0, 0, 0, 0, 0}},
+      // Hours, minutes and seconds, with the font's colon (frame 10) between them.
+      {26 * 3600 + 5 * 60 + 9, {2, 6, 10, 0, 5, 10, 0, 9}},
+      {59.9, {0, 0, 10, 0, 0, 10, 5, 9}},
+      {-30, {0, 0, 10, 0, 0, 10, 0, 0}},
   };
   for (const Case& c : cases) {
     testing::RecordingBackend backend;

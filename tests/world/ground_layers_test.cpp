@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -176,6 +178,32 @@ TEST(GroundLayersTest, EachThemeDrawsItsStripsAndSkipsTheLayersItHasNot) {
       EXPECT_EQ(w.drawn(), expected[i]) << "layer " << i;
       ++i;
     }
+  }
+}
+
+// On a tall phone the front strip's last row is drawn on to the bottom edge; over the ocean
+// that fill is opaque, so the pipes' feet do not show through the deep water.
+TEST(GroundLayersTest, TheFrontFillsDownToTheBottomEdgeOpaqueUnderTheWater) {
+  for (const bool ocean : {false, true}) {
+    SCOPED_TRACE(ocean ? "ocean" : "default");
+    GroundWorld w;
+    w.t.g.ocean = ocean;
+    w.t.g.no_shade = true;
+    w.t.view.h = w.t.view.window_h = 1387;  // 1080 x 2340 at 640 wide
+    create_ground_layers(w.t.ctx);
+    w.t.world.each<a_ground>(
+        [](a_ground& layer) { layer.visible = layer.layer == GroundLayer::front; });
+    w.drawn();
+    double lowest = 0;
+    bool fill_seen = false;
+    for (const ImageDraw& d : w.recorder.images) {
+      if (d.part.h != 1) continue;  // the strip's last row, stretched down
+      fill_seen = true;
+      EXPECT_DOUBLE_EQ(d.alpha, 1);
+      lowest = std::max(lowest, d.y + d.yscale * d.part.h);
+    }
+    EXPECT_TRUE(fill_seen);
+    EXPECT_GE(lowest, 1387);
   }
 }
 

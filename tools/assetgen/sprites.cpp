@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -766,9 +767,12 @@ void shade(Art& a) {
   const double from = a.e.real("from", 1), to = a.e.real("to", 0);
   const std::string col = a.e.str("color", "ink");
   const int n = x_axis ? a.W() : a.H();
+  // steps: how many opacities the ramp takes; a few give crisp bands among pixel art.
+  const int steps = std::max(1, a.e.num("steps", 16));
   for (int i = 0; i < n; ++i) {
     const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0;
-    const double alpha = std::round((from + (to - from) * t) * 16) / 16;
+    const double alpha = steps >= 16 ? std::round((from + (to - from) * t) * 16) / 16
+                                     : from + (to - from) * std::ceil(t * steps) / steps;
     const Rgba c = colour_named(col, alpha);
     if (x_axis) a.c.rect(i, 0, i, a.H() - 1, c);
     else a.c.rect(0, i, a.W() - 1, i, c);
@@ -799,7 +803,9 @@ void ray(Art& a) {
       const double side = std::abs(x + 0.5 - a.cx()) / a.cx();
       if (side > half) continue;
       Rgba c = base;
-      c.a = static_cast<uint8_t>(std::lround(255 * 0.85 * soft(up * 0.9) * soft(side / half * 0.9)));
+      // A few opacities only: the light fades in bands, like the rest of the pixel art.
+      const double glow = 0.85 * soft(up * 0.9) * soft(side / half * 0.9);
+      c.a = static_cast<uint8_t>(std::lround(255 * std::ceil(glow * 4 - 0.25) / 4));
       if (c.a) a.c.set(x, y, c);
     }
 }
@@ -874,7 +880,8 @@ void label(Art& a) {
   Ramp r = a.pal("gold");
   const std::string anim = a.e.str("anim");
   if (anim == "flicker" && a.f % 2) r = ramp("yellow");
-  if (anim == "blink" && a.f == 1) r = ramp("white");
+  // The blink's other frame is gold, not white: white would vanish into a pale sky.
+  if (anim == "blink" && a.f == 1) r = ramp("gold");
   shaded_text(a.c, t, a.cx(), a.cy(), r, s);
 }
 
@@ -949,18 +956,19 @@ void slot_lid(Art& a) {
 
 // ---- Lose menu ----
 
-// A column of the wall behind the game-over belt: dark seams left, a lit edge right, and
-// rivets at the top and bottom of each panel.
+// A column of the wall behind the game-over belt: dark bricks in offset courses, so that the
+// columns join into one quiet wall and the crates and their letters stand out in front.
 void slot_wall(Art& a) {
   const Ramp r = a.pal("purple");
-  a.c.rect(0, 0, a.W() - 1, a.H() - 1, r[1]);
-  a.c.rect(0, 0, 0, a.H() - 1, r[0]);
-  a.c.rect(a.W() - 1, 0, a.W() - 1, a.H() - 1, r[2]);
-  for (int y = 5; y < a.H(); y += 10) {
-    a.c.rect(2, y, a.W() - 3, y + 4, r[2]);
-    a.c.rect(2, y + 4, a.W() - 3, y + 4, r[0]);
-    a.c.set(3, y + 2, r[3]);
-    a.c.set(a.W() - 4, y + 2, r[3]);
+  const Rgba mortar = colour(Pal::ink), brick = colour(Pal::plum), lit = r[0];
+  a.c.rect(0, 0, a.W() - 1, a.H() - 1, mortar);
+  constexpr int kCourse = 5, kBrick = 13;
+  for (int y = 0, row = 0; y < a.H(); y += kCourse, ++row) {
+    const int shift = row % 2 ? kBrick / 2 : 0;
+    for (int x = -kBrick + shift; x < a.W(); x += kBrick) {
+      a.c.rect(x + 1, y + 1, x + kBrick - 1, y + kCourse - 1, brick);
+      a.c.rect(x + 1, y + 1, x + kBrick - 1, y + 1, lit);
+    }
   }
 }
 
@@ -1004,7 +1012,9 @@ void shine_sweep(Art& a) {
 
 void draw_bomb(Image& c, double cx, double cy, double s, bool lit, int spark) {
   const Ramp r = ramp("dark");
-  c.shaded_ellipse(cx, cy + 1 * s, 6 * s, 6 * s, ramp("navy"));
+  // Charcoal with a white glint: it reads on the blue water belt as well as on wood.
+  c.shaded_ellipse(cx, cy + 1 * s, 6 * s, 6 * s, ramp("dark"));
+  c.set(static_cast<int>(cx - 3 * s), static_cast<int>(cy - 2 * s), colour(Pal::pure_white));
   c.rect(static_cast<int>(cx - 1.5 * s), static_cast<int>(cy - 6 * s), static_cast<int>(cx + 1.5 * s), static_cast<int>(cy - 4.5 * s), r[3]);
   c.line(static_cast<int>(cx), static_cast<int>(cy - 6 * s), static_cast<int>(cx + 2 * s), static_cast<int>(cy - 8 * s), colour(Pal::tan));
   const Rgba sp = colour(spark % 2 ? Pal::yellow : Pal::orange);
@@ -1049,9 +1059,15 @@ void blast(Art& a) {
     const double x = a.cx() + std::cos(ang) * dist * reach, y = a.cy() + std::sin(ang) * dist * reach - t * size * 0.3;
     const double r = rad * size * (t < 0.66 ? std::min(1.0, 0.4 + t * 2) : (1 - t) * 3);
     if (r < 0.6) continue;
-    a.c.shaded_ellipse(x, y, r, r, t < 0.3 ? ramp("white") : t < 0.62 ? fr : sm);
+    // Young billows burn yellow round the hot core, then orange, then turn to smoke.
+    a.c.shaded_ellipse(x, y, r, r, t < 0.3 ? ramp("yellow") : t < 0.62 ? fr : sm);
   }
-  if (t < 0.45) a.c.shaded_ellipse(a.cx(), a.cy(), size * (0.3 + t), size * (0.3 + t), t < 0.2 ? ramp("white") : fr);
+  if (t < 0.45) {
+    const double core = size * (0.3 + t);
+    a.c.shaded_ellipse(a.cx(), a.cy(), core, core, t < 0.2 ? ramp("yellow") : fr);
+    // A white-hot heart only in the first frames, inside the fire rather than instead of it.
+    if (t < 0.2) a.c.shaded_ellipse(a.cx() - core * 0.15, a.cy() - core * 0.15, core * 0.45, core * 0.45, ramp("white"));
+  }
   a.c.outline(t < 0.62 ? fr[0] : sm[0]);
 }
 
@@ -1196,19 +1212,35 @@ void block_particle(Art& a) {
   a.c.set(0, 0, r[3]);
 }
 
+// A blocky snowball: a rounded square of packed snow, lit from the top left, with a blue
+// shadow side, a few darker clumps and a bright glint.
 void snowball(Art& a) {
   const Ramp r = ramp("white");
-  a.c.rect(2, 1, a.W() - 3, a.H() - 2, r[1]);
-  a.c.rect(1, 2, a.W() - 2, a.H() - 3, r[1]);
-  a.c.rect(2, 2, 4, 4, r[2]);
+  const Rgba shadow = colour(Pal::sky), deep = colour(Pal::blue);
+  const int W = a.W(), H = a.H();
+  a.c.rect(2, 1, W - 3, H - 2, r[1]);
+  a.c.rect(1, 2, W - 2, H - 3, r[1]);
+  a.c.rect(W / 2, H / 2, W - 2, H - 3, shadow);  // the side away from the light
+  a.c.rect(2, H - 2, W - 3, H - 2, shadow);
+  a.c.rect(W - 2, H / 2 + 1, W - 2, H - 3, deep);
+  a.c.rect(2, 2, 4, 3, r[2]);
+  a.c.set(2, 2, colour(Pal::pure_white));
+  for (const auto& [x, y] : {std::pair{5, 3}, std::pair{3, 6}, std::pair{6, 6}})
+    a.c.set(x, y, colour(Pal::grey_light));
   a.c.outline(kInk);
 }
 
+// A blocky egg: cream with a warm shade down one side and brown speckles.
 void egg(Art& a) {
   const Ramp r = ramp("sand");
-  a.c.rect(3, 1, a.W() - 4, a.H() - 2, r[2]);
-  a.c.rect(2, 3, a.W() - 3, a.H() - 3, r[2]);
+  const int W = a.W(), H = a.H();
+  a.c.rect(3, 1, W - 4, H - 2, r[2]);
+  a.c.rect(2, 3, W - 3, H - 3, r[2]);
+  a.c.rect(W / 2 + 1, 4, W - 3, H - 3, r[1]);  // the shaded side
+  a.c.rect(3, H - 2, W - 4, H - 2, r[1]);
   a.c.rect(3, 3, 4, 5, r[3]);
+  for (const auto& [x, y] : {std::pair{5, 3}, std::pair{4, 8}, std::pair{6, 6}, std::pair{7, 9}})
+    a.c.set(x, y, colour(Pal::brown));
   a.c.outline(kInk);
 }
 
@@ -1361,6 +1393,21 @@ void panel_recipe(Art& a) {
   const Ramp r = a.pal("wood");
   a.c.panel(0, 0, a.W() - 1, a.H() - 1, r, 3);
   a.c.frame(2, 2, a.W() - 3, a.H() - 3, r[1]);
+  if (a.e.str("pal", "wood") == "wood") {
+    // A wooden board: planks with broken grain lines and a nail in each corner.
+    Rng grain(hash_text(a.e.name) + static_cast<uint64_t>(a.f));
+    for (int y = 6; y < a.H() - 5; y += 5)
+      for (int x = 4; x < a.W() - 5;) {
+        const int len = 3 + grain.below(8);
+        a.c.rect(x, y, std::min(a.W() - 5, x + len), y, r[1]);
+        x += len + 2 + grain.below(5);
+      }
+    for (const int nx : {4, a.W() - 5})
+      for (const int ny : {4, a.H() - 5}) {
+        a.c.set(nx, ny, ramp("steel")[1]);
+        a.c.set(nx, ny - 1, ramp("steel")[3]);
+      }
+  }
   const std::string t = frame_text(a);
   if (t.empty() || t == "/") return;
   const std::string pos = a.e.str("textpos", "centre");
@@ -1370,8 +1417,9 @@ void panel_recipe(Art& a) {
     if (parts.size() > 1) shaded_text(a.c, parts[1], a.cx(), a.H() - 11, ramp("white"), 1);
     return;
   }
-  const int s = fit_scale(t, a.W() - 8, pos == "top" ? 9 : a.H() - 6);
-  shaded_text(a.c, t, a.cx(), pos == "top" ? 4 + 3.5 * s : a.cy(), ramp("white"), s);
+  const int s = fit_scale(t, a.W() - 8, pos == "top" || pos == "bottom" ? 9 : a.H() - 6);
+  const double y = pos == "top" ? 4 + 3.5 * s : pos == "bottom" ? a.H() - 4 - 3.5 * s : a.cy();
+  shaded_text(a.c, t, a.cx(), y, ramp("white"), s);
 }
 
 void button(Art& a) {
@@ -1528,17 +1576,39 @@ void map_piece(Art& a) {
       big.paste(lip, 8 + k * 18, top);
     }
   } else if (theme == "tree") {
-    big.shaded_ellipse(cx, cy - 6, 14, 12, ramp("green"));
-    big.rect(static_cast<int>(cx) - 2, static_cast<int>(cy) + 4, static_cast<int>(cx) + 1, big.h() - 2, ramp("wood")[1]);
+    // A trunk with a fork and roots, under a crown of three leafy clumps with dark hollows.
+    const Ramp wood = ramp("wood"), leaf = ramp("green");
+    big.rect(static_cast<int>(cx) - 3, static_cast<int>(cy), static_cast<int>(cx) + 2, big.h() - 2, wood[1]);
+    big.rect(static_cast<int>(cx) - 3, static_cast<int>(cy), static_cast<int>(cx) - 2, big.h() - 2, wood[0]);
+    big.rect(static_cast<int>(cx) - 6, big.h() - 3, static_cast<int>(cx) + 5, big.h() - 2, wood[0]);
+    big.thick_line(cx, cy + 4, cx + 7, cy - 3, 2, wood[1]);
+    big.shaded_ellipse(cx - 9, cy - 3, 10, 9, leaf);
+    big.shaded_ellipse(cx + 9, cy - 5, 10, 9, leaf);
+    big.shaded_ellipse(cx, cy - 13, 12, 10, leaf);
+    for (const auto& [x, y] : {std::pair{-12, 1}, std::pair{4, -1}, std::pair{-3, -8}, std::pair{11, -9}})
+      big.rect(static_cast<int>(cx) + x, static_cast<int>(cy) + y, static_cast<int>(cx) + x + 2,
+               static_cast<int>(cy) + y + 1, leaf[0]);
+    for (const auto& [x, y] : {std::pair{-6, -18}, std::pair{-14, -6}, std::pair{6, -10}})
+      big.set(static_cast<int>(cx) + x, static_cast<int>(cy) + y, leaf[3]);
   } else if (theme == "slingshot") {
     big.thick_line(cx, big.h() - 2, cx, cy, 4, ramp("wood")[1]);
     big.thick_line(cx, cy, cx - 10, cy - 14, 3, ramp("wood")[2]);
     big.thick_line(cx, cy, cx + 10, cy - 14, 3, ramp("wood")[2]);
     draw_abird(big, cx, cy - 16, 0.9, false, 0);
   } else if (theme == "boat") {
-    big.polygon({{4, cy + 6}, {big.w() - 4.0, cy + 6}, {big.w() - 12.0, cy + 16}, {12, cy + 16}}, ramp("wood")[2]);
-    big.rect(static_cast<int>(cx), 6, static_cast<int>(cx) + 1, static_cast<int>(cy) + 6, ramp("wood")[0]);
-    big.polygon({{cx + 2, 8}, {cx + 16, cy + 2}, {cx + 2, cy + 2}}, kWhite);
+    // A sailing boat: a planked hull with a red stripe, a mast with a pennant, a main sail
+    // with a shaded belly and a small jib.
+    const Ramp wood = ramp("wood"), sail = ramp("white");
+    const int top = static_cast<int>(cy) + 6, keel = static_cast<int>(cy) + 16;
+    big.polygon({{3, cy + 6}, {big.w() - 3.0, cy + 6}, {big.w() - 11.0, cy + 16}, {11, cy + 16}}, wood[2]);
+    for (int y = top + 3; y < keel; y += 3) big.rect(8, y, big.w() - 9, y, wood[1]);
+    big.rect(5, top, big.w() - 6, top + 1, ramp("red")[1]);
+    big.rect(12, keel - 1, big.w() - 13, keel, wood[0]);
+    big.rect(static_cast<int>(cx), 4, static_cast<int>(cx) + 1, top, wood[0]);
+    big.polygon({{cx + 3, 6}, {cx + 18, cy + 3}, {cx + 3, cy + 3}}, sail[1]);
+    big.polygon({{cx + 3, 12}, {cx + 10, cy + 3}, {cx + 3, cy + 3}}, sail[2]);
+    big.polygon({{cx - 2, 9}, {cx - 2, cy + 3}, {cx - 13, cy + 3}}, sail[0]);
+    big.polygon({{cx + 2, 3}, {cx + 9, 5}, {cx + 2, 7}}, ramp("red")[2]);
   } else if (theme == "plant") {
     Image p(18, 18);
     Entry e = a.e;
@@ -1578,10 +1648,25 @@ void map_piece(Art& a) {
     for (int x = 0; x < a.W(); ++x) a.c.set(x, y, big.get(fx + x, fy + y));
 }
 
+// One solid white letter with a dark rim: it reads over the crate behind it.
 void letters(Art& a) {
   const std::string t = a.e.str("text");
   const std::string ch(1, t[static_cast<size_t>(a.f) % t.size()]);
-  shaded_text(a.c, ch, a.cx(), a.cy(), ramp("white"), 2);
+  const int x = static_cast<int>(std::lround(a.cx() - Image::text_width(ch, 2) / 2.0));
+  const int y = static_cast<int>(std::lround(a.cy() - 7.0));
+  a.c.text(x, y, ch, kWhite, 2);
+  a.c.outline(kInk);
+}
+
+// A headline on a dark plate: solid letters in the palette's light shade, with a rim.
+void sign(Art& a) {
+  const std::string t = frame_text(a);
+  const Ramp r = a.pal("red");
+  a.c.panel(0, 0, a.W() - 1, a.H() - 1, ramp("dark"), 3);
+  a.c.rect(3, 1, a.W() - 4, 1, r[1]);
+  const int s = fit_scale(t, a.W() - 8, a.H() - 6);
+  shaded_text(a.c, t, a.cx(), a.cy(), ramp(a.e.str("pal", "red") == "red" ? "fire" : "white"), s);
+  a.c.outline(kInk);
 }
 
 // ---- Bonus level ----
@@ -1839,6 +1924,7 @@ const RecipeList kGeneralRecipes{
     {"star_fall", star_fall},
     {"map_piece", map_piece},
     {"letters", letters},
+    {"sign", sign},
     {"machine", machine},
     {"machine_frame", machine_frame},
     {"hand", hand},

@@ -314,6 +314,7 @@ bool App::setup() {
 
   open_services(headless);
   connect_context();
+  if (options_.calm) game_.force_calm();
   world_.set_rooms(game_.rooms());
   last_frame_micros_ = clock_->micros();
   world_.start();

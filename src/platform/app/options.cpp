@@ -97,6 +97,7 @@ Runs for tests and tools:
   --notification TEXT    start as if opened from a local notification with this payload
   --level N              after start-up, press L and answer N (starts level N's intro)
   --autoplay             the game plays itself (with --level N, that level again and again)
+  --calm                 reduce flashing and shaking (no full-screen flash, no screen shake)
   --bench [SCENE]        benchmark: game (default), testsprite, level (with --level N), map;
                          --bench-sprites N; weapons (with --level N): the level with a TNT
                          chain always under way and the plant shooter up
@@ -140,6 +141,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       o.plain_drawing = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--calm") {
+      o.calm = true;
     } else if (a == "--bench") {
       o.bench = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.bench_scene = args[++i];

@@ -43,6 +43,8 @@ struct Options {
   std::optional<int64_t> level;
   // --autoplay: the game plays itself through pointer events; a person's input still counts.
   bool autoplay = false;
+  // --calm: no full-screen flashes and no screen shake, as the player's setting gives.
+  bool calm = false;
   // The payload of a local notification that the run was opened from (delivered at frame 0).
   std::optional<std::string> notification;
   // Frames per second the headless device can draw at most (a slow phone draws fewer).

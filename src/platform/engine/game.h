@@ -39,6 +39,8 @@ class Game {
   // --autoplay: the game's own player. Called before every frame with the world as the last
   // frame left it; adds the pointer events it makes this frame, which enter the game where a
   // person's do. level is the --level given, which it plays again and again.
+  // --calm: flashing and shaking reduced for the whole run, whatever the player's setting.
+  virtual void force_calm() {}
   virtual void autoplay(Ctx& ctx, std::optional<int64_t> level, std::vector<PointerEvent>& out) {
     (void)ctx;
     (void)level;

@@ -71,9 +71,18 @@ void mine_tile(Art& a) {
       for (int y = 0; y < h; ++y) {
         double from = 0;  // the wall covers rows from this one down
         if (state == "ground") continue;
-        if (state == "in") from = x < ramp_w ? ground - x / ramp_w * (ground - ramp_top) : 0;
+        // The ramps climb in steps of half a block, measured at each step's middle: a block
+        // world has no smooth slopes.
+        const double bx = (std::floor(static_cast<double>(x) / kHalfBlock) + 0.5) * kHalfBlock;
+        const auto stepped = [](double row) {
+          return std::round(row / kHalfBlock) * kHalfBlock;
+        };
+        if (state == "in")
+          from = x < ramp_w ? stepped(ground - std::min(bx, ramp_w) / ramp_w * (ground - ramp_top)) : 0;
         if (state == "out")
-          from = x > w - ramp_w ? ramp_top + (x - (w - ramp_w)) / ramp_w * (ground - ramp_top) : 0;
+          from = x > w - ramp_w
+                     ? stepped(ramp_top + std::max(0.0, bx - (w - ramp_w)) / ramp_w * (ground - ramp_top))
+                     : 0;
         if (y < from) continue;
         // The mouth's rim is lit; deeper in the stone darkens.
         const bool rim = y < from + 2 && from > 0;
@@ -106,6 +115,11 @@ void mine_tile(Art& a) {
           px = d < 4 ? speckle(rng, grass, 1) : speckle(rng, dirt, 1);
         if (!inside && d >= 4 && y % kHalfBlock == 0) px = dirt[0];
         if (y == h - 1) px = inside ? stone[1] : dirt[1];  // stretched down to the screen's edge
+        // Outside, the cave's shadow reaches a little way out of the mouth, dithered.
+        const int to_mouth = state == "in" ? w / 2 - 1 - x : state == "out" ? x - w / 2 : -1;
+        if (!inside && to_mouth >= 0 && to_mouth < kHalfBlock &&
+            (x + y) % 2 == 0 && to_mouth < kHalfBlock - (y % 3) * 3)
+          px = ramp("dark")[1];
         c.set(x, y, px);
       }
     }

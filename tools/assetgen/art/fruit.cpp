@@ -52,33 +52,35 @@ void whole(Art& a, const Ramp& r, double rx, double ry) {
   }
 }
 
-// A half seen on its cut face: rind round the edge, flesh inside, a few seeds.
+// A half seen from three quarters: the shaded rind of its outer side, and the cut face as an
+// upright oval across the cut (rind, pith, flesh, seeds or segments), so it reads as a piece
+// of fruit and not as a flat half disc.
 void half(Art& a, const Ramp& r, double rx, double ry, int side) {
   Image& c = a.c;
   const double cx = a.cx(), cy = a.cy();
   const std::string style = a.style();
   const Rgba flesh = colour(style == "melon"    ? Pal::red
                             : style == "orange" ? Pal::orange
-                            : style == "lemon"  ? Pal::cream
+                            : style == "lemon"  ? Pal::yellow
                                                 : Pal::cream);
   const Rgba pith = colour(style == "melon" ? Pal::lime : Pal::white);
-  c.ellipse(cx, cy, rx, ry, r[1]);
-  c.ellipse(cx, cy, rx - 1, ry - 1, pith);
-  c.ellipse(cx, cy, rx - 2, ry - 2, flesh);
+  Image body(c.w(), c.h());
+  body.shaded_ellipse(cx, cy, rx, ry, r);
+  keep_side(body, cx, side);
+  c.paste(body, 0, 0);
+  const double fx = cx - side * rx * 0.15, frx = std::max(2.0, rx * 0.72);
+  c.ellipse(fx, cy, frx, ry, r[0]);
+  c.ellipse(fx, cy, frx - 1, ry - 1, pith);
+  c.ellipse(fx, cy, frx - 1.5, ry - 2, flesh);
   if (style == "orange" || style == "lemon") {
-    for (int k = 0; k < 6; ++k) {
-      const double t = k * M_PI / 3;
-      c.line(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(cx + std::cos(t) * (rx - 2)),
-             static_cast<int>(cy - std::sin(t) * (ry - 2)), pith);
-    }
+    for (int k = -1; k <= 1; ++k)
+      c.rect(static_cast<int>(fx - frx + 2), static_cast<int>(cy + k * ry * 0.45),
+             static_cast<int>(fx + frx - 2), static_cast<int>(cy + k * ry * 0.45), pith);
   } else {
     const Rgba seed = style == "melon" ? kInk : colour(Pal::brown_dark);
-    for (int k = -1; k <= 1; k += 2) {
-      c.set(static_cast<int>(cx + side * 2), static_cast<int>(cy + k * 2), seed);
-      c.set(static_cast<int>(cx + side * 3.5), static_cast<int>(cy + k * 0.5), seed);
-    }
+    for (int k = -1; k <= 1; k += 2) c.set(static_cast<int>(fx), static_cast<int>(cy + k * 2), seed);
+    c.set(static_cast<int>(fx), static_cast<int>(cy), seed);
   }
-  keep_side(c, cx + side * 0.5, side);
 }
 
 void fruit(Art& a) {
