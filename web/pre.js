@@ -2,7 +2,8 @@
 // IndexedDB, the trace and analytics to the console, and the run's end told to the page.
 //
 // Address options (all optional): seed, now, device, os, display, dpi, locale, level, frames
-// take a value, as on the command line; headless, no-draw and autoplay are flags; script is
+// take a value, as on the command line; headless, no-draw, autoplay and frame-clock are
+// flags; script is
 // the text of an input script; trace and analytics send those reports to the console, one
 // line each (console.debug and console.info), exactly as the files of a native run.
 var Module = typeof Module !== 'undefined' ? Module : {};
@@ -10,7 +11,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 (function () {
   var params = new URLSearchParams(typeof location !== 'undefined' ? location.search : '');
   var valued = ['seed', 'now', 'device', 'os', 'display', 'dpi', 'locale', 'level', 'frames'];
-  var flags = ['headless', 'no-draw', 'autoplay'];
+  var flags = ['headless', 'no-draw', 'autoplay', 'frame-clock'];
   var args = ['--data-dir', '/save', '--assets', '/assets'];
   valued.forEach(function (k) {
     if (params.has(k)) args.push('--' + k, params.get(k));
@@ -50,8 +51,15 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     FS.syncfs(false, function (err) {
       syncing = false;
       Module.pobbinSaveSyncing = again;
-      if (err) console.error('pobbin: cannot store the save in the browser: ' + err);
-      Module.pobbinSaveSyncs = (Module.pobbinSaveSyncs || 0) + 1;
+      if (err) {
+        // The game tells the player at its next frame; the next sync tries again with all.
+        var reason = (err && (err.name || err.message)) || String(err);
+        console.error('pobbin: cannot store the save in the browser: ' + reason);
+        Module.pobbinSaveFailed = reason;
+        Module.pobbinSaveFailures = (Module.pobbinSaveFailures || 0) + 1;
+      } else {
+        Module.pobbinSaveSyncs = (Module.pobbinSaveSyncs || 0) + 1;
+      }
       if (again) {
         again = false;
         syncSave();
@@ -84,6 +92,23 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       removeRunDependency('pobbin-save');
     });
   });
+
+  // What the game decides the device is by (page_device.h), in a fixed order: touch points,
+  // a mobile hint, a touch-first pointer, the system (0 other, 1 Windows, 2 Android, 3 iOS),
+  // an iPad, the screen and the window in CSS pixels, and the pixel ratio.
+  Module.pobbinPageFacts = function () {
+    var nav = typeof navigator !== 'undefined' ? navigator : {};
+    var ua = nav.userAgent || '';
+    var touch = nav.maxTouchPoints || 0;
+    var hint = nav.userAgentData && nav.userAgentData.mobile === true;
+    var media = function (q) { return typeof matchMedia === 'function' && matchMedia(q).matches; };
+    // iPadOS asks for desktop pages: a Mac with a touch screen is an iPad.
+    var ipad = /iPad/.test(ua) || (/Macintosh/.test(ua) && touch > 1);
+    var os = /iPhone|iPod/.test(ua) || ipad ? 3 : /Android/.test(ua) ? 2 : /Windows/.test(ua) ? 1 : 0;
+    return [touch, hint || /Mobi/.test(ua) ? 1 : 0, media('(pointer: coarse) and (hover: none)') ? 1 : 0,
+            os, ipad ? 1 : 0, screen.width, screen.height, innerWidth, innerHeight,
+            devicePixelRatio || 1];
+  };
 
   Module.noInitialRun = true;
   Module.onRuntimeInitialized = function () {

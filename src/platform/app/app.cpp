@@ -106,6 +106,15 @@ class AppDevice final : public Device {
     if (!headless_) SDL_DisableScreenSaver();
   }
   void disable_double_tap_secondary_click() override {}  // SDL reports taps as taps already
+  // A handheld's page is its screen: turned or resized, the display the game fills follows.
+  void window_resized() {
+#ifdef __EMSCRIPTEN__
+    if (headless_ || facts_.kind == DeviceKind::desktop) return;
+    const DeviceFacts now = browser_device_facts(facts_);
+    facts_.display_w = now.display_w;
+    facts_.display_h = now.display_h;
+#endif
+  }
 
  private:
   DeviceFacts facts_;
@@ -288,7 +297,8 @@ bool App::setup() {
     }
   }
 
-  if (headless) {
+  // A window on the frame clock decides as a headless run does; only its input is real.
+  if (headless || options_.frame_clock) {
     const double start = options_.now.value_or(datetime::from_civil(2026, 1, 1, 12, 0, 0));
     auto vc = std::make_unique<VirtualClock>(start);
     virtual_clock_ = vc.get();
@@ -306,7 +316,12 @@ bool App::setup() {
   }
   rng_.seed(rng_.clock_seed);
 
-  device_ = std::make_unique<AppDevice>(headless ? headless_device_facts(options_) : desktop_facts(),
+#ifdef __EMSCRIPTEN__
+  DeviceFacts window_facts = browser_device_facts(desktop_facts());
+#else
+  DeviceFacts window_facts = desktop_facts();
+#endif
+  device_ = std::make_unique<AppDevice>(headless ? headless_device_facts(options_) : std::move(window_facts),
                                         video_.get(), view_, headless);
   view_.window_w = device_->window_w();
   view_.window_h = device_->window_h();
@@ -649,6 +664,7 @@ void App::poll_events() {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             view_.window_w = ev.window.data1;
             view_.window_h = ev.window.data2;
+            device_->window_resized();
             record(ScriptEvent::Type::resize, ev.window.data1, ev.window.data2);
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -747,6 +763,10 @@ void App::update_tilt_stand_in() {
     std::copy(tilt, tilt + 3, recorded_tilt_);
     record(ScriptEvent::Type::tilt, tilt[0], tilt[1], tilt[2]);
   }
+}
+
+void App::tell_player(const std::string& text) {
+  if (messages_) messages_->show(text, false);
 }
 
 std::optional<double> App::answer_prompt(const std::string& question) {
