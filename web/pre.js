@@ -23,6 +23,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   if (params.has('trace')) args.push('--trace', '/dev/trace');
   if (params.has('analytics')) args.push('--analytics', '/dev/analytics');
   Module.pobbinArgs = args;
+  // hold=N: the game waits before frame N until a driver that feeds it real input moves
+  // Module.pobbinHoldAt on (or deletes it).
+  if (params.has('hold')) Module.pobbinHoldAt = Number(params.get('hold'));
 
   // Lines written to a device, each handed whole to `out`.
   function lineDevice(name, out) {

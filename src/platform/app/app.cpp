@@ -26,6 +26,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 30.0;
 constexpr double kTiltKeyTarget = 0.6;  // tilt reached by holding a stand-in key
+constexpr double kFingerSnap = 1024;   // parts of a pixel a finger's place is taken to
 constexpr double kTiltKeyEase = 0.2;    // share of the way moved per frame
 
 // Notices and the inspector overlay.
@@ -523,7 +524,8 @@ void App::apply_autoplay() {
   for (const PointerEvent& p : autoplay_events_) {
     ScriptEvent e;
     e.frame = frame_;
-    e.a = p.x, e.b = p.y;
+    // Whole pixels, as a finger or a mouse gives them: a real touch screen can replay them.
+    e.a = std::round(p.x), e.b = std::round(p.y);
     switch (p.type) {
       case PointerEvent::Type::down:
         e.type = ScriptEvent::Type::down;
@@ -617,7 +619,10 @@ void App::poll_events() {
         } else if (ev.type == SDL_FINGERUP) {
           first_finger_.reset();
         }
-        const double x = ev.tfinger.x * device_->window_w(), y = ev.tfinger.y * device_->window_h();
+        // SDL hands the place as a float share of the window, a few millionths off a whole
+        // pixel once multiplied back: snapped to 1/1024 pixel, a touch on a pixel is on it.
+        const auto snap = [](double v) { return std::round(v * kFingerSnap) / kFingerSnap; };
+        const double x = snap(ev.tfinger.x * device_->window_w()), y = snap(ev.tfinger.y * device_->window_h());
         input_.window_x = x, input_.window_y = y;
         if (ev.type == SDL_FINGERMOTION) {
           moved = true;

@@ -149,6 +149,21 @@ int run_in_browser(std::unique_ptr<App> app) {
   g_run->virtual_clock = g_run->app->options().headless;
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, on_visibility);
   if (!g_run->virtual_clock) emscripten_set_devicemotion_callback(nullptr, EM_FALSE, on_motion);
+  // What the game was told of the device, for a driver to give a native run the same.
+  const DeviceFacts& f = g_run->app->ctx().device->facts();
+  static const char* const kKinds[] = {"desktop", "phone", "tablet"};
+  EM_ASM({
+    var d = {};
+    d.kind = UTF8ToString($0);
+    d.os = UTF8ToString($1);
+    d.display_w = $2;
+    d.display_h = $3;
+    d.dpi = $4;
+    d.language = UTF8ToString($5);
+    d.region = UTF8ToString($6);
+    Module.pobbinDevice = d;
+  }, kKinds[static_cast<int>(f.kind)], f.os.c_str(), f.display_w, f.display_h, f.dpi_x,
+     f.language.c_str(), f.region.c_str());
   EM_ASM({ if (Module.pobbinStarted) Module.pobbinStarted(); });
   emscripten_set_main_loop(step, 0, 1);  // does not return
   return 0;
