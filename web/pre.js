@@ -5,7 +5,8 @@
 // take a value, as on the command line; headless, no-draw, autoplay and frame-clock are
 // flags; script is
 // the text of an input script; trace and analytics send those reports to the console, one
-// line each (console.debug and console.info), exactly as the files of a native run.
+// line each (console.debug and console.info), exactly as the files of a native run; record
+// keeps the run's input as a script.
 var Module = typeof Module !== 'undefined' ? Module : {};
 
 (function () {
@@ -22,6 +23,14 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   if (params.has('script')) args.push('--input', '/run/input.txt');
   if (params.has('trace')) args.push('--trace', '/dev/trace');
   if (params.has('analytics')) args.push('--analytics', '/dev/analytics');
+  // record: the run's input is kept as a script in /run/recorded.txt (FS.readFile reads it).
+  if (params.has('record')) args.push('--record', '/run/recorded.txt');
+  // dump-at=N,M: the game's state at the end of those frames, in /run/state-N.json.
+  if (params.has('dump-at')) {
+    params.get('dump-at').split(',').forEach(function (n) {
+      args.push('--dump-state-at', n + ':/run/state-' + n + '.json');
+    });
+  }
   Module.pobbinArgs = args;
   // hold=N: the game waits before frame N until a driver that feeds it real input moves
   // Module.pobbinHoldAt on (or deletes it).
@@ -56,7 +65,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       Module.pobbinSaveSyncing = again;
       if (err) {
         // The game tells the player at its next frame; the next sync tries again with all.
-        var reason = (err && (err.name || err.message)) || String(err);
+        var reason = err && err.name === 'QuotaExceededError' ? 'its storage for this page is full'
+                   : (err && (err.message || err.name)) || String(err);
         console.error('pobbin: cannot store the save in the browser: ' + reason);
         Module.pobbinSaveFailed = reason;
         Module.pobbinSaveFailures = (Module.pobbinSaveFailures || 0) + 1;
@@ -71,8 +81,42 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   }
   Module.pobbinSyncSave = syncSave;
 
+  // IDBFS of this emscripten misses a failed write: a transaction the browser aborts (a full
+  // quota) never calls back, and a request's error is taken for success. Each sync's
+  // transaction is watched here, and its first error or abort ends the sync as failed.
+  function watchTransactions() {
+    var reconcile = IDBFS.reconcile;
+    IDBFS.reconcile = function (src, dst, callback) {
+      var db = src.type === 'remote' ? src.db : dst.db;
+      var finished = false;
+      var finish = function (err) {
+        if (finished) return;
+        finished = true;
+        callback(err);
+      };
+      var open = db.transaction;
+      db.transaction = function () {
+        db.transaction = open;
+        var tx = open.apply(db, arguments);
+        var failed = function (e) {
+          var err = (e && e.target && e.target.error) || tx.error;
+          finish(err || new Error('the browser storage refused the write'));
+        };
+        tx.addEventListener('error', failed);
+        tx.addEventListener('abort', failed);
+        return tx;
+      };
+      try {
+        reconcile.call(IDBFS, src, dst, finish);
+      } finally {
+        db.transaction = open;
+      }
+    };
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
+    watchTransactions();
     FS.mkdir('/save');
     FS.mount(IDBFS, {}, '/save');
     FS.mkdir('/run');
