@@ -146,6 +146,11 @@ try {
   const touchScript = join(temp, 'touch.txt');
   runNative(['--seed', '1', '--now', now, '--frames', String(touchFrames), '--autoplay', ...facts,
              '--data-dir', join(temp, 'touch-record'), '--record', touchScript]);
+  runNative(['--seed', '1', '--now', now, '--frames', String(touchFrames), '--input', touchScript, ...facts,
+             '--data-dir', join(temp, 'touch-native'), '--analytics', join(temp, 'ta.jsonl'),
+             '--trace', join(temp, 'tt.jsonl')]);
+  const nativeTouchAnalytics = lines(readFileSync(join(temp, 'ta.jsonl'), 'utf8'));
+  const nativeTouchTrace = lines(readFileSync(join(temp, 'tt.jsonl'), 'utf8'));
   // The same touches replayed headless in the page: what the window's game must decide too.
   const touchText = readFileSync(touchScript, 'utf8');
   const replay = new URLSearchParams({ seed: '1', now, frames: String(touchFrames), script: touchText,
@@ -198,6 +203,10 @@ try {
         dTouch || `${touchAnalytics.length} lines, ${touches.length} touch events, ${touchFrames} frames in ${seconds.toFixed(1)} s`);
   const dTouchTrace = firstDifference(touchTrace, ofPhone('debug'), ['headless', 'by touch']);
   check(!dTouchTrace, 'the touch run\'s trace is the headless replay\'s, line for line', dTouchTrace || `${touchTrace.length} lines`);
+  const dNativeTouch = firstDifference(nativeTouchAnalytics, ofPhone('info'), ['native', 'by touch']) ||
+                       firstDifference(nativeTouchTrace, ofPhone('debug'), ['native', 'by touch']);
+  check(!dNativeTouch, 'the touch run\'s analytics and trace are the native run\'s, line for line',
+        dNativeTouch || `${nativeTouchAnalytics.length} and ${nativeTouchTrace.length} lines`);
   if ((dTouch || dTouchTrace) && shotsDir) {  // what the window's game was given, to compare
     const recorded = await phone.eval(`FS.readFile('/run/recorded.txt', { encoding: 'utf8' })`).catch(() => '');
     writeFileSync(join(shotsDir, 'touch-run-input.txt'), recorded);
