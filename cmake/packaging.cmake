@@ -7,6 +7,7 @@
 #   share/icons/hicolor/NxN/apps/ID.png           the bird, drawn by pobbin_icons
 #   share/man/man6/pobbin.6.gz                    made from --help by help2man
 #   share/doc/pobbin/copyright                    the licence
+#   share/doc/pobbin/copyright.musl               musl's, for its maths routines in the program
 #   share/doc/pobbin/changelog.gz                 packaging/changelog, the package's history
 # `cpack` in the build folder (./build.sh package) makes the Debian package of the same tree
 # under /usr, its dependencies worked out by dpkg-shlibdeps.
@@ -105,6 +106,9 @@ install(DIRECTORY ${pkg_dir}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/h
 install(FILES ${pkg_dir}/pobbin.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pobbin
         RENAME copyright)
+# The program carries musl's sin, cos, atan2, asin and hypot (third_party/musl_math).
+install(FILES ${CMAKE_SOURCE_DIR}/third_party/musl_math/COPYRIGHT DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pobbin
+        RENAME copyright.musl)
 install(FILES ${pkg_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pobbin)
 
 set(CPACK_GENERATOR DEB)

@@ -33,7 +33,7 @@ export async function launchChromium({ userDataDir, width = 1136, height = 640 }
     async newPage() {
       const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
       const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
-      return new Page(browser, sessionId);
+      return new Page(browser, sessionId, targetId);
     },
     async close() {
       try {
@@ -81,9 +81,10 @@ class Connection {
 }
 
 export class Page {
-  constructor(conn, sessionId) {
+  constructor(conn, sessionId, targetId) {
     this.conn = conn;
     this.sessionId = sessionId;
+    this.targetId = targetId;
     this.console = [];  // {type, text}
     conn.listeners.push((msg) => {
       if (msg.sessionId !== sessionId) return;
@@ -126,6 +127,15 @@ export class Page {
   async viewport(width, height, scale = 1, mobile = false) {
     await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile });
     await this.send('Emulation.setTouchEmulationEnabled', { enabled: mobile, maxTouchPoints: mobile ? 5 : 1 });
+  }
+  // Another tab's page is hidden from this one's: only one page is open at a time.
+  async close() {
+    await this.conn.send('Target.closeTarget', { targetId: this.targetId });
+  }
+  // The browser's window put away and brought back: the page is hidden, then shown.
+  async windowState(state) {
+    const { windowId } = await this.send('Browser.getWindowForTarget', {});
+    await this.conn.send('Browser.setWindowBounds', { windowId, bounds: { windowState: state } });
   }
   async screenshot() {
     const { data } = await this.send('Page.captureScreenshot', { format: 'png' });

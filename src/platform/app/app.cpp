@@ -26,6 +26,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 30.0;
 constexpr double kTiltKeyTarget = 0.6;  // tilt reached by holding a stand-in key
+constexpr double kFingerSnap = 1024;   // parts of a pixel a finger's place is taken to
 constexpr double kTiltKeyEase = 0.2;    // share of the way moved per frame
 
 // Notices and the inspector overlay.
@@ -106,6 +107,15 @@ class AppDevice final : public Device {
     if (!headless_) SDL_DisableScreenSaver();
   }
   void disable_double_tap_secondary_click() override {}  // SDL reports taps as taps already
+  // A handheld's page is its screen: turned or resized, the display the game fills follows.
+  void window_resized() {
+#ifdef __EMSCRIPTEN__
+    if (headless_ || facts_.kind == DeviceKind::desktop) return;
+    const DeviceFacts now = browser_device_facts(facts_);
+    facts_.display_w = now.display_w;
+    facts_.display_h = now.display_h;
+#endif
+  }
 
  private:
   DeviceFacts facts_;
@@ -288,7 +298,8 @@ bool App::setup() {
     }
   }
 
-  if (headless) {
+  // A window on the frame clock decides as a headless run does; only its input is real.
+  if (headless || options_.frame_clock) {
     const double start = options_.now.value_or(datetime::from_civil(2026, 1, 1, 12, 0, 0));
     auto vc = std::make_unique<VirtualClock>(start);
     virtual_clock_ = vc.get();
@@ -306,7 +317,12 @@ bool App::setup() {
   }
   rng_.seed(rng_.clock_seed);
 
-  device_ = std::make_unique<AppDevice>(headless ? headless_device_facts(options_) : desktop_facts(),
+#ifdef __EMSCRIPTEN__
+  DeviceFacts window_facts = browser_device_facts(desktop_facts());
+#else
+  DeviceFacts window_facts = desktop_facts();
+#endif
+  device_ = std::make_unique<AppDevice>(headless ? headless_device_facts(options_) : std::move(window_facts),
                                         video_.get(), view_, headless);
   view_.window_w = device_->window_w();
   view_.window_h = device_->window_h();
@@ -511,7 +527,8 @@ void App::apply_autoplay() {
   for (const PointerEvent& p : autoplay_events_) {
     ScriptEvent e;
     e.frame = frame_;
-    e.a = p.x, e.b = p.y;
+    // Whole pixels, as a finger or a mouse gives them: a real touch screen can replay them.
+    e.a = std::round(p.x), e.b = std::round(p.y);
     switch (p.type) {
       case PointerEvent::Type::down:
         e.type = ScriptEvent::Type::down;
@@ -610,7 +627,10 @@ void App::poll_events() {
         } else if (ev.type == SDL_FINGERUP) {
           first_finger_.reset();
         }
-        const double x = ev.tfinger.x * device_->window_w(), y = ev.tfinger.y * device_->window_h();
+        // SDL hands the place as a float share of the window, a few millionths off a whole
+        // pixel once multiplied back: snapped to 1/1024 pixel, a touch on a pixel is on it.
+        const auto snap = [](double v) { return std::round(v * kFingerSnap) / kFingerSnap; };
+        const double x = snap(ev.tfinger.x * device_->window_w()), y = snap(ev.tfinger.y * device_->window_h());
         input_.window_x = x, input_.window_y = y;
         if (ev.type == SDL_FINGERMOTION) {
           moved = true;
@@ -657,6 +677,7 @@ void App::poll_events() {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             view_.window_w = ev.window.data1;
             view_.window_h = ev.window.data2;
+            device_->window_resized();
             record(ScriptEvent::Type::resize, ev.window.data1, ev.window.data2);
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -755,6 +776,10 @@ void App::update_tilt_stand_in() {
     std::copy(tilt, tilt + 3, recorded_tilt_);
     record(ScriptEvent::Type::tilt, tilt[0], tilt[1], tilt[2]);
   }
+}
+
+void App::tell_player(const std::string& text) {
+  if (messages_) messages_->show(text, false);
 }
 
 std::optional<double> App::answer_prompt(const std::string& question) {

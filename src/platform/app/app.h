@@ -68,6 +68,8 @@ class App {
   // A tilt sensor's reading in g (a page's device motion), taken over the stand-ins from the
   // next frame on; nothing gives the stand-ins back.
   void set_device_tilt(double x, double y, double z) { device_tilt_ = {x, y, z}; }
+  // A notice over the game, as a failed save write shows.
+  void tell_player(const std::string& text);
 
   Ctx& ctx() { return ctx_; }
   World& world() { return world_; }
@@ -174,6 +176,8 @@ int run_main(int argc, char** argv, Game& game);
 #ifdef __EMSCRIPTEN__
 // The browser's loop (browser.cpp): returns at once, the page calls back for every frame.
 int run_in_browser(std::unique_ptr<App> app);
+// The device facts of the page's device (browser.cpp), over what SDL knows.
+DeviceFacts browser_device_facts(const DeviceFacts& base);
 #endif
 
 }  // namespace pp

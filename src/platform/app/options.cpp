@@ -75,6 +75,8 @@ Controls:
 
 Runs for tests and tools:
   --headless             no window and no audio device; the clock advances 1/30 s per frame
+  --frame-clock          in a window too, the clock (from --now) and the sounds advance 1/30 s
+                         per frame: real input, replayed at the same frames, decides as headless
   --no-draw              run every draw handler against a checking backend, rasterise nothing
   --plain-drawing        draw every sprite's whole quad blended, skipping nothing (the same
                          picture at a higher cost, to compare against)
@@ -135,6 +137,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       o.debug = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--frame-clock") {
+      o.frame_clock = true;
     } else if (a == "--no-draw") {
       o.no_draw = true;
     } else if (a == "--plain-drawing") {

@@ -23,6 +23,8 @@ struct Options {
   // --debug: the game's debug keys work in a window too (headless runs always have them).
   bool debug = false;
   bool headless = false;
+  // --frame-clock: a window's clock and sounds advance 1/30 s per frame, as a headless run's.
+  bool frame_clock = false;
   bool no_draw = false;
   bool plain_drawing = false;  // whole quads, blended, nothing skipped: to compare against
   bool bench = false;

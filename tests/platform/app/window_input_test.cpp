@@ -9,6 +9,7 @@
 
 #include "platform/app/app.h"
 #include "platform/app/options.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input.h"
 #include "platform/engine/world.h"
@@ -106,6 +107,29 @@ TEST_F(WindowInput, AHiddenWindowPausesUntilShown) {
   window_event(SDL_WINDOWEVENT_SHOWN);
   app_->frame();
   EXPECT_FALSE(input().os_paused);
+}
+
+// On the frame clock a window's time is its frame count, however long the frames took: the
+// real input it reads is all that may differ from a headless run.
+TEST(WindowFrameClock, TimeAdvancesByTheFrameNotTheWall) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  testing::TempDir temp;
+  EmptyGame game;
+  Options o;
+  o.data_dir = temp.path() / "data";
+  o.assets_dir = POBBIN_TEST_ASSET_DIR;
+  o.seed = 1;
+  o.frame_clock = true;
+  o.now = 46379.5;  // 2026-12-23 12:00
+  App app(o, game);
+  if (!app.setup()) GTEST_SKIP() << "no window here: " << app.error();
+  for (int i = 0; i < 3; ++i) {
+    app.frame();
+    SDL_Delay(60);  // slower than 30 frames a second
+  }
+  EXPECT_EQ(app.ctx().clock->micros(), 100000);
+  EXPECT_NEAR(app.ctx().clock->now(), 46379.5 + 0.1 / 86400, 1e-9);
 }
 
 }  // namespace
