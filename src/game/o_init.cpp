@@ -218,7 +218,10 @@ void o_init::send_device_events() {
   const auto [w, h] = display_inches(facts);
   send_event<"phone_size", "width", "height", "diagonal">(
       ctx(), std::round(10 * w), std::round(10 * h), std::round(10 * std::hypot(w, h)));
-  if (facts.os == "ios") send_event(ctx(), facts.ipad ? EventName{"ipad"} : EventName{"iphone"});
+  // Two calls, not one over a conditional: clang 14 (the web build's) crashes on a consteval
+  // name inside ?:.
+  if (facts.os == "ios" && facts.ipad) send_event<"ipad">(ctx());
+  if (facts.os == "ios" && !facts.ipad) send_event<"iphone">(ctx());
 }
 
 }  // namespace pp
