@@ -3,6 +3,7 @@
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
 #include "platform/engine/world.h"
+#include "tutorials/o_tutorial_stone_bomb.h"
 #include "weapons/o_fruit_foreground.h"
 
 namespace pp {
@@ -11,7 +12,9 @@ namespace pp {
 
 void create_bonus_level(Ctx&) {}          // o_bonus_level will fill it
 void create_performance_update(Ctx&) {}   // o_performance_update will fill it
-void create_tutorial_stone_bomb(Ctx&) {}  // o_tutorial_stone_bomb will fill it
+void create_tutorial_stone_bomb(Ctx& ctx) {
+  ctx.world->create<o_tutorial_stone_bomb>();
+}
 void create_tutorial_abird(Ctx&) {}       // o_tutorial_abird will fill it
 void create_tutorial_tomato(Ctx&) {}      // o_tutorial_tomato will fill it
 void create_tutorial_plants(Ctx&) {}      // o_tutorial_plants will fill it

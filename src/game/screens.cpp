@@ -5,6 +5,7 @@
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
 #include "platform/engine/world.h"
+#include "tutorials/a_tutorial.h"
 #include "weapons/o_fruit_background.h"
 
 namespace pp {
@@ -48,8 +49,8 @@ std::optional<TitleStarCount> title_star_count(const World& w) {
 bool splash_showing(const World&) {
   return false;  // o_splash2 will answer
 }
-bool tutorial_running(const World&) {
-  return false;  // a_tutorial, the tutorials' base, will answer
+bool tutorial_running(const World& w) {
+  return w.exists<a_tutorial>();
 }
 bool abird_title_tutorial_off(const World&) {
   return false;  // o_tut_abird_title_off will answer
