@@ -22,6 +22,8 @@
 #include "shell/screen.h"
 #include "shell/screens.h"
 #include "shell/tuning.h"
+#include "tutorials/o_tut_stone_bomb_items.h"
+#include "tutorials/o_tutorial_stone_bomb.h"
 #include "weapons/belt_speed.h"
 #include "weapons/o_abird.h"
 #include "weapons/o_bomb.h"
@@ -77,7 +79,9 @@ enum class Sight {
   vase,
   fruit_phase,
   fruit,
-  plant
+  plant,
+  tut_rock_item,
+  tut_bomb_item
 };
 constexpr std::pair<std::string_view, Sight> kSights[] = {
     {o_bomb_hud::kName, Sight::bomb_item},
@@ -94,6 +98,8 @@ constexpr std::pair<std::string_view, Sight> kSights[] = {
     {o_fruit_foreground::kName, Sight::fruit_phase},
     {o_fruit_fruit::kName, Sight::fruit},
     {o_plant::kName, Sight::plant},
+    {o_tut_rock_hud::kName, Sight::tut_rock_item},
+    {o_tut_bomb_hud::kName, Sight::tut_bomb_item},
 };
 
 struct Seen {
@@ -171,10 +177,10 @@ struct Scene {
   Vec2 item_at(const Entity& e) const {
     return {e.x - g.doles_x * e.depth, e.y - g.doles * e.depth};
   }
-  // The level runs and the player's weapons work.
+  // The level runs and the player's weapons work: a tutorial in the intro counts.
   bool level_in_play() const {
-    return bird != nullptr && !main_menu_up(world) && !world.exists<o_ruvo_rotate>() &&
-           !loss_menu_up(world) && g.timeleft > 0;
+    return bird != nullptr && (!main_menu_up(world) || tutorial_running(world)) &&
+           !world.exists<o_ruvo_rotate>() && !loss_menu_up(world) && g.timeleft > 0;
   }
 };
 
@@ -284,6 +290,11 @@ Vec2 plant_aim(const Scene& s, const o_plant& plant) {
 }
 bool plant_serving(const o_plant& plant) {
   return plant.bejon_y < kAutoPlantRisen && plant.ttl > 0;
+}
+
+// A tutorial item (seen by its exact kind name, so the cast holds) its tutorial asks for.
+bool tutorial_wants(const Entity& item) {
+  return static_cast<const a_tut_item&>(item).wanted();
 }
 
 }  // namespace
@@ -411,10 +422,19 @@ bool Player::use_map(const Scene& s, std::vector<PointerEvent>& out) {
   return true;
 }
 
+// A tutorial's card that waits for a tap gets one, in the sky clear of the belt.
+bool Player::use_tutorial_card(const Scene& s, std::vector<PointerEvent>& out) {
+  const o_tutorial_stone_bomb* rock = s.world.first<o_tutorial_stone_bomb>();
+  if (rock == nullptr || !rock->wants_tap()) return false;
+  press(Tool::tap, screen_to_window(s.view, s.view.w / 2, s.view.h * kAutoCardTapHeight), out);
+  return true;
+}
+
 // In a level: a fruit stroke or the plant while they are up, else the belt item nearest to
 // leaving the screen that its strategy can use now.
 void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
   if (!s.level_in_play()) return;
+  if (use_tutorial_card(s, out)) return;
   if (s.first(Sight::fruit_phase) != nullptr) {
     if (const auto stroke = blade_stroke(s)) {
       stroke_ = stroke->step;
@@ -459,6 +479,13 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
         break;
       case Sight::tomato_item:
         t = throw_goal(s, tap) ? Tool::throw_item : Tool::none;
+        break;
+      // A tutorial's items are used as soon as it asks for them.
+      case Sight::tut_rock_item:
+        t = tutorial_wants(*x.e) && throw_goal(s, tap) ? Tool::throw_item : Tool::none;
+        break;
+      case Sight::tut_bomb_item:
+        t = tutorial_wants(*x.e) ? Tool::bomb : Tool::none;
         break;
       case Sight::tnt_item:
         t = tnt_goal(s) ? Tool::tnt : Tool::none;
