@@ -61,13 +61,13 @@ TEST(FirstLoopAutoplayRun, TheGamesPlayerWinsLevelOneAndStartsLevelTwoFromTheMap
   pp::testing::TempDir temp;
   const fs::path& dir = temp.path();
   const std::string common =
-      "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --frames 1150 "
+      "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --frames 1463 "
       "--assets " POBBIN_TEST_ASSET_DIR;
   auto dump_at = [&](int frame) {
     return " --dump-state-at " + std::to_string(frame) + ":" +
            (dir / (std::to_string(frame) + ".json")).string();
   };
-  const int kTitle = 20, kStars = 560, kUnlocked = 760, kIntro2 = 880, kPlay2 = 1149;
+  const int kTitle = 20, kStars = 873, kUnlocked = 1073, kIntro2 = 1193, kPlay2 = 1462;
   const pp::testing::GameRun run = run_game(
       common + " --autoplay --data-dir " + (dir / "data").string() + " --record " +
       (dir / "play.txt").string() + " --analytics " + (dir / "a.jsonl").string() + " --trace " +

@@ -37,15 +37,18 @@ const Json* object(const Json& d, const std::string& kind, int64_t level = -1) {
   return nullptr;
 }
 
-// The frame of level `level`'s "level_start" event in an analytics report; -1 if none.
-int level_start_frame(const std::string& analytics, int level) {
+// The frame of the first `name` event of level `level` in an analytics report; -1 if none.
+int event_frame(const std::string& analytics, const std::string& name, int level) {
   std::istringstream in(analytics);
   for (std::string line; std::getline(in, line);) {
     const Json e = Json::parse(line);
-    if (e.at("name") == "level_start" && e.at("params").at("level") == level)
+    if (e.at("name") == name && e.at("params").at("level") == level)
       return e.at("frame").get<int>();
   }
   return -1;
+}
+int level_start_frame(const std::string& analytics, int level) {
+  return event_frame(analytics, "level_start", level);
 }
 
 TEST(FirstLoopRun, TitleWinMapLossRetryAndTheSaveKeepsTheStars) {
@@ -62,6 +65,9 @@ TEST(FirstLoopRun, TitleWinMapLossRetryAndTheSaveKeepsTheStars) {
   ASSERT_EQ(played.exit_code, 0) << played.output;
   const int start2 = level_start_frame(read_file(dir / "bot.jsonl"), 2);
   ASSERT_GT(start2, 0) << "the player reached level 2";
+  // Level 1 opens with its tutorial; the level is in play once it has ended.
+  const int tutorial1 = event_frame(read_file(dir / "bot.jsonl"), "tutorial_time", 1);
+  ASSERT_GT(tutorial1, 0) << "the player went through level 1's tutorial";
   std::ostringstream script;
   std::istringstream recorded(read_file(dir / "bot.txt"));
   int map_tap = 0;
@@ -82,7 +88,7 @@ TEST(FirstLoopRun, TitleWinMapLossRetryAndTheSaveKeepsTheStars) {
   std::ofstream(dir / "play.txt") << script.str();
 
   const Checkpoint checkpoints[] = {
-      {250, "level 1 in play", 1, "o_gate"},
+      {tutorial1 + 10, "level 1 in play", 1, "o_gate"},
       {map_tap - 5, "the map after the win", 1, "o_menu_lvl_select"},
       {start2 + 69, "level 2's intro", 2, "o_menu"},
       {start2 + 768, "level 2 lost", 2, "o_menu_loose"},

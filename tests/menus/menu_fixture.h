@@ -9,6 +9,7 @@
 #include "level/o_ruvo.h"
 #include "menus/o_menu.h"
 #include "support/drawn_fixture.h"
+#include "tutorials/a_tutorial.h"
 
 namespace pp::testing {
 
@@ -16,9 +17,6 @@ namespace pp::testing {
 // screen predicates.
 struct o_splash2 final : kind<o_splash2> {
   static constexpr std::string_view kName = "o_splash2";
-};
-struct a_tutorial final : kind<a_tutorial> {
-  static constexpr std::string_view kName = "a_tutorial";
 };
 
 class MenuFixture : public DrawnFixture {

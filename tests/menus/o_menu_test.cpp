@@ -148,13 +148,13 @@ TEST(DueTutorials, OnlyTheFlaggedTutorialOfTheLevel) {
   EXPECT_TRUE(due_tutorials(seen).empty());
 }
 
-// Enabled with a_tutorial, which answers tutorial_running.
-TEST_F(MenuTest, DISABLED_RunningTutorialHoldsTheLevelBackAndPlaysTheTutorialTheme) {
+TEST_F(MenuTest, RunningTutorialHoldsTheLevelBackAndPlaysTheTutorialTheme) {
   t.g.level = 1;
   start(1000);
-  Handle<testing::a_tutorial> tutorial;
+  t.g.tut_rock = false;  // set at the menu's creation; the stand-in below is the tutorial
+  Handle<a_tutorial> tutorial;
   while (menu() && std::lround(menu()->ido) < 125) frame();
-  tutorial = t.world.create<testing::a_tutorial>();  // what the rock tutorial's start makes
+  tutorial = t.world.create<a_tutorial>();  // what every tutorial's start makes
   frames(90);                                        // long past clock 140
   ASSERT_NE(menu(), nullptr);
   EXPECT_EQ(menu()->tutorial_analitics_time, 89);
