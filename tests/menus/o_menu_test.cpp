@@ -120,26 +120,30 @@ TEST(DueTutorials, OnlyTheFlaggedTutorialOfTheLevel) {
   struct Case {
     int64_t level;
     bool tut_abird2;
+    bool dobule_abird_tut;  // the A/B group with the second slingshot tutorial
     std::vector<std::string_view> due;
   };
   const std::vector<Case> cases = {
-      {1, true, {"o_tutorial_stone_bomb"}},
-      {2, true, {"o_tutorial_abird"}},
-      {3, true, {"o_tutorial_tomato"}},
-      {4, true, {"o_tutorial_plants"}},
-      {5, true, {}},
-      {6, true, {"o_tutorial_fruit"}},
-      {7, true, {"o_tutorial_fly"}},
-      {8, true, {"o_tutorial_abird"}},
-      {8, false, {}},
-      {10, true, {"o_tutorial_tnt"}},
-      {0, true, {}},
-      {-999, true, {}},
+      {1, true, true, {"o_tutorial_stone_bomb"}},
+      {2, true, true, {"o_tutorial_abird"}},
+      {2, true, false, {"o_tutorial_abird"}},
+      {3, true, true, {"o_tutorial_tomato"}},
+      {4, true, true, {"o_tutorial_plants"}},
+      {5, true, true, {}},
+      {6, true, true, {"o_tutorial_fruit"}},
+      {7, true, true, {"o_tutorial_fly"}},
+      {8, true, true, {"o_tutorial_abird"}},
+      {8, false, true, {}},
+      {8, true, false, {}},  // the other group never meets it
+      {10, true, true, {"o_tutorial_tnt"}},
+      {0, true, true, {}},
+      {-999, true, true, {}},
   };
   for (const Case& c : cases) {
     GameState g;
     g.level = c.level;
     g.tut_abird2 = c.tut_abird2;
+    g.dobule_abird_tut = c.dobule_abird_tut;
     EXPECT_EQ(due_tutorials(g), c.due) << c.level;
   }
   GameState seen;

@@ -51,6 +51,8 @@ class LevelRun {
   nlohmann::json end() const { return nlohmann::json::parse(read("end.json")); }
   std::string trace() const { return read("trace.jsonl"); }
   std::string analytics() const { return read("analytics.jsonl"); }
+  // The save file as the run left it.
+  std::string save() const { return read("data/data.ini"); }
 
  private:
   static std::string dump_name(int frame) { return "at" + std::to_string(frame) + ".json"; }
