@@ -14,6 +14,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/save_file.h"
+#include "weapons/o_explosion.h"
 #include "weapons/o_slot.h"
 #include "weapons/tuning.h"
 
@@ -54,8 +55,8 @@ void draw_card(Entity& e, SpriteName card, double a, CardPlace place, double fad
   if (alpha <= 0) return;
   const View& v = e.view();
   const double slide = (1 - std::min(1.0, shown)) * tuning::kCardSlide;
-  double y = v.y + slide;
-  if (place == CardPlace::bottom) y = v.y + v.h - slide;
+  double y = v.y + tuning::kCardTopY + slide;
+  if (place == CardPlace::bottom) y = v.y + v.h - tuning::kCardBottomGap - slide;
   if (place == CardPlace::low) y = v.y + tuning::kCardLowY + slide;
   e.draw().sprite(e.assets().get(card), 0, v.x + v.w / 2, y, tuning::kCardScale,
                   tuning::kCardScale, 0, kWhite, alpha);
@@ -67,6 +68,11 @@ void draw_shade(Entity& e, SpriteName shade, double alpha, bool bottom) {
   e.draw().sprite(e.assets().get(shade), 0, v.x, bottom ? v.y + v.h : v.y,
                   v.w / tuning::kShadeArtWidth, tuning::kShadeYScale, 0, kWhite,
                   std::min(1.0, alpha));
+}
+
+void draw_over_shade(Entity& e) {
+  draw_bird_again(e);
+  e.world().each<o_explosion>([](o_explosion& x) { x.on_draw(); });
 }
 
 void draw_bird_again(Entity& e) {

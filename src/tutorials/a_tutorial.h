@@ -37,13 +37,16 @@ struct a_tutorial : kind<a_tutorial> {
 
 // ---- Cards and shades (world pixels, drawn in the tutorial's own depth) ----
 enum class CardPlace { top, bottom, low };
-// A card at scale 5, centred, sliding 35 pixels into place as its opacity a (clamped at 0)
+// A card at scale 5, centred, clear of the heart bar at the top or of the clock at the
+// bottom, sliding 35 pixels into place as its opacity a (clamped at 0)
 // rises; drawn at a times fade.
 void draw_card(Entity& e, SpriteName card, double a, CardPlace place, double fade = 1);
 // The dark shade over the full width of the view, against the top or the bottom edge.
 void draw_shade(Entity& e, SpriteName shade, double alpha, bool bottom = false);
 // The bird once more, over the shade.
 void draw_bird_again(Entity& e);
+// The bird and every explosion once more, so that they stand out of the shade.
+void draw_over_shade(Entity& e);
 
 // ---- Items on the belt ----
 // The slot nearest to the point 100 pixels beyond the view's right edge at ground height, and

@@ -39,7 +39,6 @@ constexpr SpriteName s_tutorial_bomb{"s_tutorial_bomb"};
 constexpr SpriteName s_tutorial_bomb2{"s_tutorial_bomb2"};
 
 constexpr double kHandDepthStep = 1;  // the hand lies just in front of the cards
-constexpr double kTutorialDepth = -140;  // in front of the belt, behind a held weapon
 
 double card_in(double a) {
   return std::min(1.0, a + kRockTutCardStep);
@@ -292,8 +291,7 @@ void o_tutorial_stone_bomb::on_draw() {
   draw_card(*this, s_tutorial_hud1, hud_h_alp, CardPlace::top, k);
   draw_shade(*this, s_tutorial_shade_bottom, k * shown(hud2_h_alp), true);
   draw_card(*this, s_tutorial_hud2, hud2_h_alp, CardPlace::bottom, k);
-  draw_bird_again(*this);
-  world().each<o_explosion>([](o_explosion& e) { e.on_draw(); });
+  draw_over_shade(*this);
 }
 
 // ---- o_tutorial_stone_bomb_hand ----
@@ -337,6 +335,9 @@ void o_tutorial_stone_bomb_hand::on_draw() {
       draw().sprite(assets().get(s_tutorial_bomb2), pre.t, cx, hand_y, kCardScale, kCardScale, 0,
                     kWhite, a);
   }
+  // The weapons in the hand stand out of the cards too.
+  world().each<o_tut_rock>([](o_tut_rock& r) { r.on_draw(); });
+  world().each<o_tut_bomb>([](o_tut_bomb& b) { b.on_draw(); });
   const double hint_y = s.GROUND_Y + kTapHintBelowGround;
   for (const double hint : {t->tap_alp, t->tap2_alp}) {
     const double a = kTapHintAlpha * k * std::clamp(hint, 0.0, 1.0);

@@ -10,6 +10,9 @@ inline constexpr double kCardSlide = 35;          // pixels a card slides as it 
 inline constexpr double kShadeYScale = 4;         // shades stretched 4x down
 inline constexpr double kShadeArtWidth = 16;      // art pixels across a shade sprite
 inline constexpr double kCardLowY = 390;          // pixels below the top: the lower cards
+inline constexpr double kCardTopY = 100;          // pixels below the top: clear of the heart bar
+inline constexpr double kCardBottomGap = 170;     // pixels above the bottom: clear of the clock
+inline constexpr double kTutorialDepth = -1050;   // in front of the HUD, so the cards read
 inline constexpr double kTapHintBelowGround = 65;  // pixels below the ground line
 inline constexpr double kTapHintAlpha = 0.6;
 
