@@ -1738,6 +1738,25 @@ void draw_pointing_hand(Image& c, double cx, int tip) {
   c.rect(x, tip - 1, x + 1, tip - 1, skin[3]);                        // its nail
 }
 
+void item_halo(Art& a) {
+  // The pulse around a tutorial's item: a warm glow inside a bright ring, and four sparkles.
+  const Ramp gold = ramp("yellow");
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      const double d = std::hypot(x + 0.5 - a.cx(), y + 0.5 - a.cy()) / a.cx();
+      if (d > 0.72 && d < 0.86) a.c.set(x, y, d < 0.79 ? gold[3] : gold[2]);
+      else if (d <= 0.72) a.c.set(x, y, colour(Pal::yellow, std::round((0.15 + 0.35 * d) * 16) / 16));
+    }
+  for (int k = 0; k < 4; ++k) {
+    const double ang = M_PI / 4 + k * M_PI / 2;
+    const int sx = static_cast<int>(std::lround(a.cx() + std::cos(ang) * a.cx() * 0.93));
+    const int sy = static_cast<int>(std::lround(a.cy() + std::sin(ang) * a.cy() * 0.93));
+    a.c.set(sx, sy, colour(Pal::pure_white));
+    a.c.set(sx - 1, sy, gold[3]), a.c.set(sx + 1, sy, gold[3]);
+    a.c.set(sx, sy - 1, gold[3]), a.c.set(sx, sy + 1, gold[3]);
+  }
+}
+
 void hand_demo(Art& a) {
   // The hand hangs from its reference point; its tip (touching the item) is 80 rows lower.
   const std::string item = a.e.str("item");
@@ -1894,6 +1913,7 @@ const RecipeList kGeneralRecipes{
     {"card", card},
     {"target", target},
     {"hand_demo", hand_demo},
+    {"item_halo", item_halo},
     {"font", font},
 };
 
