@@ -23,6 +23,8 @@
 #include "shell/screens.h"
 #include "shell/tuning.h"
 #include "tutorials/o_tut_stone_bomb_items.h"
+#include "tutorials/o_tutorial_fly.h"
+#include "tutorials/o_tutorial_tomato.h"
 #include "tutorials/o_tutorial_stone_bomb.h"
 #include "weapons/belt_speed.h"
 #include "weapons/o_abird.h"
@@ -81,7 +83,8 @@ enum class Sight {
   fruit,
   plant,
   tut_rock_item,
-  tut_bomb_item
+  tut_bomb_item,
+  tut_tomato_item
 };
 constexpr std::pair<std::string_view, Sight> kSights[] = {
     {o_bomb_hud::kName, Sight::bomb_item},
@@ -100,6 +103,7 @@ constexpr std::pair<std::string_view, Sight> kSights[] = {
     {o_plant::kName, Sight::plant},
     {o_tut_rock_hud::kName, Sight::tut_rock_item},
     {o_tut_bomb_hud::kName, Sight::tut_bomb_item},
+    {o_tut_tomato_hud::kName, Sight::tut_tomato_item},
 };
 
 struct Seen {
@@ -200,8 +204,21 @@ Vec2 carried(Vec2 from, Vec2 goal, int64_t held) {
   return from + (goal - from) * t;
 }
 
-// The bomb: carried onto the bird and let go where the bird will be when the blast judges it.
+// The fly tutorial's fly in sight, which its bombs are for; none otherwise.
+const o_tut_fly* tutorial_fly(const Scene& s) {
+  if (!s.world.exists<o_tutorial_fly>()) return nullptr;
+  const o_tut_fly* in_sight = nullptr;
+  s.world.each<o_tut_fly>([&](const o_tut_fly& f) {
+    if (f.x < s.view.x + s.view.w && (in_sight == nullptr || f.x < in_sight->x)) in_sight = &f;
+  });
+  return in_sight;
+}
+
+// The bomb: carried onto the bird and let go where the bird will be when the blast judges it;
+// in the fly tutorial onto the fly, which flies left with the view.
 Vec2 bomb_goal(const Scene& s) {
+  if (const o_tut_fly* fly = tutorial_fly(s))
+    return s.window({fly->x - kTutFlySpeed * kAutoBombLead, fly->y});
   return s.window(bomb_lead(s.bird_at(), s.bird_speed(), kAutoBombLead));
 }
 
@@ -472,6 +489,11 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
       case Sight::bomb_item:
         t = Tool::bomb;
         burst = s.g.damage_explosion;
+        // The fly tutorial's bombs wait for a fly and then go at once.
+        if (s.world.exists<o_tutorial_fly>()) {
+          t = tutorial_fly(s) ? Tool::bomb : Tool::none;
+          burst = 0;
+        }
         break;
       case Sight::rock_item:
         t = throw_goal(s, tap) ? Tool::throw_item : Tool::none;
@@ -483,6 +505,9 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
       // A tutorial's items are used as soon as it asks for them.
       case Sight::tut_rock_item:
         t = tutorial_wants(*x.e) && throw_goal(s, tap) ? Tool::throw_item : Tool::none;
+        break;
+      case Sight::tut_tomato_item:
+        t = throw_goal(s, tap) ? Tool::throw_item : Tool::none;
         break;
       case Sight::tut_bomb_item:
         t = tutorial_wants(*x.e) ? Tool::bomb : Tool::none;

@@ -3,7 +3,9 @@
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
 #include "platform/engine/world.h"
+#include "tutorials/o_tutorial_fly.h"
 #include "tutorials/o_tutorial_stone_bomb.h"
+#include "tutorials/o_tutorial_tomato.h"
 #include "weapons/o_fruit_foreground.h"
 
 namespace pp {
@@ -16,10 +18,14 @@ void create_tutorial_stone_bomb(Ctx& ctx) {
   ctx.world->create<o_tutorial_stone_bomb>();
 }
 void create_tutorial_abird(Ctx&) {}       // o_tutorial_abird will fill it
-void create_tutorial_tomato(Ctx&) {}      // o_tutorial_tomato will fill it
+void create_tutorial_tomato(Ctx& ctx) {
+  ctx.world->create<o_tutorial_tomato>();
+}
 void create_tutorial_plants(Ctx&) {}      // o_tutorial_plants will fill it
 void create_tutorial_fruit(Ctx&) {}       // o_tutorial_fruit will fill it
-void create_tutorial_fly(Ctx&) {}         // o_tutorial_fly will fill it
+void create_tutorial_fly(Ctx& ctx) {
+  ctx.world->create<o_tutorial_fly>();
+}
 void create_tutorial_tnt(Ctx&) {}         // o_tutorial_tnt will fill it
 
 void create_fruit_foreground(Ctx& ctx) {

@@ -81,10 +81,10 @@ bool o_tutorial_stone_bomb::wants_tap() const {
   if (ido <= kRockTutTapsAfter) return false;
   if (in("hud0")) return true;
   if (wait > 0) return false;
-  if (in("hud")) return hud_h_alp > kRockTutCardReady;
-  if (in("hud2")) return hud2_h_alp > kRockTutCardReady;
-  if (in("stone0")) return stone0_h_alp > kRockTutCardReady;
-  if (in("bomb0")) return bomb0_h_alp > kRockTutCardReady;
+  if (in("hud")) return hud_h_alp > kCardReady;
+  if (in("hud2")) return hud2_h_alp > kCardReady;
+  if (in("stone0")) return stone0_h_alp > kCardReady;
+  if (in("bomb0")) return bomb0_h_alp > kCardReady;
   return false;
 }
 
@@ -140,7 +140,7 @@ void o_tutorial_stone_bomb::run_state() {
     }
   } else if (in("hud")) {
     hud_h_alp = card_in(hud_h_alp);
-    if (hud_h_alp > kRockTutCardReady)
+    if (hud_h_alp > kCardReady)
       if (o_foreground* f = g().FOREGROUND.get()) f->sziv_beuszas_cel = 1;
     if (ido > kRockTutHudHintAfter) tap_alp = hint_in(tap_alp);
     if (tapped) go("hud_out");
@@ -336,8 +336,12 @@ void o_tutorial_stone_bomb_hand::on_draw() {
                     kWhite, a);
   }
   // The weapons in the hand stand out of the cards too.
-  world().each<o_tut_rock>([](o_tut_rock& r) { r.on_draw(); });
-  world().each<o_tut_bomb>([](o_tut_bomb& b) { b.on_draw(); });
+  world().each<o_tut_rock>([](o_tut_rock& r) {
+    if (r.waiting()) r.on_draw();
+  });
+  world().each<o_tut_bomb>([](o_tut_bomb& b) {
+    if (b.held()) b.on_draw();
+  });
   const double hint_y = s.GROUND_Y + kTapHintBelowGround;
   for (const double hint : {t->tap_alp, t->tap2_alp}) {
     const double a = kTapHintAlpha * k * std::clamp(hint, 0.0, 1.0);

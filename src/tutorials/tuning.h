@@ -15,6 +15,7 @@ inline constexpr double kCardBottomGap = 170;     // pixels above the bottom: cl
 inline constexpr double kTutorialDepth = -1050;   // in front of the HUD, so the cards read
 inline constexpr double kTapHintBelowGround = 65;  // pixels below the ground line
 inline constexpr double kTapHintAlpha = 0.6;
+inline constexpr double kCardReady = 0.9;  // a card above this takes a tap, items come
 
 // ---- Items on the belt ----
 inline constexpr double kItemSlotAhead = 100;     // pixels beyond the view's right edge: the slot
@@ -47,7 +48,6 @@ inline constexpr double kRockTutBombWait = 60;     // frames before the first bo
 inline constexpr double kRockTutHud0HintAfter = 90;  // frames
 inline constexpr double kRockTutHudHintAfter = 210;  // frames
 inline constexpr double kRockTutHud2Timeout = 930;   // frames: the clock card leaves by itself
-inline constexpr double kRockTutCardReady = 0.9;     // a card above this takes a tap
 inline constexpr double kRockTutOutMin = -2;          // the first cards fade out to here
 inline constexpr double kRockTutStoneOutMin = -1.5;
 inline constexpr double kRockTutBomb0OutMin = -1;
