@@ -49,7 +49,9 @@ void o_tutorial_fly::on_create() {
   begin("tutorial(fly) start", &GameState::tut_fly, save::tutorial_fly);
   GameState& s = g();
   if (o_ruvo* bird = s.RUVO.get()) {
-    bird->cel_y += tuning::kFlyTutBirdLower;
+    // Up from its menu height, so that the flies come well above the ground line, where a
+    // bomb can go off.
+    bird->cel_y -= tuning::kFlyTutBirdRise;
     fly_y = bird->cel_y;
   }
   if (o_foreground* f = s.FOREGROUND.get()) f->sziv_beuszas_cel = 1;

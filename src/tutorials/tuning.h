@@ -108,7 +108,7 @@ inline constexpr double kTomatoDemoLength = 25;
 inline constexpr double kTomatoDemoFadeOut = 20;
 
 // ---- Fly ----
-inline constexpr double kFlyTutBirdLower = 100;  // pixels
+inline constexpr double kFlyTutBirdRise = 100;  // pixels
 inline constexpr double kFlyTutCardIn = 1.0 / 30;
 inline constexpr double kFlyTutCardOut = 0.05;
 inline constexpr double kFlyTutItemPeriod = 11;   // frames

@@ -272,7 +272,7 @@ TEST_F(MenuTest, StartButtonLeadsANewPlayerIntoLevelOneAndAReturningPlayerToTheM
       EXPECT_EQ(rooms_entered, entered + 1);
       EXPECT_EQ(t.g.menu_autostart, 1000);
       EXPECT_EQ(t.g.level, 1);
-      EXPECT_TRUE(t.g.tut_rock);
+      EXPECT_FALSE(t.g.tut_rock) << "the saved flag stands: a tutorial left half-way stays away";
       EXPECT_EQ(t.g.timeleft, t.g.timeleft_max);
       EXPECT_TRUE(menu()->from_lvl_select);
     }
