@@ -23,6 +23,7 @@
 #include "shell/screens.h"
 #include "shell/tuning.h"
 #include "tutorials/o_tut_stone_bomb_items.h"
+#include "tutorials/o_tutorial_abird.h"
 #include "tutorials/o_tutorial_fly.h"
 #include "tutorials/o_tutorial_tomato.h"
 #include "tutorials/o_tutorial_stone_bomb.h"
@@ -84,7 +85,8 @@ enum class Sight {
   plant,
   tut_rock_item,
   tut_bomb_item,
-  tut_tomato_item
+  tut_tomato_item,
+  tut_abird_item
 };
 constexpr std::pair<std::string_view, Sight> kSights[] = {
     {o_bomb_hud::kName, Sight::bomb_item},
@@ -104,6 +106,7 @@ constexpr std::pair<std::string_view, Sight> kSights[] = {
     {o_tut_rock_hud::kName, Sight::tut_rock_item},
     {o_tut_bomb_hud::kName, Sight::tut_bomb_item},
     {o_tut_tomato_hud::kName, Sight::tut_tomato_item},
+    {o_tut_abird_hud::kName, Sight::tut_abird_item},
 };
 
 struct Seen {
@@ -253,8 +256,11 @@ std::optional<Vec2> tnt_goal(const Scene& s) {
   return std::nullopt;
 }
 
-// The slingshot bird: let go high up and ahead of the bird, where it hovers in the pipes' way.
+// The slingshot bird: let go high up and ahead of the bird, where it hovers in the pipes' way;
+// in its tutorial onto the target marker.
 Vec2 abird_goal(const Scene& s) {
+  if (const o_tutorial_abird_b* marker = s.world.first<o_tutorial_abird_b>())
+    return s.window({marker->x, marker->y});
   return screen_to_window(s.view, s.view.w / 2 + kAutoAbirdX, kAutoAbirdY);
 }
 
@@ -505,6 +511,9 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
       // A tutorial's items are used as soon as it asks for them.
       case Sight::tut_rock_item:
         t = tutorial_wants(*x.e) && throw_goal(s, tap) ? Tool::throw_item : Tool::none;
+        break;
+      case Sight::tut_abird_item:
+        t = tutorial_wants(*x.e) ? Tool::abird : Tool::none;
         break;
       case Sight::tut_tomato_item:
         t = throw_goal(s, tap) ? Tool::throw_item : Tool::none;

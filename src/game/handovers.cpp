@@ -3,6 +3,7 @@
 #include "menus/o_menu_loose.h"
 #include "menus/o_menu_lvl_select.h"
 #include "platform/engine/world.h"
+#include "tutorials/o_tutorial_abird.h"
 #include "tutorials/o_tutorial_fly.h"
 #include "tutorials/o_tutorial_stone_bomb.h"
 #include "tutorials/o_tutorial_tomato.h"
@@ -17,7 +18,9 @@ void create_performance_update(Ctx&) {}   // o_performance_update will fill it
 void create_tutorial_stone_bomb(Ctx& ctx) {
   ctx.world->create<o_tutorial_stone_bomb>();
 }
-void create_tutorial_abird(Ctx&) {}       // o_tutorial_abird will fill it
+void create_tutorial_abird(Ctx& ctx) {
+  ctx.world->create<o_tutorial_abird>();
+}
 void create_tutorial_tomato(Ctx& ctx) {
   ctx.world->create<o_tutorial_tomato>();
 }

@@ -6,6 +6,7 @@
 #include "menus/o_menu_lvl_select.h"
 #include "platform/engine/world.h"
 #include "tutorials/a_tutorial.h"
+#include "tutorials/o_tutorial_abird.h"
 #include "weapons/o_fruit_background.h"
 
 namespace pp {
@@ -52,14 +53,14 @@ bool splash_showing(const World&) {
 bool tutorial_running(const World& w) {
   return w.exists<a_tutorial>();
 }
-bool abird_title_tutorial_off(const World&) {
-  return false;  // o_tut_abird_title_off will answer
+bool abird_title_tutorial_off(const World& w) {
+  return w.exists<o_tut_abird_title_off>();
 }
 bool tnt_tutorial_running(const World&) {
   return false;  // o_tutorial_tnt will answer
 }
-bool abird_tutorial_running(const World&) {
-  return false;  // o_tutorial_abird will answer
+bool abird_tutorial_running(const World& w) {
+  return w.exists<o_tutorial_abird>();
 }
 bool fruit_tutorial_running(const World&) {
   return false;  // o_tutorial_fruit will answer

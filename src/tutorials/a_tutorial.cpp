@@ -13,6 +13,7 @@
 #include "platform/engine/view.h"
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
+#include "shell/math_helpers.h"
 #include "shell/save_file.h"
 #include "weapons/o_explosion.h"
 #include "weapons/o_slot.h"
@@ -23,6 +24,7 @@ namespace pp {
 namespace {
 
 constexpr SpriteName s_tut_item_glow{"s_tut_item_glow"};
+constexpr SpriteName s_tutorial_arrow{"s_tutorial_arrow"};
 constexpr std::string_view kBonusWaiting = "waiting";
 constexpr std::string_view kBonusEarned = "menu";
 
@@ -132,6 +134,35 @@ double demo_base_y(World& w) {
   const o_slot* slot = w.nearest<o_slot>(v.x + v.w / 2, v.y + v.h);
   const double rest = slot ? slot->create_y : w.ctx().g->GROUND_Y;
   return rest - tuning::kItemRidesAbove - tuning::kHandTip;
+}
+
+// ---- Target markers ----
+
+void TargetMarker::step(bool none, bool near) {
+  t += 1;
+  if (none) {
+    alpha = std::min(1.0, alpha + tuning::kMarkerIn);
+    spread += (0 - spread) / tuning::kMarkerEase;
+  } else {
+    alpha += ((near ? tuning::kMarkerHidden : 1.0) - alpha) / tuning::kMarkerEase;
+    spread += ((near ? 1.0 : 0.0) - spread) / tuning::kMarkerEase;
+  }
+}
+
+void TargetMarker::draw(Entity& e, SpriteName marker, double x, double y, double angle) const {
+  const double a = std::clamp(alpha, 0.0, 1.0);
+  if (a <= 0) return;
+  const double sc = tuning::kMarkerScale;
+  const double pulse = tuning::kMarkerArrows +
+                       tuning::kMarkerPulse * std::sin(static_cast<double>(t) / tuning::kMarkerPulsePeriod);
+  const double d = (1 - spread) * pulse + tuning::kMarkerSpread * spread;
+  e.draw().sprite(e.assets().get(marker), 0, x, y, sc, sc, angle, kWhite, a);
+  const SpriteId arrow = e.assets().get(s_tutorial_arrow);
+  for (int i = 0; i < 4; ++i) {
+    const double dir = 90.0 * i;
+    e.draw().sprite(arrow, i, x + d * degrees_cos(dir), y - d * degrees_sin(dir),
+                    sc, sc, dir, kWhite, a);
+  }
 }
 
 // ---- Shared helpers ----

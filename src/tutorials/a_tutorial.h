@@ -94,6 +94,18 @@ bool at_trigger(const World& w, double item_x);
 // The demonstration's base height: the hand's tip on the belt's resting line at the centre.
 double demo_base_y(World& w);
 
+// ---- Target markers ----
+// A target with four arrows that close in on it while nothing is about, and open out and fade
+// while the thing to be put there comes near.
+struct TargetMarker {
+  double alpha = 0;
+  double spread = 0;  // 0 arrows closed, 1 opened out
+  int64_t t = 0;      // frames, for the arrows' pulse
+  // none: nothing of the kind exists; near: one is within reach.
+  void step(bool none, bool near);
+  void draw(Entity& e, SpriteName marker, double x, double y, double angle) const;
+};
+
 // ---- Shared helpers of the kinds ----
 // The bird's distance from (x, y); far when there is none.
 double bird_distance(const GameState& g, double x, double y);

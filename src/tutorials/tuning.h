@@ -100,6 +100,35 @@ inline constexpr double kTutBombReach = 200;     // pixels: the tutorial bomb's 
 inline constexpr int kTutBombHaptic = 82;
 inline constexpr int kTutBombHapticFrames = 1;
 
+// ---- Target markers ----
+inline constexpr double kMarkerScale = 4;
+inline constexpr double kMarkerArrows = 85;       // pixels from the centre, + 6 sin(t / 5)
+inline constexpr double kMarkerPulse = 6;
+inline constexpr double kMarkerPulsePeriod = 5;   // frames
+inline constexpr double kMarkerSpread = 150;      // pixels: the arrows opened out
+inline constexpr double kMarkerIn = 0.05;         // opacity per frame with nothing about
+inline constexpr double kMarkerEase = 4;          // a quarter of the way each frame
+inline constexpr double kMarkerHidden = -0.3;     // opacity eased to while one is near
+
+// ---- Slingshot bird ----
+inline constexpr double kAbirdMarkerY = 150;         // pixels below the view's top
+inline constexpr double kAbirdTutCardIn = 0.05;      // shade opacity per frame
+inline constexpr double kAbirdTutItemPeriod = 32;    // frames
+inline constexpr double kAbirdTutDemoLength = 32;    // frames
+inline constexpr double kAbirdTutDemoFadeOut = 25;
+inline constexpr double kAbirdTutWorldShift = 12;    // pixels a frame: pipes and gates go left
+inline constexpr double kAbirdTutBirdShift = 8;      // ... and the slingshot birds
+inline constexpr double kAbirdTutBirdGone = 75;      // pixels beyond the right edge
+inline constexpr double kAbirdTutExtraHearts = 0.22;
+inline constexpr double kAbirdTutOnTarget = 95;      // pixels from the marker: a good release
+inline constexpr double kAbirdTutGoodClock = 3;      // seconds: the bird's flight clock starts here
+inline constexpr double kAbirdTutMissClock = 5.4;    // ... and here for a miss: it drops at once
+inline constexpr double kAbirdTutHeldScale = 1.25;
+inline constexpr double kAbirdTutHeldEase = 3;
+inline constexpr double kAbirdTutDropScale = 0.95;
+inline constexpr double kAbirdTutOffStep = 1.0 / 15;  // the fade after success, per frame
+inline constexpr double kAbirdTutOffEnd = -6;
+
 // ---- Tomato ----
 inline constexpr double kTomatoTutBirdAbove = 100;  // pixels above its height at the start
 inline constexpr double kTomatoTutCardStep = 0.05;

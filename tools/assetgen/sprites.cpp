@@ -1788,9 +1788,12 @@ void hand_demo(Art& a) {
                  static_cast<int>(a.cx()) + (k % 2) * 2 - 1, static_cast<int>(rock_y) + 7 + k * 4,
                  colour(Pal::pure_white, 0.9 - k * 0.18));
     draw_icon(a.c, "rock", a.cx(), rock_y, 9);
-  } else {
+  } else if (item == "bomb") {
     // Carrying a bomb pinched under the finger; the game moves the whole picture.
     draw_bomb(a.c, a.cx(), tip + 3, 0.8, true, a.f);
+    draw_pointing_hand(a.c, a.cx(), tip);
+  } else {
+    // The bare hand: the game draws what it carries under its tip.
     draw_pointing_hand(a.c, a.cx(), tip);
   }
   a.c.outline(kInk);
