@@ -68,17 +68,22 @@ TEST(FirstLoopRun, TitleWinMapLossRetryAndTheSaveKeepsTheStars) {
   // Level 1 opens with its tutorial; the level is in play once it has ended.
   const int tutorial1 = event_frame(read_file(dir / "bot.jsonl"), "tutorial_time", 1);
   ASSERT_GT(tutorial1, 0) << "the player went through level 1's tutorial";
+  // Level 2 opens with the slingshot tutorial, which the player ends; the level then begins
+  // that much later than its intro alone would let it (menu clock 140, 126 frames in).
+  const int tutorial2 = event_frame(read_file(dir / "bot.jsonl"), "tutorial_time", 2);
+  ASSERT_GT(tutorial2, start2) << "the player went through level 2's tutorial";
+  const int late = tutorial2 - (start2 + 126);
   std::ostringstream script;
   std::istringstream recorded(read_file(dir / "bot.txt"));
   int map_tap = 0;
   for (std::string line; std::getline(recorded, line);) {
     if (line.empty() || line[0] == '#') continue;
     const int frame = std::stoi(line);
-    if (frame >= start2) break;
+    if (frame >= tutorial2) break;
     script << line << "\n";
-    map_tap = frame;
+    if (frame < start2) map_tap = frame;
   }
-  auto after = [&](int offset) { return std::to_string(start2 + offset); };
+  auto after = [&](int offset) { return std::to_string(start2 + late + offset); };
   script << after(269) << " key s\n"  // level 2 runs out
          << after(819) << " down 568 505\n"
          << after(821) << " up 568 505\n"  // retry
@@ -91,9 +96,9 @@ TEST(FirstLoopRun, TitleWinMapLossRetryAndTheSaveKeepsTheStars) {
       {tutorial1 + 10, "level 1 in play", 1, "o_gate"},
       {map_tap - 5, "the map after the win", 1, "o_menu_lvl_select"},
       {start2 + 69, "level 2's intro", 2, "o_menu"},
-      {start2 + 768, "level 2 lost", 2, "o_menu_loose"},
-      {start2 + 869, "level 2's intro again", 2, "o_menu"},
-      {start2 + 1619, "level 2 lost again", 2, "o_menu_loose"},
+      {start2 + late + 768, "level 2 lost", 2, "o_menu_loose"},
+      {start2 + late + 869, "level 2's intro again", 2, "o_menu"},
+      {start2 + late + 1619, "level 2 lost again", 2, "o_menu_loose"},
   };
   std::string args = common + (dir / "data").string() + " --frames " + after(1769) + " --input " +
                      (dir / "play.txt").string() + " --analytics " + (dir / "a.jsonl").string() +

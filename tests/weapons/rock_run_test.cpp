@@ -8,6 +8,7 @@
 
 #include "support/dump_objects.h"
 #include "support/level_run.h"
+#include "support/seen_tutorials.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(RockRun, ARockSwipedFromTheBeltHitsTheBird) {
                                   "253 move 660 380\n"
                                   "254 move 650 300\n"
                                   "256 up 650 300\n",
-                                  {255});
+                                  {255}, 1, pp::testing::seen_tutorials_save());
   ASSERT_TRUE(run.ok()) << run.result().output;
 
   const Json d1 = run.dump_at(255);
