@@ -25,6 +25,8 @@
 #include "tutorials/o_tut_stone_bomb_items.h"
 #include "tutorials/o_tutorial_abird.h"
 #include "tutorials/o_tutorial_fly.h"
+#include "tutorials/o_tutorial_fruit.h"
+#include "tutorials/o_tutorial_plants.h"
 #include "tutorials/o_tutorial_tomato.h"
 #include "tutorials/o_tutorial_stone_bomb.h"
 #include "weapons/belt_speed.h"
@@ -86,7 +88,9 @@ enum class Sight {
   tut_rock_item,
   tut_bomb_item,
   tut_tomato_item,
-  tut_abird_item
+  tut_abird_item,
+  tut_plants_item,
+  tut_ninja_item
 };
 constexpr std::pair<std::string_view, Sight> kSights[] = {
     {o_bomb_hud::kName, Sight::bomb_item},
@@ -107,6 +111,8 @@ constexpr std::pair<std::string_view, Sight> kSights[] = {
     {o_tut_bomb_hud::kName, Sight::tut_bomb_item},
     {o_tut_tomato_hud::kName, Sight::tut_tomato_item},
     {o_tut_abird_hud::kName, Sight::tut_abird_item},
+    {o_tut_plants_hud::kName, Sight::tut_plants_item},
+    {o_tut_ninja_hud::kName, Sight::tut_ninja_item},
 };
 
 struct Seen {
@@ -514,6 +520,12 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
         break;
       case Sight::tut_abird_item:
         t = tutorial_wants(*x.e) ? Tool::abird : Tool::none;
+        break;
+      case Sight::tut_plants_item:
+        t = static_cast<const o_tut_plants_hud&>(*x.e).mehet ? Tool::tap : Tool::none;
+        break;
+      case Sight::tut_ninja_item:
+        t = Tool::tap;
         break;
       case Sight::tut_tomato_item:
         t = throw_goal(s, tap) ? Tool::throw_item : Tool::none;

@@ -5,7 +5,10 @@
 #include "platform/engine/world.h"
 #include "tutorials/o_tutorial_abird.h"
 #include "tutorials/o_tutorial_fly.h"
+#include "tutorials/o_tutorial_fruit.h"
+#include "tutorials/o_tutorial_plants.h"
 #include "tutorials/o_tutorial_stone_bomb.h"
+#include "tutorials/o_tutorial_tnt.h"
 #include "tutorials/o_tutorial_tomato.h"
 #include "weapons/o_fruit_foreground.h"
 
@@ -24,12 +27,18 @@ void create_tutorial_abird(Ctx& ctx) {
 void create_tutorial_tomato(Ctx& ctx) {
   ctx.world->create<o_tutorial_tomato>();
 }
-void create_tutorial_plants(Ctx&) {}      // o_tutorial_plants will fill it
-void create_tutorial_fruit(Ctx&) {}       // o_tutorial_fruit will fill it
+void create_tutorial_plants(Ctx& ctx) {
+  ctx.world->create<o_tutorial_plants>();
+}
+void create_tutorial_fruit(Ctx& ctx) {
+  ctx.world->create<o_tutorial_fruit>();
+}
 void create_tutorial_fly(Ctx& ctx) {
   ctx.world->create<o_tutorial_fly>();
 }
-void create_tutorial_tnt(Ctx&) {}         // o_tutorial_tnt will fill it
+void create_tutorial_tnt(Ctx& ctx) {
+  ctx.world->create<o_tutorial_tnt>();
+}
 
 void create_fruit_foreground(Ctx& ctx) {
   ctx.world->create<o_fruit_foreground>();
@@ -63,7 +72,11 @@ bool show_level_end_ad(Ctx&) {
 
 // ---- Tutorials the weapons end ----
 
-void switch_off_fruit_tutorial_text(World&) {}  // o_tutorial_fruit will fill it
-void end_tnt_tutorial(World&) {}                // o_tutorial_tnt will fill it
+void switch_off_fruit_tutorial_text(World& world) {
+  if (o_tutorial_fruit* t = world.first<o_tutorial_fruit>()) t->text_on = false;
+}
+void end_tnt_tutorial(World& world) {
+  if (o_tutorial_tnt* t = world.first<o_tutorial_tnt>()) t->tut_end = true;
+}
 
 }  // namespace pp

@@ -7,6 +7,9 @@
 #include "platform/engine/world.h"
 #include "tutorials/a_tutorial.h"
 #include "tutorials/o_tutorial_abird.h"
+#include "tutorials/o_tutorial_fruit.h"
+#include "tutorials/o_tutorial_plants.h"
+#include "tutorials/o_tutorial_tnt.h"
 #include "weapons/o_fruit_background.h"
 
 namespace pp {
@@ -56,17 +59,17 @@ bool tutorial_running(const World& w) {
 bool abird_title_tutorial_off(const World& w) {
   return w.exists<o_tut_abird_title_off>();
 }
-bool tnt_tutorial_running(const World&) {
-  return false;  // o_tutorial_tnt will answer
+bool tnt_tutorial_running(const World& w) {
+  return w.exists<o_tutorial_tnt>();
 }
 bool abird_tutorial_running(const World& w) {
   return w.exists<o_tutorial_abird>();
 }
-bool fruit_tutorial_running(const World&) {
-  return false;  // o_tutorial_fruit will answer
+bool fruit_tutorial_running(const World& w) {
+  return w.exists<o_tutorial_fruit>();
 }
-bool plants_tutorial_running(const World&) {
-  return false;  // o_tutorial_plants will answer
+bool plants_tutorial_running(const World& w) {
+  return w.exists<o_tutorial_plants>();
 }
 bool bonus_setup_running(const World&) {
   return false;  // o_bonus_level will answer

@@ -129,6 +129,46 @@ inline constexpr double kAbirdTutDropScale = 0.95;
 inline constexpr double kAbirdTutOffStep = 1.0 / 15;  // the fade after success, per frame
 inline constexpr double kAbirdTutOffEnd = -6;
 
+// ---- Plants ----
+inline constexpr double kPlantsTutBirdAbove = 150;   // pixels above its target at the start
+inline constexpr double kPlantsTutItemPeriod = 22;   // frames
+inline constexpr double kPlantsTutFade = 1.0 / 30;   // the whole tutorial, per frame
+inline constexpr double kPlantsTutCardStep = 1.0 / 15;
+inline constexpr double kPlantsTutLeafStart = -0.5;  // the second card waits a little
+inline constexpr double kPlantsTutItemSunk = 500;    // pixels below the view: the item goes
+inline constexpr double kPlantsTutServe = 3e17;      // frames: the plant never times out
+inline constexpr double kPlantsTutGrabDelay = 60;    // frames before its grab hint shows
+
+// ---- Fruit ----
+inline constexpr double kFruitTutFade = 0.05;        // the whole tutorial, per frame
+inline constexpr double kFruitTutCardStep = 0.05;
+inline constexpr double kFruitTutItemPeriod = 22;    // frames
+inline constexpr double kFruitTutPhaseLength = 58.5;  // the slicing phase's ido_hatar
+inline constexpr double kFruitTutVolleyPeriod = 90;  // frames between volleys
+inline constexpr double kFruitTutVolleyBelow = 400;  // pixels below the ground line
+inline constexpr double kFruitTutVolleyWide = 1920;  // W = (view width + 1920) / 4
+inline constexpr double kFruitTutVolleySpeed = -37;  // pixels per frame up, + (2 - i) 0.8
+inline constexpr double kFruitTutVolleySpread = 0.8;
+inline constexpr double kFruitTutDemoLength = 32;    // frames
+inline constexpr double kFruitTutDemoAt = 40;        // frames after each volley
+inline constexpr double kFruitTutDemoFadeOut = 25;
+inline constexpr double kFruitTutHandY = 175;        // pixels below the top
+
+// ---- TNT ----
+inline constexpr double kTntTutCardStep = 0.05;
+inline constexpr double kTntTutItemPeriod = 32;      // frames
+inline constexpr double kTntTutWorldShift = 12;      // pixels a frame
+inline constexpr double kTntTutDemoLength = 32;
+inline constexpr double kTntTutDemoFadeOut = 25;
+inline constexpr double kTntTutPipeRight = 320;      // pixels right of the centre: its pipe
+inline constexpr double kTntTutTargetRight = 42;     // pixels right of the pipe's left edge
+inline constexpr double kTntTutTargetAbove = 65;     // pixels above its mouth
+inline constexpr double kTntTutFirstTargetY = 100;   // the target before the first cycle
+inline constexpr double kTntTutMarkerJitter = 16;    // pixels either way
+inline constexpr double kTntMarkerTurn = 5;          // degrees either way
+inline constexpr double kTntMarkerNear = 150;        // pixels: a crate this near opens it
+inline constexpr double kTntMarkerGoneLeft = 100;    // pixels beyond the view's left edge
+
 // ---- Tomato ----
 inline constexpr double kTomatoTutBirdAbove = 100;  // pixels above its height at the start
 inline constexpr double kTomatoTutCardStep = 0.05;
