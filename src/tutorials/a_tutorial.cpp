@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "level/o_foreground.h"
 #include "level/o_ruvo.h"
 #include "level/op.h"
 #include "platform/engine/assets.h"
@@ -57,7 +58,10 @@ void draw_card(Entity& e, SpriteName card, double a, CardPlace place, double fad
   if (alpha <= 0) return;
   const View& v = e.view();
   const double slide = (1 - std::min(1.0, shown)) * tuning::kCardSlide;
-  double y = v.y + tuning::kCardTopY + slide;
+  // A top card makes room for the heart bar as far as the bar has slid in.
+  const o_foreground* hud = e.g().FOREGROUND.get();
+  const double bar = hud ? std::clamp(hud->sziv_beuszas, 0.0, 1.0) : 0.0;
+  double y = v.y + bar * tuning::kCardTopY + slide;
   if (place == CardPlace::bottom) y = v.y + v.h - tuning::kCardBottomGap - slide;
   if (place == CardPlace::low) y = v.y + tuning::kCardLowY + slide;
   e.draw().sprite(e.assets().get(card), 0, v.x + v.w / 2, y, tuning::kCardScale,

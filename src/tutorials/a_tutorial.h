@@ -37,8 +37,8 @@ struct a_tutorial : kind<a_tutorial> {
 
 // ---- Cards and shades (world pixels, drawn in the tutorial's own depth) ----
 enum class CardPlace { top, bottom, low };
-// A card at scale 5, centred, clear of the heart bar at the top or of the clock at the
-// bottom, sliding 35 pixels into place as its opacity a (clamped at 0)
+// A card at scale 5, centred, below the heart bar at the top (as far as the bar has slid in)
+// or above the clock at the bottom, sliding 35 pixels into place as its opacity a (clamped at 0)
 // rises; drawn at a times fade.
 void draw_card(Entity& e, SpriteName card, double a, CardPlace place, double fade = 1);
 // The dark shade over the full width of the view, against the top or the bottom edge.

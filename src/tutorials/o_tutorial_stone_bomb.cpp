@@ -335,7 +335,8 @@ void o_tutorial_stone_bomb_hand::on_draw() {
       draw().sprite(assets().get(s_tutorial_bomb2), pre.t, cx, hand_y, kCardScale, kCardScale, 0,
                     kWhite, a);
   }
-  // The weapons in the hand stand out of the cards too.
+  // The bird stays in front of the hand; the weapons in the hand stand out of the cards too.
+  draw_bird_again(*this);
   world().each<o_tut_rock>([](o_tut_rock& r) {
     if (r.waiting()) r.on_draw();
   });

@@ -23,7 +23,8 @@ using namespace tuning;
 
 constexpr SpriteName s_tutorial_tomato{"s_tutorial_tomato"};
 constexpr SpriteName s_tutorial_shade_top{"s_tutorial_shade_top"};
-constexpr SpriteName s_tutorial_stone{"s_tutorial_stone"};
+// The rock tutorial's flick, with a tomato in the hand.
+constexpr SpriteName s_tutorial_tomato_hand{"s_tutorial_tomato_hand"};
 constexpr SpriteName s_tomato{"s_tomato"};
 
 }  // namespace
@@ -58,14 +59,14 @@ void o_tutorial_tomato::on_step() {
 void o_tutorial_tomato::on_draw() {
   draw_shade(*this, s_tutorial_shade_top, text_alp);
   draw_card(*this, s_tutorial_tomato, text_alp, CardPlace::top);
-  draw_over_shade(*this);
-  // The flick, from the end of the first cycle on.
+  // The flick, from the end of the first cycle on, behind the bird.
   if (demo.cycles >= 2 && !demo.over()) {
     const double a = demo.alpha(kDemoFadeIn, kTomatoDemoFadeOut) * std::clamp(text_alp, 0.0, 1.0);
     if (a > 0)
-      draw().sprite(assets().get(s_tutorial_stone), demo.t, view().x + view().w / 2,
+      draw().sprite(assets().get(s_tutorial_tomato_hand), demo.t, view().x + view().w / 2,
                     demo_base_y(world()), kCardScale, kCardScale, 0, kWhite, a);
   }
+  draw_over_shade(*this);
   world().each<o_tut_tomato>([](o_tut_tomato& t) {
     if (t.waiting()) t.on_draw();  // still under the finger
   });

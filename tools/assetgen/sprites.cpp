@@ -1772,9 +1772,9 @@ void hand_demo(Art& a) {
     return;
   }
   const int tip = 90;
-  if (item == "rock") {
-    // The flick: the finger comes down onto the rock, presses it, then sweeps up and lets the
-    // rock fly on ahead of it with a whoosh behind.
+  if (item == "rock" || item == "tomato") {
+    // The flick: the finger comes down onto the rock (or tomato), presses it, then sweeps up
+    // and lets it fly on ahead of it with a whoosh behind.
     double lift = 0, rock_up = 0;
     if (t < 0.25) lift = (0.25 - t) / 0.25 * 14;
     else if (t > 0.45) lift = -std::min(1.0, (t - 0.45) / 0.3) * 34, rock_up = (t - 0.45) / 0.55 * 70;
@@ -1787,7 +1787,16 @@ void hand_demo(Art& a) {
         a.c.rect(static_cast<int>(a.cx()) - 1 + (k % 2) * 2 - 1, static_cast<int>(rock_y) + 5 + k * 4,
                  static_cast<int>(a.cx()) + (k % 2) * 2 - 1, static_cast<int>(rock_y) + 7 + k * 4,
                  colour(Pal::pure_white, 0.9 - k * 0.18));
-    draw_icon(a.c, "rock", a.cx(), rock_y, 9);
+    if (item == "rock") {
+      draw_icon(a.c, "rock", a.cx(), rock_y, 9);
+    } else {
+      const Ramp red = ramp("red");
+      a.c.ellipse(a.cx(), rock_y, 4.5, 4, red[1]);
+      a.c.ellipse(a.cx() - 1, rock_y - 1, 3, 2.5, red[2]);
+      a.c.set(static_cast<int>(a.cx()) - 2, static_cast<int>(rock_y) - 2, red[3]);
+      a.c.rect(static_cast<int>(a.cx()) - 1, static_cast<int>(rock_y) - 5, static_cast<int>(a.cx()) + 1,
+               static_cast<int>(rock_y) - 4, ramp("green")[2]);
+    }
   } else if (item == "bomb") {
     // Carrying a bomb pinched under the finger; the game moves the whole picture.
     draw_bomb(a.c, a.cx(), tip + 3, 0.8, true, a.f);
