@@ -33,7 +33,9 @@ constexpr std::string_view kBonusEarned = "menu";
 
 // ---- a_tutorial ----
 
-void a_tutorial::begin(std::string_view start_event, bool GameState::*flag, const SaveKey& key,
+void a_tutorial::begin(std::string_view start_event,
+                       bool GameState::*flag,
+                       const SaveKey& key,
                        const SaveKey* also) {
   ctx().analytics->event(std::string(start_event));
   g().*flag = false;
@@ -64,8 +66,8 @@ void draw_card(Entity& e, SpriteName card, double a, CardPlace place, double fad
   double y = v.y + bar * tuning::kCardTopY + slide;
   if (place == CardPlace::bottom) y = v.y + v.h - tuning::kCardBottomGap - slide;
   if (place == CardPlace::low) y = v.y + tuning::kCardLowY + slide;
-  e.draw().sprite(e.assets().get(card), 0, v.x + v.w / 2, y, tuning::kCardScale,
-                  tuning::kCardScale, 0, kWhite, alpha);
+  e.draw().sprite(e.assets().get(card), 0, v.x + v.w / 2, y, tuning::kCardScale, tuning::kCardScale,
+                  0, kWhite, alpha);
 }
 
 void draw_shade(Entity& e, SpriteName shade, double alpha, bool bottom) {
@@ -157,15 +159,16 @@ void TargetMarker::draw(Entity& e, SpriteName marker, double x, double y, double
   const double a = std::clamp(alpha, 0.0, 1.0);
   if (a <= 0) return;
   const double sc = tuning::kMarkerScale;
-  const double pulse = tuning::kMarkerArrows +
-                       tuning::kMarkerPulse * std::sin(static_cast<double>(t) / tuning::kMarkerPulsePeriod);
+  const double pulse =
+      tuning::kMarkerArrows +
+      tuning::kMarkerPulse * std::sin(static_cast<double>(t) / tuning::kMarkerPulsePeriod);
   const double d = (1 - spread) * pulse + tuning::kMarkerSpread * spread;
   e.draw().sprite(e.assets().get(marker), 0, x, y, sc, sc, angle, kWhite, a);
   const SpriteId arrow = e.assets().get(s_tutorial_arrow);
   for (int i = 0; i < 4; ++i) {
     const double dir = 90.0 * i;
-    e.draw().sprite(arrow, i, x + d * degrees_cos(dir), y - d * degrees_sin(dir),
-                    sc, sc, dir, kWhite, a);
+    e.draw().sprite(arrow, i, x + d * degrees_cos(dir), y - d * degrees_sin(dir), sc, sc, dir,
+                    kWhite, a);
   }
 }
 

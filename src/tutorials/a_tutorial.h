@@ -27,7 +27,9 @@ struct a_tutorial : kind<a_tutorial> {
   // The start: the start event, the flag cleared in memory and in the file at once, so a
   // tutorial left half-way does not come back.
   // also: a second flag written 0 in the same access.
-  void begin(std::string_view start_event, bool GameState::*flag, const SaveKey& key,
+  void begin(std::string_view start_event,
+             bool GameState::*flag,
+             const SaveKey& key,
              const SaveKey* also = nullptr);
 
   // The game-state field of the bonus weapon this tutorial awards when it goes; none for the

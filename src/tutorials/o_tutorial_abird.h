@@ -22,9 +22,9 @@ namespace pp {
 struct o_tutorial_abird final : kind<o_tutorial_abird, a_tutorial> {
   static constexpr std::string_view kName = "o_tutorial_abird";
   static constexpr Single kSingle = Single::refuse;
-  PP_FIELDS((Count, ido),           // frames since creation
-            (Flag, text_on, true),  // 1 until success
-            (Number, text_alp),     // the shade's opacity
+  PP_FIELDS((Count, ido),                                    // frames since creation
+            (Flag, text_on, true),                           // 1 until success
+            (Number, text_alp),                              // the shade's opacity
             (Number, bomb_im, tuning::kAbirdTutDemoLength),  // the demonstration clock
             (Flag, first, true))  // the first demonstration cycle has not run to its end
 

@@ -112,8 +112,9 @@ void o_tut_fly::on_step() {
   if (bird != nullptr && d < tuning::kTutFlyPull)
     y_speed += (bird->y - y - y_speed) / tuning::kTutFlyPullEase;
   else
-    y_speed = (start_y - y) / tuning::kTutFlyLineEase +
-              tuning::kTutFlyWobble * std::sin(static_cast<double>(f) / tuning::kTutFlyWobblePeriod);
+    y_speed =
+        (start_y - y) / tuning::kTutFlyLineEase +
+        tuning::kTutFlyWobble * std::sin(static_cast<double>(f) / tuning::kTutFlyWobblePeriod);
   y += y_speed;
   if (bird != nullptr && d < tuning::kTutFlyHungry) bird->im_face = tuning::kHungryFace;
   if (eaten() || blown_up()) return;

@@ -30,9 +30,9 @@ struct o_tut_fly final : kind<o_tut_fly> {
   static constexpr std::string_view kName = "o_tut_fly";
   PP_FIELDS((Number, start_y),  // the line it wobbles about
             (Number, y_speed),
-            (Count, f),         // frames alive
-            (Number, im),       // wing frame
-            (Number, view_x))   // the view's x a frame ago, which it follows
+            (Count, f),        // frames alive
+            (Number, im),      // wing frame
+            (Number, view_x))  // the view's x a frame ago, which it follows
 
   void on_create();
   void on_step();

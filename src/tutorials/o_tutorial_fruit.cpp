@@ -27,7 +27,7 @@ constexpr SpriteName s_tutorial_fruit{"s_tutorial_fruit"};
 constexpr SpriteName s_tutorial_shade_top{"s_tutorial_shade_top"};
 constexpr SpriteName s_tut_fruit_hand{"s_tut_fruit_hand"};
 constexpr SoundName snd_fruitninjaselect{"snd_fruitninjaselect"};
-constexpr int kItemFruit = 2;             // the item shows the melon
+constexpr int kItemFruit = 2;            // the item shows the melon
 constexpr int kVolley[] = {0, 1, 3, 4};  // four of five places: none in the middle
 
 }  // namespace
@@ -59,8 +59,7 @@ void o_tutorial_fruit::on_step() {
   if (slot) return;
   if (ido % static_cast<int64_t>(kFruitTutVolleyPeriod) == 0) volley();
   demo.step();
-  if (ido % static_cast<int64_t>(kFruitTutVolleyPeriod) ==
-      static_cast<int64_t>(kFruitTutDemoAt))
+  if (ido % static_cast<int64_t>(kFruitTutVolleyPeriod) == static_cast<int64_t>(kFruitTutDemoAt))
     demo.restart();
   hand_im = demo.t;
 }

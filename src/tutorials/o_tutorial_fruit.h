@@ -19,9 +19,9 @@ struct o_tutorial_fruit final : kind<o_tutorial_fruit, a_tutorial> {
   static constexpr Single kSingle = Single::refuse;
   PP_FIELDS((Text, status, "slot"),  // "slot" until the item is taken, then "fruit"
             (Count, ido),
-            (Flag, text_on, true),  // 1 until a combo hits the bird
-            (Number, alp),          // the whole tutorial's opacity
-            (Number, text_alp),     // the card's
+            (Flag, text_on, true),                           // 1 until a combo hits the bird
+            (Number, alp),                                   // the whole tutorial's opacity
+            (Number, text_alp),                              // the card's
             (Number, hand_im, tuning::kFruitTutDemoLength))  // the demonstration clock
 
   void on_create();

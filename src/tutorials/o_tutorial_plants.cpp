@@ -49,8 +49,8 @@ void o_tutorial_plants::on_step() {
 
   // A plant shot bursting near the bird is the success.
   if (text_on) {
-    if (const o_explosion_plant* burst = world().nearest<o_explosion_plant>(
-            s.RUVO ? s.RUVO->x : 0, s.RUVO ? s.RUVO->y : 0);
+    if (const o_explosion_plant* burst =
+            world().nearest<o_explosion_plant>(s.RUVO ? s.RUVO->x : 0, s.RUVO ? s.RUVO->y : 0);
         burst != nullptr && bird_distance(s, burst->x, burst->y) < kHitReach)
       text_on = false;
   }

@@ -17,12 +17,12 @@ struct o_tutorial_plants final : kind<o_tutorial_plants, a_tutorial> {
   static constexpr std::string_view kName = "o_tutorial_plants";
   static constexpr Single kSingle = Single::refuse;
   PP_FIELDS((Count, ido),
-            (Flag, text_on, true),  // 1 until success
-            (Number, alp),          // the whole tutorial's opacity
-            (Number, zombies_alp),  // the first card's
+            (Flag, text_on, true),                            // 1 until success
+            (Number, alp),                                    // the whole tutorial's opacity
+            (Number, zombies_alp),                            // the first card's
             (Number, leaf_alp, tuning::kPlantsTutLeafStart),  // the second card's
-            (Number, cel_y),        // the bird's target height
-            (Count, since_plant))   // frames since a plant shooter last stood
+            (Number, cel_y),                                  // the bird's target height
+            (Count, since_plant))  // frames since a plant shooter last stood
 
   void on_create();
   void on_step();

@@ -248,7 +248,8 @@ void o_tutorial_stone_bomb::demonstration_bomb() {
   const double centre = view().x + view().w / 2;
   if (pre_bomb_clock.cycles > 0 && t <= kPreBombTake) {
     o_tut_bomb_hud* item = world().nearest<o_tut_bomb_hud>(centre, s.GROUND_Y);
-    if (item != nullptr && item->x < centre + kPreBombHoldReach && item->x > centre - kPreBombHoldReach) {
+    if (item != nullptr && item->x < centre + kPreBombHoldReach &&
+        item->x > centre - kPreBombHoldReach) {
       item->x = centre + kPreBombHoldAt;
       if (t >= kPreBombTake) item->destroy();
     }
@@ -330,7 +331,7 @@ void o_tutorial_stone_bomb_hand::on_draw() {
   if (pre.cycles > 0 && !pre.over()) {
     const double a = pre.alpha(kPreBombFadeIn, kPreBombFadeOut) * k * card(t->bomb0_h_alp);
     const double hand_y = pre.along(base - kPreBombStartAbove, bird_y - kPreBombTipAbove,
-                               kPreBombMoveFrom, kPreBombMoveTo);
+                                    kPreBombMoveFrom, kPreBombMoveTo);
     if (a > 0)
       draw().sprite(assets().get(s_tutorial_bomb2), pre.t, cx, hand_y, kCardScale, kCardScale, 0,
                     kWhite, a);
@@ -347,8 +348,8 @@ void o_tutorial_stone_bomb_hand::on_draw() {
   for (const double hint : {t->tap_alp, t->tap2_alp}) {
     const double a = kTapHintAlpha * k * std::clamp(hint, 0.0, 1.0);
     if (a > 0)
-      draw().sprite(assets().get(s_tutorial_tap), 0, cx, hint_y, kCardScale, kCardScale, 0,
-                    kWhite, a);
+      draw().sprite(assets().get(s_tutorial_tap), 0, cx, hint_y, kCardScale, kCardScale, 0, kWhite,
+                    a);
   }
 }
 

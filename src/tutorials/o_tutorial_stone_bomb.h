@@ -20,9 +20,9 @@ struct o_tutorial_stone_bomb final : kind<o_tutorial_stone_bomb, a_tutorial> {
   static constexpr std::string_view kName = "o_tutorial_stone_bomb";
   static constexpr Single kSingle = Single::refuse;
 
-  PP_FIELDS((Text, status, "hud0"),  // the state
-            (Count, ido),            // frames since creation
-            (Number, wait),          // frames before a tap may advance a card
+  PP_FIELDS((Text, status, "hud0"),                     // the state
+            (Count, ido),                               // frames since creation
+            (Number, wait),                             // frames before a tap may advance a card
             (Number, table_y, tuning::kRockTutHidden),  // the fade: 300 hidden, 0 shown
             (Number, hud0_h_alp),                       // each card's opacity
             (Number, hud_h_alp),
@@ -33,7 +33,7 @@ struct o_tutorial_stone_bomb final : kind<o_tutorial_stone_bomb, a_tutorial> {
             (Number, bomb_h_alp),
             (Number, tap_alp),  // the two tap hints
             (Number, tap2_alp),
-            (Number, g_start_y),  // the bird's target height at the start
+            (Number, g_start_y),                           // the bird's target height at the start
             (Number, stone_im, tuning::kStoneDemoLength),  // the three demonstration clocks
             (Number, bomb_im, tuning::kBombDemoLength),
             (Number, pre_bomb_im, tuning::kPreBombDemoLength))

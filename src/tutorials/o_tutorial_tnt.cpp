@@ -107,8 +107,10 @@ void o_tutorial_tnt::on_draw() {
   const double cx = view().x + view().w / 2;
   const double hx = demo.along(cx, cel_x, kDemoMoveFrom, kDemoMoveTo);
   const double hy = demo.along(demo_base_y(world()), cel_y - kHandTip, kDemoMoveFrom, kDemoMoveTo);
-  draw().sprite(assets().get(s_tnt_hud), 0, hx, hy + kHandTip, kSlotScale, kSlotScale, 0, kWhite, a);
-  draw().sprite(assets().get(s_tutorial_hand), demo.t, hx, hy, kCardScale, kCardScale, 0, kWhite, a);
+  draw().sprite(assets().get(s_tnt_hud), 0, hx, hy + kHandTip, kSlotScale, kSlotScale, 0, kWhite,
+                a);
+  draw().sprite(assets().get(s_tutorial_hand), demo.t, hx, hy, kCardScale, kCardScale, 0, kWhite,
+                a);
 }
 
 // ---- o_tutorial_tnt_b ----

@@ -16,9 +16,9 @@ struct o_tutorial_tnt final : kind<o_tutorial_tnt, a_tutorial> {
   static constexpr std::string_view kName = "o_tutorial_tnt";
   static constexpr Single kSingle = Single::refuse;
   PP_FIELDS((Count, ido),
-            (Flag, tut_end),        // a crate has landed on a pipe
-            (Number, text_alp),     // the card's opacity
-            (Number, cel_x),        // the hand's target ("cel": target)
+            (Flag, tut_end),     // a crate has landed on a pipe
+            (Number, text_alp),  // the card's opacity
+            (Number, cel_x),     // the hand's target ("cel": target)
             (Number, cel_y),
             (Number, bomb_im, tuning::kTntTutDemoLength))  // the demonstration clock
 

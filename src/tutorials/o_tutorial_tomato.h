@@ -17,10 +17,10 @@ namespace pp {
 struct o_tutorial_tomato final : kind<o_tutorial_tomato, a_tutorial> {
   static constexpr std::string_view kName = "o_tutorial_tomato";
   static constexpr Single kSingle = Single::refuse;
-  PP_FIELDS((Count, ido),            // frames since creation
-            (Flag, text_on, true),   // 1 until success
-            (Number, text_alp),      // the card's opacity
-            (Number, madar_y),       // the bird's height at the start ("madar": bird)
+  PP_FIELDS((Count, ido),           // frames since creation
+            (Flag, text_on, true),  // 1 until success
+            (Number, text_alp),     // the card's opacity
+            (Number, madar_y),      // the bird's height at the start ("madar": bird)
             (Number, stone_im, tuning::kTomatoDemoLength))  // the demonstration clock
 
   void on_create();

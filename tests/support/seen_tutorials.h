@@ -15,9 +15,10 @@ inline std::string seen_tutorials_save() {
   for (const char* key : {"tutorial_rock", "tutorial_fly", "tutorial_abird", "tutorial_abird2",
                           "tutorial_plants", "tutorial_tomato", "tutorial_fruit", "tutorial_tnt"})
     ini += std::string(key) + "=0\n";
-  ini += "[bonus_weapons]\nbomb=\"waiting\"\nabird=\"waiting\"\ntnt=\"waiting\"\n"
-         "fruit=\"waiting\"\nplant=\"waiting\"\nhash=\"" +
-         bonus_weapons_digest(g) + "\"\nfirst=\"no\"\n";
+  ini +=
+      "[bonus_weapons]\nbomb=\"waiting\"\nabird=\"waiting\"\ntnt=\"waiting\"\n"
+      "fruit=\"waiting\"\nplant=\"waiting\"\nhash=\"" +
+      bonus_weapons_digest(g) + "\"\nfirst=\"no\"\n";
   return ini;
 }
 

@@ -42,8 +42,8 @@ TEST(TutorialDemoClock, ACycleStartsOnlyWhenTheLastIsOverAndFadesAtBothEnds) {
   struct Case {
     double t, alpha;
   };
-  for (const Case k : {Case{0, 0}, Case{2.5, 0.5}, Case{5, 1}, Case{20, 1}, Case{22.5, 0.5},
-                       Case{25, 0}}) {
+  for (const Case k :
+       {Case{0, 0}, Case{2.5, 0.5}, Case{5, 1}, Case{20, 1}, Case{22.5, 0.5}, Case{25, 0}}) {
     c.t = k.t;
     EXPECT_NEAR(c.alpha(5, 20), k.alpha, 1e-9) << k.t;
   }

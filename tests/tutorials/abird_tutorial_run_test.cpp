@@ -83,7 +83,8 @@ TEST(AbirdTutorialRun, LevelEightShowsItOnceMoreOnlyToTheGroupThatHasIt) {
   };
   for (const Case c : {Case{"A", true}, Case{"B", false}}) {
     SCOPED_TRACE(c.group);
-    const std::string save = std::string("[Section]\nAB_TEST_dobule_abird_tut=\"") + c.group + "\"\n";
+    const std::string save =
+        std::string("[Section]\nAB_TEST_dobule_abird_tut=\"") + c.group + "\"\n";
     const LevelRun run(8, 200, "", {}, 1, save);
     ASSERT_TRUE(run.ok()) << run.result().output;
     EXPECT_EQ(count_event(run.analytics(), "tutorial(angry-bird) start"), c.shown ? 1 : 0);

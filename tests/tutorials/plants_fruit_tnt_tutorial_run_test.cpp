@@ -28,7 +28,8 @@ LevelRun played(int level, int frames, const std::vector<int>& dumps) {
   return LevelRun(level, frames, "", dumps, 1, "", "--autoplay");
 }
 // The save holds the weapon earned, under a digest made for it.
-void expect_earned(const std::string& save, const std::string& key,
+void expect_earned(const std::string& save,
+                   const std::string& key,
                    std::string pp::GameState::*weapon) {
   EXPECT_NE(save.find("\n" + key + "=\"menu\"\n"), std::string::npos) << key;
   pp::GameState earned;

@@ -23,10 +23,12 @@ using pp::testing::run_game;
 TEST(TutorialReplayRun, TheButtonReplaysTheTutorialsInMemoryOnly) {
   pp::testing::TempDir dir;
   fs::create_directories(dir / "data");
-  std::ofstream(dir / "data" / "data.ini") << pp::testing::seen_tutorials_save()
-                                             << "[stats]\nruvo=1\n";
-  const std::string common = "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
-                             " --data-dir " + (dir / "data").string();
+  std::ofstream(dir / "data" / "data.ini")
+      << pp::testing::seen_tutorials_save() << "[stats]\nruvo=1\n";
+  const std::string common =
+      "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
+      " --data-dir " +
+      (dir / "data").string();
   std::ofstream(dir / "tap.txt") << "40 down 568 599\n42 up 568 599\n";
   const pp::testing::GameRun run =
       run_game(common + " --frames 300 --input " + (dir / "tap.txt").string() + " --analytics " +
@@ -39,7 +41,8 @@ TEST(TutorialReplayRun, TheButtonReplaysTheTutorialsInMemoryOnly) {
   const Json end = Json::parse(read_file(dir / "end.json"));
   EXPECT_EQ(end.at("state").at("level"), 1);
   EXPECT_NE(pp::testing::first_object(end, "o_tutorial_stone_bomb"), nullptr);
-  for (const char* flag : {"tut_fly", "tut_abird", "tut_plants", "tut_tomato", "tut_fruit", "tut_tnt"})
+  for (const char* flag :
+       {"tut_fly", "tut_abird", "tut_plants", "tut_tomato", "tut_fruit", "tut_tnt"})
     EXPECT_EQ(end.at("state").at(flag), 1) << flag << " comes again at its level";
   EXPECT_EQ(end.at("state").at("tut_abird2"), 0) << "the second slingshot one stays as it was";
 

@@ -71,10 +71,9 @@ TEST(RockBombTutorialRun, PlayedThroughItsActionsItEndsAndAwardsTheBomb) {
   std::vector<std::string> tutorial_events;
   for (const std::string& n : names)
     if (n.find("tutorial") != std::string::npos || n == "first stone") tutorial_events.push_back(n);
-  EXPECT_EQ(tutorial_events,
-            (std::vector<std::string>{"tutorial(rock) start", "first stone",
-                                      "tutorial(rock) action", "tutorial(bomb) action",
-                                      "tutorial_time"}));
+  EXPECT_EQ(tutorial_events, (std::vector<std::string>{"tutorial(rock) start", "first stone",
+                                                       "tutorial(rock) action",
+                                                       "tutorial(bomb) action", "tutorial_time"}));
   const Json end = run.end();
   EXPECT_EQ(first_object(end, "o_tutorial_stone_bomb"), nullptr);
   EXPECT_EQ(first_object(end, "o_tutorial_stone_bomb_hand"), nullptr);
@@ -94,7 +93,8 @@ TEST(RockBombTutorialRun, PlayedThroughItsActionsItEndsAndAwardsTheBomb) {
 
 TEST(RockBombTutorialRun, CardsWaitForTapsAndTheClockCardGoesByItself) {
   // Only the first two cards are tapped: the clock card stays until its frame 930.
-  const LevelRun run(1, 1050, "144 down 568 256\n146 up 568 256\n165 down 568 256\n167 up 568 256\n",
+  const LevelRun run(1, 1050,
+                     "144 down 568 256\n146 up 568 256\n165 down 568 256\n167 up 568 256\n",
                      {160, 400, 1041, 1043});
   ASSERT_TRUE(run.ok()) << run.result().output;
   EXPECT_EQ(tutorial(run.dump_at(160)).at("fields").at("status"), "hud");
@@ -106,9 +106,9 @@ TEST(RockBombTutorialRun, CardsWaitForTapsAndTheClockCardGoesByItself) {
 
 TEST(RockBombTutorialRun, ARockThatMissesLeavesTheRockStepAndItemsKeepComing) {
   // Flicked up and to the left, far from the bird.
-  const LevelRun run(1, 340,
-                     std::string(kCardTaps) + "260 down 1080 510\n261 move 1110 420\n262 up 1110 420\n",
-                     {330});
+  const LevelRun run(
+      1, 340, std::string(kCardTaps) + "260 down 1080 510\n261 move 1110 420\n262 up 1110 420\n",
+      {330});
   ASSERT_TRUE(run.ok()) << run.result().output;
   const Json d = run.dump_at(330);
   EXPECT_EQ(tutorial(d).at("fields").at("status"), "stone");
@@ -134,7 +134,8 @@ TEST(RockBombTutorialRun, ATutorialLeftHalfWayDoesNotComeBack) {
   std::ofstream(dir / "data" / "data.ini") << quit.save();
   const pp::testing::GameRun title = pp::testing::run_game(
       "--headless --no-draw --autoplay --seed 1 --frames 400 --assets " POBBIN_TEST_ASSET_DIR
-      " --data-dir " + (dir / "data").string() + " --analytics " + (dir / "a.jsonl").string());
+      " --data-dir " +
+      (dir / "data").string() + " --analytics " + (dir / "a.jsonl").string());
   ASSERT_EQ(title.exit_code, 0) << title.output;
   const std::string analytics = pp::testing::read_file(dir / "a.jsonl");
   EXPECT_TRUE(has_event(analytics, "start button"));
