@@ -79,7 +79,8 @@ TEST(FruitTutorialRun, ThePhaseLastsUntilAComboHitsTheBirdAndVolleysOfFourRise) 
 TEST(TntTutorialRun, ACratePlantedOnAPipeEndsItAndTheGatesStandLower) {
   const LevelRun run = played(10, 260, {120, 170});
   ASSERT_TRUE(run.ok()) << run.result().output;
-  for (const Json& o : run.dump_at(120).at("objects"))
+  const Json laid_out = run.dump_at(120);
+  for (const Json& o : laid_out.at("objects"))
     if (o.at("kind") == "o_gate") {
       EXPECT_GE(o.at("y").get<double>(), 425);
       EXPECT_LT(o.at("y").get<double>(), 512);
