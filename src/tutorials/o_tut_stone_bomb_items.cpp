@@ -51,7 +51,7 @@ void a_tut_item::on_create() {
 }
 
 void a_tut_item::on_step() {
-  if (const o_slot* slot = my_slot.get()) {
+  if (const o_slot* slot = my_slot.get(); slot != nullptr && !stopped) {
     x = slot->x + tuning::kItemOnSlotX;
     y = slot->y - tuning::kItemRidesAbove;
   }

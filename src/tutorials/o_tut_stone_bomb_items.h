@@ -29,6 +29,8 @@ struct a_tut_item : kind<a_tut_item, a_hud> {
 
   // Pixels past the view's left edge at which it goes.
   double gone = tuning::kRockBombItemGone;
+  // Held by the demonstration's hand: it stops riding its slot.
+  bool stopped = false;
   // Whether its tutorial wants it used now (its highlight grows meanwhile).
   virtual bool wanted() const;
   void draw_glow();

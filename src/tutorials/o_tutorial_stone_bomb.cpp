@@ -248,8 +248,9 @@ void o_tutorial_stone_bomb::demonstration_bomb() {
   const double centre = view().x + view().w / 2;
   if (pre_bomb_clock.cycles > 0 && t <= kPreBombTake) {
     o_tut_bomb_hud* item = world().nearest<o_tut_bomb_hud>(centre, s.GROUND_Y);
-    if (item != nullptr && item->x < centre + kPreBombHoldReach &&
-        item->x > centre - kPreBombHoldReach) {
+    // Once it has come near the centre the hand stops it there until it takes it.
+    if (item != nullptr && (item->stopped || item->x < centre + kPreBombHoldReach)) {
+      item->stopped = true;
       item->x = centre + kPreBombHoldAt;
       if (t >= kPreBombTake) item->destroy();
     }
