@@ -29,9 +29,12 @@ TEST(TutorialReplayRun, TheButtonReplaysTheTutorialsInMemoryOnly) {
       "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
       " --data-dir " +
       (dir / "data").string();
-  std::ofstream(dir / "tap.txt") << "40 down 568 599\n42 up 568 599\n";
+  // Tapped once the splash is gone and the title is at rest.
+  const int s = pp::testing::kSplashFrames;
+  std::ofstream(dir / "tap.txt")
+      << pp::testing::shifted_script("40 down 568 599\n42 up 568 599\n", s);
   const pp::testing::GameRun run =
-      run_game(common + " --frames 300 --input " + (dir / "tap.txt").string() + " --analytics " +
+      run_game(common + " --frames " + std::to_string(300 + s) + " --input " + (dir / "tap.txt").string() + " --analytics " +
                (dir / "a.jsonl").string() + " --dump-state " + (dir / "end.json").string());
   ASSERT_EQ(run.exit_code, 0) << run.output;
   const std::string analytics = read_file(dir / "a.jsonl");

@@ -11,7 +11,7 @@
 #include "shell/game_state.h"
 #include "shell/save_file.h"
 #include "support/dump_objects.h"
-#include "support/level_run.h"
+#include "support/level_run_after_splash.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
@@ -19,7 +19,8 @@ namespace {
 
 using Json = nlohmann::json;
 using pp::testing::first_object;
-using pp::testing::LevelRun;
+// Frames count from the level's own start, once the splash after the restart is gone.
+using LevelRun = pp::testing::LevelRunAfterSplash;
 
 // The tutorial starts at frame 112 (menu clock 125); the cards take taps from frame 143.
 constexpr const char* kCardTaps =

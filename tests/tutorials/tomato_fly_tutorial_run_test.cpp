@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "support/dump_objects.h"
-#include "support/level_run.h"
+#include "support/level_run_after_splash.h"
 
 namespace {
 
 using Json = nlohmann::json;
 using pp::testing::first_object;
-using pp::testing::LevelRun;
+// Frames count from the level's own start, once the splash after the restart is gone.
+using LevelRun = pp::testing::LevelRunAfterSplash;
 
 int count_event(const std::string& analytics, const std::string& name) {
   int n = 0;
