@@ -420,7 +420,8 @@ bool Player::use_menus(const Scene& s, std::vector<PointerEvent>& out) {
 bool Player::use_map(const Scene& s, std::vector<PointerEvent>& out) {
   const o_menu_lvl_select* map = s.world.first<o_menu_lvl_select>();
   if (map == nullptr) return false;
-  bool busy = map->lvl_select_lock;
+  // The pages take no press while a weapon's banner or an advertisement is up.
+  bool busy = map->lvl_select_lock || achievement_banner_up(s.world) || ad_overlay_up(s.world);
   const o_menu_lvl_select_level* page = nullptr;
   std::tuple<int, int, int64_t> best{};  // the order of choice: smallest first
   s.world.each<o_menu_lvl_select_level>([&](o_menu_lvl_select_level& p) {

@@ -61,13 +61,13 @@ TEST(FirstLoopAutoplayRun, TheGamesPlayerWinsLevelOneAndStartsLevelTwoFromTheMap
   pp::testing::TempDir temp;
   const fs::path& dir = temp.path();
   const std::string common =
-      "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --frames 1463 "
+      "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --frames 1810 "
       "--assets " POBBIN_TEST_ASSET_DIR;
   auto dump_at = [&](int frame) {
     return " --dump-state-at " + std::to_string(frame) + ":" +
            (dir / (std::to_string(frame) + ".json")).string();
   };
-  const int kTitle = 20, kStars = 873, kUnlocked = 1073, kIntro2 = 1193, kPlay2 = 1462;
+  const int kTitle = 20, kStars = 1000, kUnlocked = 1200, kIntro2 = 1540, kPlay2 = 1809;
   const pp::testing::GameRun run = run_game(
       common + " --autoplay --data-dir " + (dir / "data").string() + " --record " +
       (dir / "play.txt").string() + " --analytics " + (dir / "a.jsonl").string() + " --trace " +
@@ -238,8 +238,9 @@ TEST(WholeGameAutoplayRun, FromAFreshSaveThePlayerGoesThroughTheFirstThreeTutori
     last = at;
   }
   const std::string save = read_file(dir / "data" / "data.ini");
-  EXPECT_NE(save.find("\nbomb=\"menu\"\n"), std::string::npos);
-  EXPECT_NE(save.find("\nabird=\"menu\"\n"), std::string::npos);
+  // Earned, and announced on the map since.
+  EXPECT_NE(save.find("\nbomb=\"ready\"\n"), std::string::npos);
+  EXPECT_NE(save.find("\nabird=\"ready\"\n"), std::string::npos);
   for (const char* flag : {"tutorial_rock", "tutorial_abird", "tutorial_tomato"})
     EXPECT_NE(save.find(std::string("\n") + flag + "=0\n"), std::string::npos) << flag;
 }

@@ -60,7 +60,7 @@ TEST(FirstLoopRun, TitleWinMapLossRetryAndTheSaveKeepsTheStars) {
 
   // The game's own player plays from the title through level 1 to level 2's start.
   const pp::testing::GameRun played =
-      run_game(common + (dir / "played").string() + " --autoplay --frames 1500 --record " +
+      run_game(common + (dir / "played").string() + " --autoplay --frames 1800 --record " +
                (dir / "bot.txt").string() + " --analytics " + (dir / "bot.jsonl").string());
   ASSERT_EQ(played.exit_code, 0) << played.output;
   const int start2 = level_start_frame(read_file(dir / "bot.jsonl"), 2);
@@ -69,10 +69,11 @@ TEST(FirstLoopRun, TitleWinMapLossRetryAndTheSaveKeepsTheStars) {
   const int tutorial1 = event_frame(read_file(dir / "bot.jsonl"), "tutorial_time", 1);
   ASSERT_GT(tutorial1, 0) << "the player went through level 1's tutorial";
   // Level 2 opens with the slingshot tutorial, which the player ends; the level then begins
-  // that much later than its intro alone would let it (menu clock 140, 126 frames in).
+  // that much later than its intro alone would let it (menu clock 140, 126 frames in, once the
+  // splash after the room's start has faded in its 22 frames).
   const int tutorial2 = event_frame(read_file(dir / "bot.jsonl"), "tutorial_time", 2);
   ASSERT_GT(tutorial2, start2) << "the player went through level 2's tutorial";
-  const int late = tutorial2 - (start2 + 126);
+  const int late = tutorial2 - (start2 + 22 + 126);
   std::ostringstream script;
   std::istringstream recorded(read_file(dir / "bot.txt"));
   int map_tap = 0;
@@ -84,23 +85,24 @@ TEST(FirstLoopRun, TitleWinMapLossRetryAndTheSaveKeepsTheStars) {
     if (frame < start2) map_tap = frame;
   }
   auto after = [&](int offset) { return std::to_string(start2 + late + offset); };
-  script << after(269) << " key s\n"  // level 2 runs out
-         << after(819) << " down 568 505\n"
-         << after(821) << " up 568 505\n"  // retry
-         << after(1119) << " key s\n"      // and runs out again
-         << after(1669) << " down 568 598\n"
-         << after(1671) << " up 568 598\n";  // back to the title
+  // Each start of the play room waits 22 frames for its splash to fade.
+  script << after(291) << " key s\n"  // level 2 runs out
+         << after(841) << " down 568 505\n"
+         << after(843) << " up 568 505\n"  // retry
+         << after(1163) << " key s\n"      // and runs out again
+         << after(1713) << " down 568 598\n"
+         << after(1715) << " up 568 598\n";  // back to the title
   std::ofstream(dir / "play.txt") << script.str();
 
   const Checkpoint checkpoints[] = {
       {tutorial1 + 10, "level 1 in play", 1, "o_gate"},
       {map_tap - 5, "the map after the win", 1, "o_menu_lvl_select"},
       {start2 + 69, "level 2's intro", 2, "o_menu"},
-      {start2 + late + 768, "level 2 lost", 2, "o_menu_loose"},
-      {start2 + late + 869, "level 2's intro again", 2, "o_menu"},
-      {start2 + late + 1619, "level 2 lost again", 2, "o_menu_loose"},
+      {start2 + late + 790, "level 2 lost", 2, "o_menu_loose"},
+      {start2 + late + 913, "level 2's intro again", 2, "o_menu"},
+      {start2 + late + 1663, "level 2 lost again", 2, "o_menu_loose"},
   };
-  std::string args = common + (dir / "data").string() + " --frames " + after(1769) + " --input " +
+  std::string args = common + (dir / "data").string() + " --frames " + after(1813) + " --input " +
                      (dir / "play.txt").string() + " --analytics " + (dir / "a.jsonl").string() +
                      " --dump-state " + (dir / "end.json").string();
   for (const Checkpoint& c : checkpoints)

@@ -204,5 +204,27 @@ TEST_F(PauseRun, ResumingWithMusicOffKeepsTheLevelMusicPaused) {
   EXPECT_TRUE(music_paused_again) << "the level music stays paused";
 }
 
+// The same on a fresh save, where level 2 opens with its tutorial and the tutorial's theme
+// plays instead of the level music: a resume must not wake it.
+TEST_F(PauseRun, ResumingWithMusicOffDuringATutorialKeepsItsThemePaused) {
+  fs::remove(dir / "data" / "data.ini");
+  run("tutorial",
+      "300 key m\n340 down 568 536\n342 up 568 536\n360 key m\n380 key back\n400 key back\n",
+      420, {370});
+  ASSERT_NE(object(dump("tutorial", 370), "o_tutorial_abird"), nullptr);
+  std::istringstream in(trace("tutorial"));
+  bool resumed = false, theme_paused_again = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) continue;
+    const Json j = Json::parse(line);
+    if (j.at("frame").get<int>() < 400) continue;
+    if (j.at("kind") == "sound_resume" && j.at("name") == "*") resumed = true;
+    if (resumed && j.at("kind") == "sound_pause" && j.at("name") == "snd_theme_tutorial")
+      theme_paused_again = true;
+  }
+  EXPECT_TRUE(resumed);
+  EXPECT_TRUE(theme_paused_again) << "the tutorial's theme stays paused";
+}
+
 }  // namespace
 }  // namespace pp
