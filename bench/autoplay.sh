@@ -10,6 +10,9 @@
 # gives only weapons its player has used, and level 12's belt is all vases) and counts the
 # level's first result: a win ("level_completed") or a loss ("level_failed", the clock ran out). Goal: at least 18 of 20
 # seeds win every level; the player's cost under 0.1 ms a frame.
+# Last, one run of the whole game from a fresh save (seed 1, 60000 frames): the frame at which
+# each tutorial ended, the levels won and the bonus weapons earned. Goal: all eight tutorials,
+# all twelve levels, all five weapons.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -77,3 +80,18 @@ awk -v goal="$max_cost_ms" '
   END { printf "player cost: %.4f ms a frame on average, %.4f ms at most (goal under %s ms on average): %s\n",
                s / n, m, goal, (s / n < goal ? "met" : "MISSED") }' "$work/results"
 [ "$all_met" = 1 ] && echo "every level met its goal" || echo "some levels missed their goal"
+
+# The whole game from a fresh save, tutorials and all.
+fresh="$work/fresh"
+mkdir -p "$fresh/data"
+"$program" --headless --no-draw --autoplay --seed 1 --frames 60000 --data-dir "$fresh/data" \
+  --analytics "$fresh/a.jsonl" >/dev/null 2>&1
+echo "fresh save, seed 1: the frame each tutorial ended (its \"tutorial_time\")"
+echo "level  ended at frame  seconds"
+sed -nE 's/^\{"frame": ([0-9]+), "name": "tutorial_time", "params": \{"level": ([0-9]+), "time": ([0-9]+)\}\}$/\2 \1 \3/p' \
+  "$fresh/a.jsonl" | awk '{ printf "%5d  %15d  %7d\n", $1, $2, $3 }' | tee "$work/tutorials"
+tutorials="$(wc -l <"$work/tutorials")"
+won="$(grep -oE '^star[0-9]+=3$' "$fresh/data/data.ini" | wc -l)"
+earned="$(sed -n '/^\[bonus_weapons\]/,/^\[/p' "$fresh/data/data.ini" | grep -cE '="(menu|ready)"')"
+echo "tutorials $tutorials of 8, levels won with three stars $won of 12, bonus weapons $earned of 5:" \
+  "$([ "$tutorials" -ge 8 ] && [ "$won" -ge 12 ] && [ "$earned" -ge 5 ] && echo met || echo MISSED)"

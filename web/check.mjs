@@ -25,7 +25,7 @@ if (!native || !assets || !pageDir) {
 const port = Number(process.env.POBBIN_WEB_PORT || 8765);
 const base = `http://127.0.0.1:${port}/`;
 const now = '2026-12-23T10:00:00';
-const frames = 770;  // the splash, the title, level 1 won and its stars
+const frames = 1050;  // the splash, the title, level 1's tutorial, level 1 won and its stars
 
 const temp = mkdtempSync(join(tmpdir(), 'pobbin-web-'));
 let failures = 0;

@@ -22,6 +22,13 @@
 #include "shell/screen.h"
 #include "shell/screens.h"
 #include "shell/tuning.h"
+#include "tutorials/o_tut_stone_bomb_items.h"
+#include "tutorials/o_tutorial_abird.h"
+#include "tutorials/o_tutorial_fly.h"
+#include "tutorials/o_tutorial_fruit.h"
+#include "tutorials/o_tutorial_plants.h"
+#include "tutorials/o_tutorial_tomato.h"
+#include "tutorials/o_tutorial_stone_bomb.h"
 #include "weapons/belt_speed.h"
 #include "weapons/o_abird.h"
 #include "weapons/o_bomb.h"
@@ -77,7 +84,13 @@ enum class Sight {
   vase,
   fruit_phase,
   fruit,
-  plant
+  plant,
+  tut_rock_item,
+  tut_bomb_item,
+  tut_tomato_item,
+  tut_abird_item,
+  tut_plants_item,
+  tut_ninja_item
 };
 constexpr std::pair<std::string_view, Sight> kSights[] = {
     {o_bomb_hud::kName, Sight::bomb_item},
@@ -94,6 +107,12 @@ constexpr std::pair<std::string_view, Sight> kSights[] = {
     {o_fruit_foreground::kName, Sight::fruit_phase},
     {o_fruit_fruit::kName, Sight::fruit},
     {o_plant::kName, Sight::plant},
+    {o_tut_rock_hud::kName, Sight::tut_rock_item},
+    {o_tut_bomb_hud::kName, Sight::tut_bomb_item},
+    {o_tut_tomato_hud::kName, Sight::tut_tomato_item},
+    {o_tut_abird_hud::kName, Sight::tut_abird_item},
+    {o_tut_plants_hud::kName, Sight::tut_plants_item},
+    {o_tut_ninja_hud::kName, Sight::tut_ninja_item},
 };
 
 struct Seen {
@@ -171,10 +190,10 @@ struct Scene {
   Vec2 item_at(const Entity& e) const {
     return {e.x - g.doles_x * e.depth, e.y - g.doles * e.depth};
   }
-  // The level runs and the player's weapons work.
+  // The level runs and the player's weapons work: a tutorial in the intro counts.
   bool level_in_play() const {
-    return bird != nullptr && !main_menu_up(world) && !world.exists<o_ruvo_rotate>() &&
-           !loss_menu_up(world) && g.timeleft > 0;
+    return bird != nullptr && (!main_menu_up(world) || tutorial_running(world)) &&
+           !world.exists<o_ruvo_rotate>() && !loss_menu_up(world) && g.timeleft > 0;
   }
 };
 
@@ -194,8 +213,21 @@ Vec2 carried(Vec2 from, Vec2 goal, int64_t held) {
   return from + (goal - from) * t;
 }
 
-// The bomb: carried onto the bird and let go where the bird will be when the blast judges it.
+// The fly tutorial's fly in sight, which its bombs are for; none otherwise.
+const o_tut_fly* tutorial_fly(const Scene& s) {
+  if (!s.world.exists<o_tutorial_fly>()) return nullptr;
+  const o_tut_fly* in_sight = nullptr;
+  s.world.each<o_tut_fly>([&](const o_tut_fly& f) {
+    if (f.x < s.view.x + s.view.w && (in_sight == nullptr || f.x < in_sight->x)) in_sight = &f;
+  });
+  return in_sight;
+}
+
+// The bomb: carried onto the bird and let go where the bird will be when the blast judges it;
+// in the fly tutorial onto the fly, which flies left with the view.
 Vec2 bomb_goal(const Scene& s) {
+  if (const o_tut_fly* fly = tutorial_fly(s))
+    return s.window({fly->x - kTutFlySpeed * kAutoBombLead, fly->y});
   return s.window(bomb_lead(s.bird_at(), s.bird_speed(), kAutoBombLead));
 }
 
@@ -230,8 +262,11 @@ std::optional<Vec2> tnt_goal(const Scene& s) {
   return std::nullopt;
 }
 
-// The slingshot bird: let go high up and ahead of the bird, where it hovers in the pipes' way.
+// The slingshot bird: let go high up and ahead of the bird, where it hovers in the pipes' way;
+// in its tutorial onto the target marker.
 Vec2 abird_goal(const Scene& s) {
+  if (const o_tutorial_abird_b* marker = s.world.first<o_tutorial_abird_b>())
+    return s.window({marker->x, marker->y});
   return screen_to_window(s.view, s.view.w / 2 + kAutoAbirdX, kAutoAbirdY);
 }
 
@@ -284,6 +319,11 @@ Vec2 plant_aim(const Scene& s, const o_plant& plant) {
 }
 bool plant_serving(const o_plant& plant) {
   return plant.bejon_y < kAutoPlantRisen && plant.ttl > 0;
+}
+
+// A tutorial item (seen by its exact kind name, so the cast holds) its tutorial asks for.
+bool tutorial_wants(const Entity& item) {
+  return static_cast<const a_tut_item&>(item).wanted();
 }
 
 }  // namespace
@@ -380,7 +420,8 @@ bool Player::use_menus(const Scene& s, std::vector<PointerEvent>& out) {
 bool Player::use_map(const Scene& s, std::vector<PointerEvent>& out) {
   const o_menu_lvl_select* map = s.world.first<o_menu_lvl_select>();
   if (map == nullptr) return false;
-  bool busy = map->lvl_select_lock;
+  // The pages take no press while a weapon's banner or an advertisement is up.
+  bool busy = map->lvl_select_lock || achievement_banner_up(s.world) || ad_overlay_up(s.world);
   const o_menu_lvl_select_level* page = nullptr;
   std::tuple<int, int, int64_t> best{};  // the order of choice: smallest first
   s.world.each<o_menu_lvl_select_level>([&](o_menu_lvl_select_level& p) {
@@ -411,10 +452,19 @@ bool Player::use_map(const Scene& s, std::vector<PointerEvent>& out) {
   return true;
 }
 
+// A tutorial's card that waits for a tap gets one, in the sky clear of the belt.
+bool Player::use_tutorial_card(const Scene& s, std::vector<PointerEvent>& out) {
+  const o_tutorial_stone_bomb* rock = s.world.first<o_tutorial_stone_bomb>();
+  if (rock == nullptr || !rock->wants_tap()) return false;
+  press(Tool::tap, screen_to_window(s.view, s.view.w / 2, s.view.h * kAutoCardTapHeight), out);
+  return true;
+}
+
 // In a level: a fruit stroke or the plant while they are up, else the belt item nearest to
 // leaving the screen that its strategy can use now.
 void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
   if (!s.level_in_play()) return;
+  if (use_tutorial_card(s, out)) return;
   if (s.first(Sight::fruit_phase) != nullptr) {
     if (const auto stroke = blade_stroke(s)) {
       stroke_ = stroke->step;
@@ -452,6 +502,11 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
       case Sight::bomb_item:
         t = Tool::bomb;
         burst = s.g.damage_explosion;
+        // The fly tutorial's bombs wait for a fly and then go at once.
+        if (s.world.exists<o_tutorial_fly>()) {
+          t = tutorial_fly(s) ? Tool::bomb : Tool::none;
+          burst = 0;
+        }
         break;
       case Sight::rock_item:
         t = throw_goal(s, tap) ? Tool::throw_item : Tool::none;
@@ -459,6 +514,25 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
         break;
       case Sight::tomato_item:
         t = throw_goal(s, tap) ? Tool::throw_item : Tool::none;
+        break;
+      // A tutorial's items are used as soon as it asks for them.
+      case Sight::tut_rock_item:
+        t = tutorial_wants(*x.e) && throw_goal(s, tap) ? Tool::throw_item : Tool::none;
+        break;
+      case Sight::tut_abird_item:
+        t = tutorial_wants(*x.e) ? Tool::abird : Tool::none;
+        break;
+      case Sight::tut_plants_item:
+        t = static_cast<const o_tut_plants_hud&>(*x.e).mehet ? Tool::tap : Tool::none;
+        break;
+      case Sight::tut_ninja_item:
+        t = Tool::tap;
+        break;
+      case Sight::tut_tomato_item:
+        t = throw_goal(s, tap) ? Tool::throw_item : Tool::none;
+        break;
+      case Sight::tut_bomb_item:
+        t = tutorial_wants(*x.e) ? Tool::bomb : Tool::none;
         break;
       case Sight::tnt_item:
         t = tnt_goal(s) ? Tool::tnt : Tool::none;

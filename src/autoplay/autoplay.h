@@ -63,6 +63,7 @@ class Player {
   bool use_menus(const Scene& s, std::vector<PointerEvent>& out);
   bool use_map(const Scene& s, std::vector<PointerEvent>& out);
   void use_level(const Scene& s, std::vector<PointerEvent>& out);
+  bool use_tutorial_card(const Scene& s, std::vector<PointerEvent>& out);
 
   std::optional<int64_t> level_;
   Tool tool_ = Tool::none;

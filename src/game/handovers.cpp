@@ -15,6 +15,13 @@
 #include "services/adreel.h"
 #include "services/o_performance_test.h"
 #include "shell/game_state.h"
+#include "tutorials/o_tutorial_abird.h"
+#include "tutorials/o_tutorial_fly.h"
+#include "tutorials/o_tutorial_fruit.h"
+#include "tutorials/o_tutorial_plants.h"
+#include "tutorials/o_tutorial_stone_bomb.h"
+#include "tutorials/o_tutorial_tnt.h"
+#include "tutorials/o_tutorial_tomato.h"
 #include "weapons/o_fruit_foreground.h"
 
 namespace pp {
@@ -31,13 +38,27 @@ void start_performance_test(Ctx& ctx) {
   if (ctx.g->performance != -1 || ctx.world->exists<o_performance_test>()) return;
   ctx.world->create<o_performance_test>();
 }
-void create_tutorial_stone_bomb(Ctx&) {}  // o_tutorial_stone_bomb will fill it
-void create_tutorial_abird(Ctx&) {}       // o_tutorial_abird will fill it
-void create_tutorial_tomato(Ctx&) {}      // o_tutorial_tomato will fill it
-void create_tutorial_plants(Ctx&) {}      // o_tutorial_plants will fill it
-void create_tutorial_fruit(Ctx&) {}       // o_tutorial_fruit will fill it
-void create_tutorial_fly(Ctx&) {}         // o_tutorial_fly will fill it
-void create_tutorial_tnt(Ctx&) {}         // o_tutorial_tnt will fill it
+void create_tutorial_stone_bomb(Ctx& ctx) {
+  ctx.world->create<o_tutorial_stone_bomb>();
+}
+void create_tutorial_abird(Ctx& ctx) {
+  ctx.world->create<o_tutorial_abird>();
+}
+void create_tutorial_tomato(Ctx& ctx) {
+  ctx.world->create<o_tutorial_tomato>();
+}
+void create_tutorial_plants(Ctx& ctx) {
+  ctx.world->create<o_tutorial_plants>();
+}
+void create_tutorial_fruit(Ctx& ctx) {
+  ctx.world->create<o_tutorial_fruit>();
+}
+void create_tutorial_fly(Ctx& ctx) {
+  ctx.world->create<o_tutorial_fly>();
+}
+void create_tutorial_tnt(Ctx& ctx) {
+  ctx.world->create<o_tutorial_tnt>();
+}
 
 void create_fruit_foreground(Ctx& ctx) {
   ctx.world->create<o_fruit_foreground>();
@@ -96,7 +117,11 @@ void video_ad_plus_star(Ctx& ctx, int rewards) {
 
 // ---- Tutorials the weapons end ----
 
-void switch_off_fruit_tutorial_text(World&) {}  // o_tutorial_fruit will fill it
-void end_tnt_tutorial(World&) {}                // o_tutorial_tnt will fill it
+void switch_off_fruit_tutorial_text(World& world) {
+  if (o_tutorial_fruit* t = world.first<o_tutorial_fruit>()) t->text_on = false;
+}
+void end_tnt_tutorial(World& world) {
+  if (o_tutorial_tnt* t = world.first<o_tutorial_tnt>()) t->tut_end = true;
+}
 
 }  // namespace pp

@@ -13,6 +13,11 @@
 #include "menus/o_splash2.h"
 #include "platform/engine/world.h"
 #include "services/o_adreel_back.h"
+#include "tutorials/a_tutorial.h"
+#include "tutorials/o_tutorial_abird.h"
+#include "tutorials/o_tutorial_fruit.h"
+#include "tutorials/o_tutorial_plants.h"
+#include "tutorials/o_tutorial_tnt.h"
 #include "weapons/o_fruit_background.h"
 
 namespace pp {
@@ -57,23 +62,23 @@ std::optional<TitleStarCount> title_star_count(const World& w) {
 bool splash_showing(const World& w) {
   return w.exists<o_splash2>();
 }
-bool tutorial_running(const World&) {
-  return false;  // a_tutorial, the tutorials' base, will answer
+bool tutorial_running(const World& w) {
+  return w.exists<a_tutorial>();
 }
-bool abird_title_tutorial_off(const World&) {
-  return false;  // o_tut_abird_title_off will answer
+bool abird_title_tutorial_off(const World& w) {
+  return w.exists<o_tut_abird_title_off>();
 }
-bool tnt_tutorial_running(const World&) {
-  return false;  // o_tutorial_tnt will answer
+bool tnt_tutorial_running(const World& w) {
+  return w.exists<o_tutorial_tnt>();
 }
-bool abird_tutorial_running(const World&) {
-  return false;  // o_tutorial_abird will answer
+bool abird_tutorial_running(const World& w) {
+  return w.exists<o_tutorial_abird>();
 }
-bool fruit_tutorial_running(const World&) {
-  return false;  // o_tutorial_fruit will answer
+bool fruit_tutorial_running(const World& w) {
+  return w.exists<o_tutorial_fruit>();
 }
-bool plants_tutorial_running(const World&) {
-  return false;  // o_tutorial_plants will answer
+bool plants_tutorial_running(const World& w) {
+  return w.exists<o_tutorial_plants>();
 }
 bool bonus_setup_running(const World& w) {
   return w.exists<o_bonus_level>();

@@ -82,7 +82,10 @@ constexpr std::array<ScheduledTutorial, 8> kTutorials = {{
      create_tutorial_tnt},
 }};
 
+// The second slingshot tutorial is only for the A/B group that has it; the other group would
+// otherwise meet it at every start of its level, its flag never being the one cleared.
 bool due(const ScheduledTutorial& t, const GameState& g) {
+  if (t.flag == &GameState::tut_abird2 && !g.dobule_abird_tut) return false;
   return g.*t.flag && g.*t.level == g.level;
 }
 
@@ -188,7 +191,7 @@ void o_menu::on_pointer_released() {
       fade_rays();
       play_sound(ctx(), assets().get(snd_startbutton), kMenuButtonPriority);
     }
-    g().tut_rock = true;
+    // The rock tutorial comes by its saved flag: one left half-way does not come back.
     start_new_game();
   } else {
     play_sound(ctx(), assets().get(snd_buttons), kMenuButtonPriority);

@@ -137,6 +137,7 @@ void o_menu_pause::resume() {
   if (sound_on(s)) {
     audio().resume_all();
     if (!s.music && s.music_snd != kNoAsset) audio().pause(s.music_snd);
+    keep_menu_themes(ctx());  // a tutorial's theme stays paused with music off
   }
   world().each<o_fruit_foreground>([](o_fruit_foreground& f) { f.set_timer(0, 1); });
   destroy();

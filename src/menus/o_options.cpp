@@ -34,10 +34,6 @@ constexpr SpriteName s_music_opt{"s_music_opt"};
 constexpr SpriteName s_3d_opt{"s_3d_opt"};
 constexpr SpriteName s_options_landscape{"s_options_landscape"};
 constexpr SoundName snd_buttons{"snd_buttons"};
-constexpr SoundName snd_theme_menu_intro{"snd_theme_menu_intro"};
-constexpr SoundName snd_theme_menu{"snd_theme_menu"};
-constexpr SoundName snd_theme_tutorial_intro{"snd_theme_tutorial_intro"};
-constexpr SoundName snd_theme_tutorial{"snd_theme_tutorial"};
 
 constexpr int kMusicDisabledImage = 2;
 
@@ -175,7 +171,7 @@ void o_options::on_pointer_pressed() {
   } else if (const Row row = row_at(py); row != Row::none) {
     toggle(row);
   }
-  keep_menu_themes();
+  keep_menu_themes(ctx());
 }
 
 void o_options::toggle(Row row) {
@@ -216,20 +212,6 @@ void o_options::toggle(Row row) {
       return;
   }
   play_sound(ctx(), assets().get(snd_buttons), kOptionsButtonPriority);
-}
-
-// The menu and tutorial themes follow the settings too, though the level music's keeper does
-// not own them.
-void o_options::keep_menu_themes() {
-  const GameState& s = g();
-  const SoundName* themes[] = {&snd_theme_menu_intro, &snd_theme_menu, &snd_theme_tutorial_intro,
-                               &snd_theme_tutorial};
-  for (const SoundName* t : themes) {
-    const SoundId id = assets().get(*t);
-    if (id == kNoAsset) continue;
-    if ((!s.music || !s.sound) && !audio().is_paused(id)) audio().pause(id);
-    if (music_on(s) && audio().is_paused(id)) audio().resume(id);
-  }
 }
 
 // ---- Drawing ----

@@ -45,7 +45,6 @@ struct o_options final : kind<o_options> {
   void free_targets();
   void capture();
   void toggle(Row row);
-  void keep_menu_themes();
 
   bool captured_ = false;  // the screenshot holds this opening's blurred frame
   int64_t scratch_ = -1;   // the blur's second target while the copy is being made

@@ -31,14 +31,16 @@ struct TitleStarCount {
 };
 std::optional<TitleStarCount> title_star_count(const World& w);
 
-// ---- Screens of kinds still to come ----
-bool splash_showing(const World& w);
-bool tutorial_running(const World& w);  // any tutorial at all
-bool abird_title_tutorial_off(const World& w);
+// ---- Tutorials ----
+bool tutorial_running(const World& w);  // any tutorial at all (a_tutorial)
+bool abird_title_tutorial_off(const World& w);  // the slingshot tutorial's fade after success
 bool tnt_tutorial_running(const World& w);
 bool abird_tutorial_running(const World& w);
 bool fruit_tutorial_running(const World& w);
 bool plants_tutorial_running(const World& w);
+
+// ---- Screens of kinds still to come ----
+bool splash_showing(const World& w);
 bool bonus_setup_running(const World& w);
 bool bonus_loss_fading_in(const World& w);
 bool classic_mode_running(const World& w);

@@ -102,4 +102,17 @@ void play_music(Ctx& ctx, SoundId s, int priority, bool loop) {
   if (music_on(*ctx.g) && s != kNoAsset) ctx.audio->play(s, priority, loop);
 }
 
+void keep_menu_themes(Ctx& ctx) {
+  static constexpr SoundName kThemes[] = {
+      SoundName{"snd_theme_menu_intro"}, SoundName{"snd_theme_menu"},
+      SoundName{"snd_theme_tutorial_intro"}, SoundName{"snd_theme_tutorial"}};
+  const GameState& s = *ctx.g;
+  for (const SoundName& t : kThemes) {
+    const SoundId id = ctx.assets->get(t);
+    if (id == kNoAsset) continue;
+    if ((!s.music || !s.sound) && !ctx.audio->is_paused(id)) ctx.audio->pause(id);
+    if (music_on(s) && ctx.audio->is_paused(id)) ctx.audio->resume(id);
+  }
+}
+
 }  // namespace pp

@@ -17,5 +17,8 @@ bool music_on(const GameState& g);
 // Play an effect, or a music track, when the settings allow it (priority 20 to 100).
 void play_sound(Ctx& ctx, SoundId s, int priority, bool loop = false);
 void play_music(Ctx& ctx, SoundId s, int priority, bool loop = false);
+// The menu and tutorial themes paused or resumed to follow the settings: the level music's
+// keeper does not own them, and a resume of every sound would wake them.
+void keep_menu_themes(Ctx& ctx);
 
 }  // namespace pp

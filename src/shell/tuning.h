@@ -88,5 +88,6 @@ inline constexpr double kAutoPlantGrabBelow = 70;  // the plant's grab point bel
 inline constexpr double kAutoPlantReach = 190;     // pixels the finger strays from it at most
 inline constexpr double kAutoPlantLead = 8;        // frames a plant ball flies
 inline constexpr double kAutoPlantRisen = 300;     // the plant serves once it stands this near
+inline constexpr double kAutoCardTapHeight = 0.4;  // share of the view height: a card's tap
 
 }  // namespace pp::tuning

@@ -100,7 +100,7 @@ void a_thrown::on_step() {
   } else if (zuhan) {
     x += x_speed;
     y += y_speed;
-    y_speed += tuning::kThrownDropGravity;
+    y_speed += drop_gravity;
     depth = ease(depth, depth_cel, tuning::kThrownDropDepthEase);
   } else {
     refresh_radius();

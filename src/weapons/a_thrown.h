@@ -13,6 +13,7 @@
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
 #include "weapons/a_hud.h"
+#include "weapons/tuning.h"
 
 namespace pp {
 
@@ -46,6 +47,9 @@ struct a_thrown : kind<a_thrown> {
   bool waiting() const { return !loves && !zuhan; }
   // Opacity by depth: fainter the farther it has flown.
   double alpha() const;
+
+  // Pixels per frame squared of a dropped one; the tutorials' lighter throws fall slower.
+  double drop_gravity = tuning::kThrownDropGravity;
 
  private:
   // The kind's first-use event; the throw's whoosh is the base's.

@@ -3,12 +3,14 @@
 // the F key turns it on and keeps it in the save.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "support/dump_objects.h"
 #include "support/run_game.h"
+#include "support/seen_tutorials.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -26,6 +28,9 @@ class CalmRun : public ::testing::Test {
  protected:
   Seen play_tnt_level(const std::string& sub, const std::string& extra) {
     const auto folder = temp.path() / sub;
+    // The level as it plays, without its tutorial, which holds the view still.
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "data.ini") << pp::testing::seen_tutorials_save();
     std::string args = "--headless --assets " POBBIN_TEST_ASSET_DIR " --data-dir " +
                        folder.string() + " --seed 1 --level 10 --autoplay --frames 601 " + extra;
     for (int f = 150; f <= 600; f += 3)

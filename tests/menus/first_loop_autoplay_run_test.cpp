@@ -61,13 +61,13 @@ TEST(FirstLoopAutoplayRun, TheGamesPlayerWinsLevelOneAndStartsLevelTwoFromTheMap
   pp::testing::TempDir temp;
   const fs::path& dir = temp.path();
   const std::string common =
-      "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --frames 1330 "
+      "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --frames 1810 "
       "--assets " POBBIN_TEST_ASSET_DIR;
   auto dump_at = [&](int frame) {
     return " --dump-state-at " + std::to_string(frame) + ":" +
            (dir / (std::to_string(frame) + ".json")).string();
   };
-  const int kTitle = 20, kStars = 710, kUnlocked = 910, kIntro2 = 1052, kPlay2 = 1321;
+  const int kTitle = 20, kStars = 1000, kUnlocked = 1200, kIntro2 = 1540, kPlay2 = 1809;
   const pp::testing::GameRun run = run_game(
       common + " --autoplay --data-dir " + (dir / "data").string() + " --record " +
       (dir / "play.txt").string() + " --analytics " + (dir / "a.jsonl").string() + " --trace " +
@@ -192,7 +192,7 @@ TEST(WholeGameAutoplayRun, FromAFreshSaveEveryLevelIsWonAndSaved) {
   const pp::testing::GameRun run = run_game(
       "--headless --no-draw --autoplay --seed 1 --frames 60000 --assets " POBBIN_TEST_ASSET_DIR
       " --data-dir " +
-      (dir / "data").string());
+      (dir / "data").string() + " --analytics " + (dir / "a.jsonl").string());
   ASSERT_EQ(run.exit_code, 0) << run.output;
   const std::string save = read_file(dir / "data" / "data.ini");
   for (int level = 1; level <= 12; ++level)
@@ -201,4 +201,46 @@ TEST(WholeGameAutoplayRun, FromAFreshSaveEveryLevelIsWonAndSaved) {
   for (const char* weapon : {"rock", "bomb", "tomato", "tnt", "fruit", "abird", "zombies"})
     EXPECT_TRUE(std::regex_search(save, std::regex(std::string("\n") + weapon + "=[1-9]")))
         << weapon << " never used";
+  // Every tutorial on its level, the slingshot one twice in this A/B group, and the five bonus
+  // weapons they award.
+  const std::vector<Json> a = lines(dir / "a.jsonl");
+  std::vector<int64_t> tutorial_levels;
+  for (const Json& l : a)
+    if (l.at("name") == "tutorial_time") tutorial_levels.push_back(l.at("params").at("level"));
+  EXPECT_EQ(tutorial_levels, (std::vector<int64_t>{1, 2, 3, 4, 6, 7, 8, 10}));
+  for (const char* start : {"tutorial(rock) start", "tutorial(angry-bird) start",
+                            "tutorial(tomato) start", "tutorial(plants-vs-zombies) start",
+                            "tutorial(fruit-ninja) start", "tutorial(fly) start",
+                            "tutorial(tnt) start"})
+    EXPECT_GE(first(a, start), 0) << start;
+  for (const char* weapon : {"bomb", "abird", "tnt", "fruit", "plant"})
+    EXPECT_TRUE(std::regex_search(save, std::regex(std::string("\n") + weapon + "=\"(menu|ready)\"")))
+        << weapon << " not earned";
+}
+
+// The short form of the run above: from a fresh save the player goes through the first three
+// tutorials (levels 1 to 3) and earns the bomb and the slingshot bird on the way.
+TEST(WholeGameAutoplayRun, FromAFreshSaveThePlayerGoesThroughTheFirstThreeTutorials) {
+  pp::testing::TempDir temp;
+  const fs::path& dir = temp.path();
+  const pp::testing::GameRun run = run_game(
+      "--headless --no-draw --autoplay --seed 1 --frames 3500 --assets " POBBIN_TEST_ASSET_DIR
+      " --data-dir " +
+      (dir / "data").string() + " --analytics " + (dir / "a.jsonl").string());
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::vector<Json> a = lines(dir / "a.jsonl");
+  int64_t last = -1;
+  for (const char* step : {"tutorial(rock) start", "tutorial(rock) action",
+                           "tutorial(bomb) action", "tutorial(angry-bird) start",
+                           "tutorial(tomato) start", "tutorial(tomato) action"}) {
+    const int64_t at = first(a, step, nullptr, last);
+    EXPECT_GT(at, last) << step;
+    last = at;
+  }
+  const std::string save = read_file(dir / "data" / "data.ini");
+  // Earned, and announced on the map since.
+  EXPECT_NE(save.find("\nbomb=\"ready\"\n"), std::string::npos);
+  EXPECT_NE(save.find("\nabird=\"ready\"\n"), std::string::npos);
+  for (const char* flag : {"tutorial_rock", "tutorial_abird", "tutorial_tomato"})
+    EXPECT_NE(save.find(std::string("\n") + flag + "=0\n"), std::string::npos) << flag;
 }

@@ -37,15 +37,18 @@ const Json* object(const Json& d, const std::string& kind, int64_t level = -1) {
   return nullptr;
 }
 
-// The frame of level `level`'s "level_start" event in an analytics report; -1 if none.
-int level_start_frame(const std::string& analytics, int level) {
+// The frame of the first `name` event of level `level` in an analytics report; -1 if none.
+int event_frame(const std::string& analytics, const std::string& name, int level) {
   std::istringstream in(analytics);
   for (std::string line; std::getline(in, line);) {
     const Json e = Json::parse(line);
-    if (e.at("name") == "level_start" && e.at("params").at("level") == level)
+    if (e.at("name") == name && e.at("params").at("level") == level)
       return e.at("frame").get<int>();
   }
   return -1;
+}
+int level_start_frame(const std::string& analytics, int level) {
+  return event_frame(analytics, "level_start", level);
 }
 
 TEST(FirstLoopRun, TitleWinMapLossRetryAndTheSaveKeepsTheStars) {
@@ -57,23 +60,32 @@ TEST(FirstLoopRun, TitleWinMapLossRetryAndTheSaveKeepsTheStars) {
 
   // The game's own player plays from the title through level 1 to level 2's start.
   const pp::testing::GameRun played =
-      run_game(common + (dir / "played").string() + " --autoplay --frames 1700 --record " +
+      run_game(common + (dir / "played").string() + " --autoplay --frames 1800 --record " +
                (dir / "bot.txt").string() + " --analytics " + (dir / "bot.jsonl").string());
   ASSERT_EQ(played.exit_code, 0) << played.output;
   const int start2 = level_start_frame(read_file(dir / "bot.jsonl"), 2);
   ASSERT_GT(start2, 0) << "the player reached level 2";
+  // Level 1 opens with its tutorial; the level is in play once it has ended.
+  const int tutorial1 = event_frame(read_file(dir / "bot.jsonl"), "tutorial_time", 1);
+  ASSERT_GT(tutorial1, 0) << "the player went through level 1's tutorial";
+  // Level 2 opens with the slingshot tutorial, which the player ends; the level then begins
+  // that much later than its intro alone would let it (menu clock 140, 126 frames in, once the
+  // splash after the room's start has faded in its 22 frames).
+  const int tutorial2 = event_frame(read_file(dir / "bot.jsonl"), "tutorial_time", 2);
+  ASSERT_GT(tutorial2, start2) << "the player went through level 2's tutorial";
+  const int late = tutorial2 - (start2 + 22 + 126);
   std::ostringstream script;
   std::istringstream recorded(read_file(dir / "bot.txt"));
   int map_tap = 0;
   for (std::string line; std::getline(recorded, line);) {
     if (line.empty() || line[0] == '#') continue;
     const int frame = std::stoi(line);
-    if (frame >= start2) break;
+    if (frame >= tutorial2) break;
     script << line << "\n";
-    map_tap = frame;
+    if (frame < start2) map_tap = frame;
   }
-  auto after = [&](int offset) { return std::to_string(start2 + offset); };
-  // Each start of the play room after the first waits 22 frames for its splash to fade.
+  auto after = [&](int offset) { return std::to_string(start2 + late + offset); };
+  // Each start of the play room waits 22 frames for its splash to fade.
   script << after(291) << " key s\n"  // level 2 runs out
          << after(841) << " down 568 505\n"
          << after(843) << " up 568 505\n"  // retry
@@ -83,12 +95,12 @@ TEST(FirstLoopRun, TitleWinMapLossRetryAndTheSaveKeepsTheStars) {
   std::ofstream(dir / "play.txt") << script.str();
 
   const Checkpoint checkpoints[] = {
-      {400, "level 1 in play", 1, "o_gate"},
+      {tutorial1 + 10, "level 1 in play", 1, "o_gate"},
       {map_tap - 5, "the map after the win", 1, "o_menu_lvl_select"},
       {start2 + 69, "level 2's intro", 2, "o_menu"},
-      {start2 + 790, "level 2 lost", 2, "o_menu_loose"},
-      {start2 + 913, "level 2's intro again", 2, "o_menu"},
-      {start2 + 1663, "level 2 lost again", 2, "o_menu_loose"},
+      {start2 + late + 790, "level 2 lost", 2, "o_menu_loose"},
+      {start2 + late + 913, "level 2's intro again", 2, "o_menu"},
+      {start2 + late + 1663, "level 2 lost again", 2, "o_menu_loose"},
   };
   std::string args = common + (dir / "data").string() + " --frames " + after(1813) + " --input " +
                      (dir / "play.txt").string() + " --analytics " + (dir / "a.jsonl").string() +

@@ -11,6 +11,7 @@
 
 #include "support/dump_objects.h"
 #include "support/run_game.h"
+#include "support/seen_tutorials.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -35,6 +36,11 @@ class LoseMenuRun : public ::testing::Test {
     return " --dump-state-at " + std::to_string(frame) + ":" + (dir / file).string();
   }
   Json dump(const std::string& name) const { return Json::parse(read_file(dir / name)); }
+  // A save whose tutorials are seen, so that level 2 opens without its tutorial.
+  void seen_tutorials() const {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "data.ini") << pp::testing::seen_tutorials_save();
+  }
   static const Json* object(const Json& d, const std::string& kind) {
     return pp::testing::first_object(d, kind);
   }
@@ -48,6 +54,7 @@ class LoseMenuRun : public ::testing::Test {
     std::ofstream(dir / (name + ".txt")) << kShortClock << " key s\n"
                                          << kTap << " down " << x << " " << y << "\n"
                                          << kTap + 2 << " up " << x << " " << y << "\n";
+    seen_tutorials();
     const auto r =
         run_game(common() + " --level 2 --frames 480 --input " + (dir / (name + ".txt")).string() +
                  at(470, name + ".json") + " --analytics " + (dir / (name + ".jsonl")).string());
@@ -57,12 +64,13 @@ class LoseMenuRun : public ::testing::Test {
   const Json& menu_dump() {
     if (!probe_.is_null()) return probe_;
     std::ofstream(dir / "probe.txt") << kShortClock << " key s\n";
+    seen_tutorials();
     const auto r =
         run_game(common() + " --level 2 --frames " + std::to_string(kMenuShown + 1) + " --input " +
                  (dir / "probe.txt").string() + at(kMenuShown, "probe.json"));
     EXPECT_EQ(r.exit_code, 0) << r.output;
     probe_ = dump("probe.json");
-    fs::remove_all(dir / "data");  // each run below loses on a fresh save
+    fs::remove_all(dir / "data");  // each run below loses on a save of its own
     return probe_;
   }
 

@@ -10,14 +10,9 @@
 #include "menus/o_menu.h"
 #include "menus/o_splash2.h"
 #include "support/drawn_fixture.h"
+#include "tutorials/a_tutorial.h"
 
 namespace pp::testing {
-
-// Stand-ins for kinds of later parts, for the disabled cases until the real kinds answer the
-// screen predicates.
-struct a_tutorial final : kind<a_tutorial> {
-  static constexpr std::string_view kName = "a_tutorial";
-};
 
 class MenuFixture : public DrawnFixture {
  protected:

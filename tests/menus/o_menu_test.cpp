@@ -119,26 +119,30 @@ TEST(DueTutorials, OnlyTheFlaggedTutorialOfTheLevel) {
   struct Case {
     int64_t level;
     bool tut_abird2;
+    bool dobule_abird_tut;  // the A/B group with the second slingshot tutorial
     std::vector<std::string_view> due;
   };
   const std::vector<Case> cases = {
-      {1, true, {"o_tutorial_stone_bomb"}},
-      {2, true, {"o_tutorial_abird"}},
-      {3, true, {"o_tutorial_tomato"}},
-      {4, true, {"o_tutorial_plants"}},
-      {5, true, {}},
-      {6, true, {"o_tutorial_fruit"}},
-      {7, true, {"o_tutorial_fly"}},
-      {8, true, {"o_tutorial_abird"}},
-      {8, false, {}},
-      {10, true, {"o_tutorial_tnt"}},
-      {0, true, {}},
-      {-999, true, {}},
+      {1, true, true, {"o_tutorial_stone_bomb"}},
+      {2, true, true, {"o_tutorial_abird"}},
+      {2, true, false, {"o_tutorial_abird"}},
+      {3, true, true, {"o_tutorial_tomato"}},
+      {4, true, true, {"o_tutorial_plants"}},
+      {5, true, true, {}},
+      {6, true, true, {"o_tutorial_fruit"}},
+      {7, true, true, {"o_tutorial_fly"}},
+      {8, true, true, {"o_tutorial_abird"}},
+      {8, false, true, {}},
+      {8, true, false, {}},  // the other group never meets it
+      {10, true, true, {"o_tutorial_tnt"}},
+      {0, true, true, {}},
+      {-999, true, true, {}},
   };
   for (const Case& c : cases) {
     GameState g;
     g.level = c.level;
     g.tut_abird2 = c.tut_abird2;
+    g.dobule_abird_tut = c.dobule_abird_tut;
     EXPECT_EQ(due_tutorials(g), c.due) << c.level;
   }
   GameState seen;
@@ -147,13 +151,13 @@ TEST(DueTutorials, OnlyTheFlaggedTutorialOfTheLevel) {
   EXPECT_TRUE(due_tutorials(seen).empty());
 }
 
-// Enabled with a_tutorial, which answers tutorial_running.
-TEST_F(MenuTest, DISABLED_RunningTutorialHoldsTheLevelBackAndPlaysTheTutorialTheme) {
+TEST_F(MenuTest, RunningTutorialHoldsTheLevelBackAndPlaysTheTutorialTheme) {
   t.g.level = 1;
   start(1000);
-  Handle<testing::a_tutorial> tutorial;
+  t.g.tut_rock = false;  // set at the menu's creation; the stand-in below is the tutorial
+  Handle<a_tutorial> tutorial;
   while (menu() && std::lround(menu()->ido) < 125) frame();
-  tutorial = t.world.create<testing::a_tutorial>();  // what the rock tutorial's start makes
+  tutorial = t.world.create<a_tutorial>();  // what every tutorial's start makes
   frames(90);                                        // long past clock 140
   ASSERT_NE(menu(), nullptr);
   EXPECT_EQ(menu()->tutorial_analitics_time, 89);
@@ -267,7 +271,7 @@ TEST_F(MenuTest, StartButtonLeadsANewPlayerIntoLevelOneAndAReturningPlayerToTheM
       EXPECT_EQ(rooms_entered, entered + 1);
       EXPECT_EQ(t.g.menu_autostart, 1000);
       EXPECT_EQ(t.g.level, 1);
-      EXPECT_TRUE(t.g.tut_rock);
+      EXPECT_FALSE(t.g.tut_rock) << "the saved flag stands: a tutorial left half-way stays away";
       EXPECT_EQ(t.g.timeleft, t.g.timeleft_max);
       EXPECT_TRUE(menu()->from_lvl_select);
     }

@@ -15,6 +15,7 @@
 #include "shell/save_file.h"
 #include "support/dump_objects.h"
 #include "support/run_game.h"
+#include "support/seen_tutorials.h"
 #include "support/temp_dir.h"
 
 namespace pp {
@@ -113,6 +114,7 @@ TEST_F(OptionsRun, RowsAreSavedAtOnceAndReadBackWithSoundOffSilencingEverything)
 }
 
 TEST_F(OptionsRun, InALevelThePanelFreezesTheGameAndClosingThawsIt) {
+  std::ofstream(dir / "data" / "data.ini") << testing::seen_tutorials_save();  // its clock runs
   run("level", "--level 2", "300 key m\n330 key m\n", 345, {305, 325, 340});
   const Json a = dump("level", 305), b = dump("level", 325);
   EXPECT_EQ(panel(a).at("fields").at("state"), 1);

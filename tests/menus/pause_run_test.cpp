@@ -15,6 +15,7 @@
 #include "shell/save_file.h"
 #include "support/dump_objects.h"
 #include "support/run_game.h"
+#include "support/seen_tutorials.h"
 #include "support/temp_dir.h"
 
 namespace pp {
@@ -29,7 +30,13 @@ constexpr int kPause = 300;  // level 2's intro is over and its clock runs
 
 class PauseRun : public ::testing::Test {
  protected:
-  void SetUp() override { fs::create_directories(dir / "data"); }
+  void SetUp() override { fresh_save(); }
+  // Level 2 as it plays once its tutorial is seen.
+  void fresh_save() {
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "data.ini") << testing::seen_tutorials_save();
+  }
 
   // One run of level 2 on this test's save with the script's lines; dumps at the frames.
   void run(const std::string& name, const std::string& script, int frames,
@@ -97,8 +104,7 @@ TEST_F(PauseRun, TheBackKeyFreezesTheLevelAndContinueResumesItWhereItStood) {
   ASSERT_NE(menu, nullptr) << "no pause menu after the back key";
   const double yy4 = menu->at("fields").at("yy4");
 
-  fs::remove_all(dir / "data");
-  fs::create_directories(dir / "data");
+  fresh_save();
   run("pause", std::to_string(kPause) + " key back\n" + tap(probe, 345, yy4),
       380, {kPause + 5, 340, 349, 375});
   const Json early = dump("pause", kPause + 5), late = dump("pause", 340);
@@ -196,6 +202,28 @@ TEST_F(PauseRun, ResumingWithMusicOffKeepsTheLevelMusicPaused) {
   }
   EXPECT_TRUE(resumed) << "the other sounds resume";
   EXPECT_TRUE(music_paused_again) << "the level music stays paused";
+}
+
+// The same on a fresh save, where level 2 opens with its tutorial and the tutorial's theme
+// plays instead of the level music: a resume must not wake it.
+TEST_F(PauseRun, ResumingWithMusicOffDuringATutorialKeepsItsThemePaused) {
+  fs::remove(dir / "data" / "data.ini");
+  run("tutorial",
+      "300 key m\n340 down 568 536\n342 up 568 536\n360 key m\n380 key back\n400 key back\n",
+      420, {370});
+  ASSERT_NE(object(dump("tutorial", 370), "o_tutorial_abird"), nullptr);
+  std::istringstream in(trace("tutorial"));
+  bool resumed = false, theme_paused_again = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) continue;
+    const Json j = Json::parse(line);
+    if (j.at("frame").get<int>() < 400) continue;
+    if (j.at("kind") == "sound_resume" && j.at("name") == "*") resumed = true;
+    if (resumed && j.at("kind") == "sound_pause" && j.at("name") == "snd_theme_tutorial")
+      theme_paused_again = true;
+  }
+  EXPECT_TRUE(resumed);
+  EXPECT_TRUE(theme_paused_again) << "the tutorial's theme stays paused";
 }
 
 }  // namespace

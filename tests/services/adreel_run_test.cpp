@@ -1,7 +1,7 @@
-// The game's own player from a fresh save, with the advertising stand-in told by the script
-// to have a reward video loaded that stays up 60 frames and earns two rewards: the first
-// return to the map after the interval shows it, counts it and gives two bonus stars; a
-// later request, with nothing loaded, is rated a failure.
+// The game's own player from a save whose tutorials are seen, with the advertising stand-in
+// told by the script to have a reward video loaded that stays up 60 frames and earns two
+// rewards: the first return to the map after the interval shows it, counts it and gives two
+// bonus stars; a later request, with nothing loaded, is rated a failure.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/run_game.h"
+#include "support/seen_tutorials.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -38,6 +39,8 @@ TEST(AdvertRun, AScriptedRewardVideoIsShownCountedAndPaysTwoBonusStars) {
   pp::testing::TempDir temp;
   const fs::path& dir = temp.path();
   pp::testing::write_file(dir / "in.txt", "0 ad_video\n0 ad_frames 60\n0 ad_reward 2\n");
+  fs::create_directories(dir / "data");
+  pp::testing::write_file(dir / "data" / "data.ini", pp::testing::seen_tutorials_save());
   const pp::testing::GameRun run = pp::testing::run_game(
       "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --frames 5600 --autoplay "
       "--assets " POBBIN_TEST_ASSET_DIR " --data-dir " +

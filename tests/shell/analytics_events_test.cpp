@@ -56,15 +56,18 @@ TEST(AnalyticsCatalogue, SendersPassTheCatalogueNamesAndTheirValues) {
   EXPECT_EQ(t.analytics.events[2].value, 42);
 }
 
-// The game's own player from a fresh save through six levels and the map between them, with
-// a reward video standing by: every event it sends is one of the catalogue's, with exactly
-// its parameters.
+// The game's own player from a fresh save through six levels, their tutorials and the map
+// between them, with a reward video standing by and a person swiping the map once while the
+// first weapon's banner is up (the player then finds its level by the arrows): every event
+// sent is one of the catalogue's, with exactly its parameters.
 TEST(AnalyticsCatalogueRun, APlayThroughFromAFreshSaveSendsOnlyCatalogueEvents) {
   testing::TempDir temp;
   const fs::path& dir = temp.path();
-  testing::write_file(dir / "in.txt", "0 ad_video\n0 ad_frames 60\n0 ad_reward 1\n");
+  testing::write_file(dir / "in.txt",
+                      "0 ad_video\n0 ad_frames 60\n0 ad_reward 1\n"
+                      "1300 down 900 320\n1302 move 700 320\n1304 move 500 320\n1306 up 500 320\n");
   const testing::GameRun run = testing::run_game(
-      "--headless --no-draw --seed 3 --now 2026-12-23T10:00:00 --frames 5600 --autoplay "
+      "--headless --no-draw --seed 3 --now 2026-12-23T10:00:00 --frames 6700 --autoplay "
       "--assets " POBBIN_TEST_ASSET_DIR " --data-dir " +
       (dir / "data").string() + " --input " + (dir / "in.txt").string() + " --analytics " +
       (dir / "a.jsonl").string());

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "support/run_game.h"
+#include "support/seen_tutorials.h"
 #include "support/temp_dir.h"
 
 namespace pp {
@@ -26,6 +28,8 @@ struct Shape {
   int w, h;
 };
 
+void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
+
 class WindowShape : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(WindowShape, BeltAndHudStayInsideTheView) {
@@ -33,6 +37,8 @@ TEST_P(WindowShape, BeltAndHudStayInsideTheView) {
   pp::testing::TempDir temp;
   const fs::path script = temp / "resize.txt", dump = temp / "state.json";
   std::ofstream(script) << "1 resize " << shape.w << " " << shape.h << "\n";
+  fs::create_directories(temp / "save");  // the level as it plays, its tutorial seen
+  std::ofstream(temp / "save" / "data.ini") << pp::testing::seen_tutorials_save();
   const auto run = pp::testing::run_game(
       "--headless --no-draw --seed 1 --level 2 --frames 200 --assets '" +
       std::string(POBBIN_TEST_ASSET_DIR) + "' --data-dir '" + (temp / "save").string() +

@@ -19,13 +19,14 @@ class LevelRun {
  public:
   // `script` holds --input lines (frame, event, window pixels), none when empty; `dumps` the
   // frames to dump the state at besides the end; `save` the save file's text before the run,
-  // a fresh save when empty.
+  // a fresh save when empty; `options` more of the command line (--autoplay).
   LevelRun(int level,
            int frames,
            const std::string& script = "",
            const std::vector<int>& dumps = {},
            int seed = 1,
-           const std::string& save = "") {
+           const std::string& save = "",
+           const std::string& options = "") {
     const std::filesystem::path data = dir_.path() / "data";
     std::filesystem::create_directories(data);
     if (!save.empty()) std::ofstream(data / "data.ini") << save;
@@ -35,6 +36,7 @@ class LevelRun {
                        std::to_string(frames) + " --dump-state " + file("end.json") +
                        " --trace " + file("trace.jsonl") + " --analytics " +
                        file("analytics.jsonl");
+    if (!options.empty()) args += " " + options;
     if (!script.empty()) {
       std::ofstream(file("script.txt")) << script;
       args += " --input " + file("script.txt");
@@ -51,6 +53,7 @@ class LevelRun {
   nlohmann::json end() const { return nlohmann::json::parse(read("end.json")); }
   std::string trace() const { return read("trace.jsonl"); }
   std::string analytics() const { return read("analytics.jsonl"); }
+  // The save file as the run left it.
   std::string save() const { return read("data/data.ini"); }
 
  private:

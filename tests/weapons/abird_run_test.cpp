@@ -8,6 +8,7 @@
 
 #include "support/dump_objects.h"
 #include "support/level_run.h"
+#include "support/seen_tutorials.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(AbirdRun, ASlingshotBirdFromTheBeltCutsAPipe) {
                                   "178 move 560 120\n"
                                   "182 move 556 120\n"
                                   "185 up 556 120\n",
-                                  {182});
+                                  {182}, 1, pp::testing::seen_tutorials_save());
   ASSERT_TRUE(run.ok()) << run.result().output;
 
   // Held: the sleeping bird follows the finger, and the scene aims.

@@ -8,6 +8,7 @@
 
 #include "support/dump_objects.h"
 #include "support/level_run.h"
+#include "support/seen_tutorials.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(BombRun, ABombFromTheBeltHurtsTheBird) {
                                   "177 move 600 380\n"
                                   "180 move 593 377\n"
                                   "182 up 593 377\n",
-                                  {179});
+                                  {179}, 1, pp::testing::seen_tutorials_save());
   ASSERT_TRUE(run.ok()) << run.result().output;
 
   // Held: the bomb follows the finger and the scene tilts for the aim.

@@ -11,6 +11,7 @@
 
 #include "support/dump_objects.h"
 #include "support/level_run.h"
+#include "support/seen_tutorials.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(FruitRun, AStrokeThroughAVolleyAndTheBirdHurtsItByTheCombo) {
                                   "253 move 733 293\n"
                                   "254 move 866 266\n"
                                   "255 up 866 266\n",
-                                  {248, 254}, 15);
+                                  {248, 254}, 15, pp::testing::seen_tutorials_save());
   ASSERT_TRUE(run.ok()) << run.result().output;
 
   // The fruit level: one phase, the backdrop, no belt items; the second volley is up.

@@ -8,6 +8,7 @@
 
 #include "support/dump_objects.h"
 #include "support/level_run.h"
+#include "support/seen_tutorials.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(RockRun, ARockSwipedFromTheBeltHitsTheBird) {
                                   "275 move 660 380\n"
                                   "276 move 650 300\n"
                                   "278 up 650 300\n",
-                                  {277});
+                                  {277}, 1, pp::testing::seen_tutorials_save());
   ASSERT_TRUE(run.ok()) << run.result().output;
 
   const Json d1 = run.dump_at(277);

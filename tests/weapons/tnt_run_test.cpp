@@ -8,6 +8,7 @@
 
 #include "support/dump_objects.h"
 #include "support/level_run.h"
+#include "support/seen_tutorials.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(TntRun, ATntFromTheBeltPlantedOnAPipeEatsIt) {
                                   "182 move 900 420\n"
                                   "197 move 880 390\n"
                                   "212 up 884 386\n",
-                                  {207});
+                                  {207}, 1, pp::testing::seen_tutorials_save());
   ASSERT_TRUE(run.ok()) << run.result().output;
 
   // Held: the TNT ticks under the finger and the scene tilts for the aim.

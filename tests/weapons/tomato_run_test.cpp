@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/level_run.h"
+#include "support/seen_tutorials.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(TomatoRun, ATomatoSwipedAtTheBirdBlindsItIntoThePipes) {
                                   "425 move 865 458\n"
                                   "426 move 825 433\n"
                                   "427 up 825 433\n",
-                                  {452});
+                                  {452}, 1, pp::testing::seen_tutorials_save());
   ASSERT_TRUE(run.ok()) << run.result().output;
 
   const Json d1 = run.dump_at(452);

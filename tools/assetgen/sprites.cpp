@@ -1790,8 +1790,46 @@ void target(Art& a) {
   a.c.outline(kInk);
 }
 
+// A hand reaching down from above, its index finger's tip at row tip: a sleeve that fades in
+// from above, a white cuff, the back of the hand and the pointing finger.
+void draw_pointing_hand(Image& c, double cx, int tip) {
+  const Ramp skin = ramp("sand");
+  const Ramp sleeve = ramp("blue");
+  const int x = static_cast<int>(cx);
+  for (int y = tip - 44; y < tip - 16; ++y) {
+    const double fade = std::clamp((y - (tip - 44)) / 14.0, 0.0, 1.0);
+    c.rect(x - 5, y, x + 4, y, colour(Pal::ink, fade));
+    c.rect(x - 4, y, x + 3, y, Rgba{sleeve[1].r, sleeve[1].g, sleeve[1].b, static_cast<uint8_t>(255 * fade)});
+    c.rect(x - 2, y, x - 1, y, Rgba{sleeve[2].r, sleeve[2].g, sleeve[2].b, static_cast<uint8_t>(255 * fade)});
+  }
+  c.panel(x - 6, tip - 18, x + 5, tip - 15, ramp("white"), 1);       // cuff
+  c.panel(x - 6, tip - 15, x + 5, tip - 6, skin, 2);                  // back of the hand
+  c.rect(x - 7, tip - 12, x - 6, tip - 8, skin[2]);                   // thumb
+  c.panel(x - 1, tip - 8, x + 2, tip, skin, 1);                       // the pointing finger
+  c.rect(x, tip - 1, x + 1, tip - 1, skin[3]);                        // its nail
+}
+
+void item_halo(Art& a) {
+  // The pulse around a tutorial's item: a warm glow inside a bright ring, and four sparkles.
+  const Ramp gold = ramp("yellow");
+  for (int y = 0; y < a.H(); ++y)
+    for (int x = 0; x < a.W(); ++x) {
+      const double d = std::hypot(x + 0.5 - a.cx(), y + 0.5 - a.cy()) / a.cx();
+      if (d > 0.72 && d < 0.86) a.c.set(x, y, d < 0.79 ? gold[3] : gold[2]);
+      else if (d <= 0.72) a.c.set(x, y, colour(Pal::yellow, std::round((0.15 + 0.35 * d) * 16) / 16));
+    }
+  for (int k = 0; k < 4; ++k) {
+    const double ang = M_PI / 4 + k * M_PI / 2;
+    const int sx = static_cast<int>(std::lround(a.cx() + std::cos(ang) * a.cx() * 0.93));
+    const int sy = static_cast<int>(std::lround(a.cy() + std::sin(ang) * a.cy() * 0.93));
+    a.c.set(sx, sy, colour(Pal::pure_white));
+    a.c.set(sx - 1, sy, gold[3]), a.c.set(sx + 1, sy, gold[3]);
+    a.c.set(sx, sy - 1, gold[3]), a.c.set(sx, sy + 1, gold[3]);
+  }
+}
+
 void hand_demo(Art& a) {
-  // The hand hangs from its reference point; its tip (holding the item) is 80 rows lower.
+  // The hand hangs from its reference point; its tip (touching the item) is 80 rows lower.
   const std::string item = a.e.str("item");
   const Ramp s = ramp("sand");
   const double t = static_cast<double>(a.f) / std::max(1, a.n - 1);
@@ -1805,14 +1843,38 @@ void hand_demo(Art& a) {
     return;
   }
   const int tip = 90;
-  const bool holding = t > 0.15 && t < 0.8;
-  a.c.rect(static_cast<int>(a.cx()) - 3, 10, static_cast<int>(a.cx()) + 2, tip - 10, ramp("blue")[1]);  // sleeve
-  a.c.panel(static_cast<int>(a.cx()) - 7, tip - 12, static_cast<int>(a.cx()) + 6, tip - 2, s, 2);
-  if (holding) {
-    if (item == "bomb") draw_bomb(a.c, a.cx(), tip + 3, 0.8, true, a.f);
-    else draw_icon(a.c, "rock", a.cx(), tip + 3, 9);
+  if (item == "rock" || item == "tomato") {
+    // The flick: the finger comes down onto the rock (or tomato), presses it, then sweeps up
+    // and lets it fly on ahead of it with a whoosh behind.
+    double lift = 0, rock_up = 0;
+    if (t < 0.25) lift = (0.25 - t) / 0.25 * 14;
+    else if (t > 0.45) lift = -std::min(1.0, (t - 0.45) / 0.3) * 34, rock_up = (t - 0.45) / 0.55 * 70;
+    const int hand_tip = tip - static_cast<int>(std::lround(lift < 0 ? -lift : lift));
+    const double rock_y = tip + 3 - rock_up;
+    // The rock flies on over the sleeve, so the hand comes first.
+    draw_pointing_hand(a.c, a.cx(), hand_tip);
+    if (t > 0.45)
+      for (int k = 1; k <= 4; ++k)
+        a.c.rect(static_cast<int>(a.cx()) - 1 + (k % 2) * 2 - 1, static_cast<int>(rock_y) + 5 + k * 4,
+                 static_cast<int>(a.cx()) + (k % 2) * 2 - 1, static_cast<int>(rock_y) + 7 + k * 4,
+                 colour(Pal::pure_white, 0.9 - k * 0.18));
+    if (item == "rock") {
+      draw_icon(a.c, "rock", a.cx(), rock_y, 9);
+    } else {
+      const Ramp red = ramp("red");
+      a.c.ellipse(a.cx(), rock_y, 4.5, 4, red[1]);
+      a.c.ellipse(a.cx() - 1, rock_y - 1, 3, 2.5, red[2]);
+      a.c.set(static_cast<int>(a.cx()) - 2, static_cast<int>(rock_y) - 2, red[3]);
+      a.c.rect(static_cast<int>(a.cx()) - 1, static_cast<int>(rock_y) - 5, static_cast<int>(a.cx()) + 1,
+               static_cast<int>(rock_y) - 4, ramp("green")[2]);
+    }
+  } else if (item == "bomb") {
+    // Carrying a bomb pinched under the finger; the game moves the whole picture.
+    draw_bomb(a.c, a.cx(), tip + 3, 0.8, true, a.f);
+    draw_pointing_hand(a.c, a.cx(), tip);
   } else {
-    a.c.rect(static_cast<int>(a.cx()) - 1, tip - 2, static_cast<int>(a.cx()), tip + 2, s[2]);  // pointing
+    // The bare hand: the game draws what it carries under its tip.
+    draw_pointing_hand(a.c, a.cx(), tip);
   }
   a.c.outline(kInk);
 }
@@ -1934,6 +1996,7 @@ const RecipeList kGeneralRecipes{
     {"card", card},
     {"target", target},
     {"hand_demo", hand_demo},
+    {"item_halo", item_halo},
     {"font", font},
 };
 
