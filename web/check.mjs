@@ -142,7 +142,7 @@ try {
         'a phone\'s browser gets the phone\'s game', JSON.stringify(device));
   const facts = ['--device', device.kind, '--os', device.os, '--display', `${device.display_w}x${device.display_h}`,
                  '--dpi', String(device.dpi), '--locale', `${device.language}_${device.region}`];
-  const touchFrames = 900;  // the splash, the title, level 1 won
+  const touchFrames = 1300;  // the splash, the title, level 1's tutorial, level 1 won
   const touchScript = join(temp, 'touch.txt');
   runNative(['--seed', '1', '--now', now, '--frames', String(touchFrames), '--autoplay', ...facts,
              '--data-dir', join(temp, 'touch-record'), '--record', touchScript]);
