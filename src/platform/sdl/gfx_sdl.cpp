@@ -122,14 +122,52 @@ constexpr bool kDecodeOnThreads = true;
 using DecodeWorker = std::jthread;
 #endif
 
-// The box round frame's texels that are not fully transparent, and whether all are opaque.
+// The box round frame's texels that are not fully transparent, whether all are opaque, and
+// the largest rectangle of opaque texels.
 struct FrameShown {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // empty when nothing shows
   bool opaque = true;
+  int solid_x0 = 0, solid_y0 = 0, solid_x1 = 0, solid_y1 = 0;  // empty when none is opaque
 };
+
+// The largest rectangle of fully opaque texels in a frame (by area): for each row, the run of
+// opaque texels above every column, and the widest rectangle under that skyline.
+void measure_solid(const SDL_Surface& strip, int from_x, int w, int h, FrameShown& shown) {
+  std::vector<int> height(static_cast<size_t>(w) + 1, 0);  // a last zero closes every run
+  std::vector<int> stack;
+  long best = 0;
+  for (int row = 0; row < h; ++row) {
+    const auto* px = static_cast<const uint8_t*>(strip.pixels) +
+                     static_cast<size_t>(row) * static_cast<size_t>(strip.pitch) +
+                     static_cast<size_t>(from_x) * 4;
+    for (int col = 0; col < w; ++col)
+      height[static_cast<size_t>(col)] = px[static_cast<size_t>(col) * 4 + 3] == 255
+                                             ? height[static_cast<size_t>(col)] + 1
+                                             : 0;
+    stack.clear();
+    for (int col = 0; col <= w; ++col) {
+      const int hc = height[static_cast<size_t>(col)];
+      while (!stack.empty() && height[static_cast<size_t>(stack.back())] >= hc) {
+        const int top = height[static_cast<size_t>(stack.back())];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        const long area = static_cast<long>(top) * (col - left);
+        if (area > best) {
+          best = area;
+          shown.solid_x0 = left;
+          shown.solid_x1 = col;
+          shown.solid_y0 = row + 1 - top;
+          shown.solid_y1 = row + 1;
+        }
+      }
+      stack.push_back(col);
+    }
+  }
+}
 
 FrameShown measure_frame(const SDL_Surface& strip, int from_x, int w, int h) {
   FrameShown shown{w, h, 0, 0, true};
+  bool any_solid = false;
   for (int row = 0; row < h; ++row) {
     const auto* px = static_cast<const uint8_t*>(strip.pixels) +
                      static_cast<size_t>(row) * static_cast<size_t>(strip.pitch) +
@@ -137,6 +175,7 @@ FrameShown measure_frame(const SDL_Surface& strip, int from_x, int w, int h) {
     for (int col = 0; col < w; ++col) {
       const uint8_t a = px[static_cast<size_t>(col) * 4 + 3];  // RGBA32: alpha last in memory
       if (a != 255) shown.opaque = false;
+      else any_solid = true;
       if (a == 0) continue;
       shown.x0 = std::min(shown.x0, col);
       shown.y0 = std::min(shown.y0, row);
@@ -144,7 +183,14 @@ FrameShown measure_frame(const SDL_Surface& strip, int from_x, int w, int h) {
       shown.y1 = std::max(shown.y1, row + 1);
     }
   }
-  if (shown.x1 <= shown.x0) shown = {0, 0, 0, 0, false};
+  if (shown.x1 <= shown.x0) return {0, 0, 0, 0, false};
+  if (shown.opaque) {
+    shown.solid_x0 = shown.solid_y0 = 0;
+    shown.solid_x1 = w;
+    shown.solid_y1 = h;
+  } else if (any_solid) {
+    measure_solid(strip, from_x, w, h, shown);
+  }
   return shown;
 }
 
@@ -360,6 +406,10 @@ bool SdlGraphics::load(const Assets& assets, std::string& error) {
         cell.shown_x1 = shown.x1;
         cell.shown_y1 = shown.y1;
         cell.opaque = shown.opaque;
+        cell.solid_x0 = shown.solid_x0;
+        cell.solid_y0 = shown.solid_y0;
+        cell.solid_x1 = shown.solid_x1;
+        cell.solid_y1 = shown.solid_y1;
         if (!upload_frame(pages_[static_cast<size_t>(cell.page)], cell, *pixels, f * strip.w,
                           strip.w, strip.h, ringed))
           return std::string("cannot upload an atlas page: ") + SDL_GetError();
@@ -417,6 +467,7 @@ void SdlGraphics::begin_frame(int w, int h) {
   current_ = kNoTarget;
   blend_ = true;
   clip_empty_ = false;
+  clip_.reset();
   SDL_SetRenderTarget(renderer_, frame_.texture);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -495,14 +546,14 @@ void SdlGraphics::image(const ImageDraw& whole) {
   }
   ImageDraw d = whole;
   bool blend = blend_;
-  if (const Cell* cell = plain_ ? nullptr : cell_of(d.image); cell && blend_) {
-    if (!shows(*cell, d.part)) return;
-    // Smooth filtering would weigh the texels by coordinates rounded another way.
-    if (!smooth_ && samples_clear(*src, d)) {
-      trim(*cell, d.part);
-      // An opaque texel at full opacity replaces the pixel whether blended or not.
-      if (cell->opaque && to_byte(d.alpha) == 255) blend = false;
-    }
+  const Cell* cell = plain_ ? nullptr : cell_of(d.image);
+  if (cell && blend_ && !shows(*cell, d.part)) return;
+  // Smooth filtering would weigh the texels by coordinates rounded another way.
+  const bool exact = cell && !smooth_ && samples_clear(*src, d);
+  if (exact && blend_) {
+    trim(*cell, d.part);
+    // An opaque texel at full opacity replaces the pixel whether blended or not.
+    if (cell->opaque && to_byte(d.alpha) == 255) blend = false;
   }
   const std::array<Vec2, 4> corners = image_corners(d);
   const double u0 = (src->x0 + d.part.x) / src->texture_w,
@@ -518,7 +569,43 @@ void SdlGraphics::image(const ImageDraw& whole) {
   };
   const SDL_Vertex two_triangles[6] = {vertex(0, u0, v0), vertex(1, u1, v0), vertex(2, u1, v1),
                                        vertex(0, u0, v0), vertex(2, u1, v1), vertex(3, u0, v1)};
-  push(src->texture, two_triangles, 6, blend);
+  Held h;
+  h.texture = src->texture;
+  h.blend = blend;
+  h.count = 6;
+  if (exact) {
+    h.splits = true;
+    h.x0 = corners[0].x;
+    h.x1 = corners[1].x;
+    h.y0 = corners[0].y;
+    h.y1 = corners[3].y;
+    h.u0 = u0;
+    h.u1 = u1;
+    h.v0 = v0;
+    h.v1 = v1;
+    // Unblended, the whole quad replaces what it covers; blended at full opacity, its opaque
+    // texels do. Every pixel centre samples clear of a texel's edge, so the pixels whose
+    // centres map into those texels are exactly the ones replaced.
+    double tx0 = d.part.x, ty0 = d.part.y, tx1 = d.part.x + d.part.w, ty1 = d.part.y + d.part.h;
+    if (blend) {
+      tx0 = std::max(tx0, double(cell->solid_x0));
+      ty0 = std::max(ty0, double(cell->solid_y0));
+      tx1 = std::min(tx1, double(cell->solid_x1));
+      ty1 = std::min(ty1, double(cell->solid_y1));
+    }
+    if ((!blend || to_byte(d.alpha) == 255) && tx0 < tx1 && ty0 < ty1) {
+      auto centres = [](double p0, double p1, double t0, double texels, double a, double b,
+                        int& from, int& count) {
+        const double pa = p0 + (a - t0) / texels * (p1 - p0),
+                     pb = p0 + (b - t0) / texels * (p1 - p0);
+        from = static_cast<int>(std::ceil(std::min(pa, pb) - 0.5));
+        count = static_cast<int>(std::floor(std::max(pa, pb) - 0.5)) - from + 1;
+      };
+      centres(h.x0, h.x1, d.part.x, d.part.w, tx0, tx1, h.covers.x, h.covers.w);
+      centres(h.y0, h.y1, d.part.y, d.part.h, ty0, ty1, h.covers.y, h.covers.h);
+    }
+  }
+  hold(h, two_triangles);
 }
 
 void SdlGraphics::copy(const Source& src, const ImageDraw& d) {
@@ -565,19 +652,213 @@ void SdlGraphics::triangles(std::span<const GeoVertex> vertices, const ImageRef*
     out.push_back(
         {{static_cast<float>(v.x), static_cast<float>(v.y)}, to_sdl(v.color, v.alpha), uv});
   }
-  push(src ? src->texture : nullptr, out.data(), out.size(), blend_);
+  if (out.empty()) return;
+  Held h;
+  h.texture = src ? src->texture : nullptr;
+  h.blend = blend_;
+  h.count = out.size();
+  hold(h, out.data());
 }
 
 void SdlGraphics::push(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count, bool blend) {
   if (texture != batch_texture_ || blend != batch_blend_) {
-    flush();
+    send_batch();
     batch_texture_ = texture;
     batch_blend_ = blend;
   }
   batch_.insert(batch_.end(), vertices, vertices + count);
 }
 
+namespace {
+
+// Parts of a draw left after the pixels a later draw replaces: beyond this many the rest is
+// drawn as it is, which is always right.
+constexpr size_t kMaxParts = 8;
+// The fewest pixels a cover must hold to be looked at, against the cost of cutting.
+constexpr long kMinCoverPixels = 64;
+// A draw that cannot be cut is drawn in parts, each through its own scissor, only when that
+// leaves out this many pixels or more, against the cost of a call per part.
+constexpr long kMinScissorSaving = 32768;
+constexpr size_t kMaxScissorParts = 4;
+
+long area(const PixelBox& b) {
+  return b.w > 0 && b.h > 0 ? long{b.w} * b.h : 0;
+}
+
+PixelBox intersect(const PixelBox& a, const PixelBox& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool overlaps(const PixelBox& a, const PixelBox& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// region minus c, as boxes that do not overlap; out is scratch.
+void subtract(std::vector<PixelBox>& region, const PixelBox& c, std::vector<PixelBox>& out) {
+  out.clear();
+  for (const PixelBox& r : region) {
+    if (!overlaps(r, c)) {
+      out.push_back(r);
+      continue;
+    }
+    const int top = std::max(r.y, c.y), bottom = std::min(r.y + r.h, c.y + c.h);
+    if (c.y > r.y) out.push_back({r.x, r.y, r.w, c.y - r.y});
+    if (c.y + c.h < r.y + r.h) out.push_back({r.x, c.y + c.h, r.w, r.y + r.h - c.y - c.h});
+    if (c.x > r.x) out.push_back({r.x, top, c.x - r.x, bottom - top});
+    if (c.x + c.w < r.x + r.w) out.push_back({c.x + c.w, top, r.x + r.w - c.x - c.w, bottom - top});
+  }
+  region.swap(out);
+}
+
+}  // namespace
+
+PixelBox SdlGraphics::target_box() const {
+  const Texture* target = current_ == kNoTarget ? &frame_ : find_target(current_);
+  PixelBox box{0, 0, target ? target->w : 0, target ? target->h : 0};
+  return clip_ ? intersect(box, *clip_) : box;
+}
+
+// The pixels whose centres lie in the vertices' bounding box, and a little more.
+PixelBox SdlGraphics::touched(const SDL_Vertex* vertices, size_t count) const {
+  float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+  for (size_t i = 1; i < count; ++i) {
+    x0 = std::min(x0, vertices[i].position.x);
+    x1 = std::max(x1, vertices[i].position.x);
+    y0 = std::min(y0, vertices[i].position.y);
+    y1 = std::max(y1, vertices[i].position.y);
+  }
+  const auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v), -1e9f, 1e9f)); };
+  const auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), -1e9f, 1e9f)); };
+  return intersect({lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)}, target_box());
+}
+
+void SdlGraphics::hold(const Held& h, const SDL_Vertex* vertices) {
+  if (plain_) {
+    push(h.texture, vertices, h.count, h.blend);
+    return;
+  }
+  Held& held = held_.emplace_back(h);
+  held.first = held_vertices_.size();
+  held.box = touched(vertices, h.count);
+  held.covers = intersect(h.covers, held.box);
+  held_vertices_.insert(held_vertices_.end(), vertices, vertices + h.count);
+}
+
+// From the last draw to the first, each is cut by the covers of the draws after it.
+void SdlGraphics::leave_out_covered() {
+  covers_.clear();
+  parts_.clear();
+  PixelBox reach{};  // round every cover so far
+  for (size_t i = held_.size(); i-- > 0;) {
+    Held& h = held_[i];
+    h.first_part = parts_.size();
+    h.parts = 0;
+    h.hidden = area(h.box) == 0;
+    if (h.hidden) continue;
+    if (!covers_.empty() && overlaps(reach, h.box)) {
+      region_.assign(1, h.box);
+      bool cut = false;
+      for (const PixelBox& c : covers_) {
+        if (!overlaps(c, h.box)) continue;
+        subtract(region_, c, cut_);
+        cut = true;
+        if (region_.empty() || region_.size() > kMaxParts) break;
+      }
+      if (cut && region_.empty()) {
+        h.hidden = true;
+        continue;
+      }
+      long left = 0;
+      for (const PixelBox& r : region_) left += area(r);
+      const bool worth = h.splits ? left < area(h.box)
+                                  : area(h.box) - left >= kMinScissorSaving &&
+                                        region_.size() <= kMaxScissorParts;
+      if (cut && worth) {
+        parts_.insert(parts_.end(), region_.begin(), region_.end());
+        h.parts = region_.size();
+      }
+    }
+    if (area(h.covers) >= kMinCoverPixels) {
+      if (covers_.empty()) {
+        reach = h.covers;
+      } else {
+        const int x0 = std::min(reach.x, h.covers.x), y0 = std::min(reach.y, h.covers.y);
+        const int x1 = std::max(reach.x + reach.w, h.covers.x + h.covers.w),
+                  y1 = std::max(reach.y + reach.h, h.covers.y + h.covers.h);
+        reach = {x0, y0, x1 - x0, y1 - y0};
+      }
+      covers_.push_back(h.covers);
+    }
+  }
+}
+
+void SdlGraphics::send_held() {
+  for (const Held& h : held_) {
+    if (h.hidden) continue;
+    const SDL_Vertex* vertices = &held_vertices_[h.first];
+    if (h.parts == 0) {
+      push(h.texture, vertices, h.count, h.blend);
+      continue;
+    }
+    const std::span<const PixelBox> parts(&parts_[h.first_part], h.parts);
+    if (h.splits) {
+      // Cut at whole pixels, which no pixel centre lies on; the outer edges stay the quad's.
+      auto at = [](double p, double p0, double p1, double t0, double t1) {
+        return p == p0 ? t0 : p == p1 ? t1 : t0 + (p - p0) / (p1 - p0) * (t1 - t0);
+      };
+      for (const PixelBox& part : parts) {
+        const double xa = std::max<double>(part.x, std::min(h.x0, h.x1)),
+                     xb = std::min<double>(part.x + part.w, std::max(h.x0, h.x1));
+        const double ya = std::max<double>(part.y, std::min(h.y0, h.y1)),
+                     yb = std::min<double>(part.y + part.h, std::max(h.y0, h.y1));
+        if (!(xa < xb) || !(ya < yb)) continue;
+        const auto ua = static_cast<float>(at(xa, h.x0, h.x1, h.u0, h.u1)),
+                   ub = static_cast<float>(at(xb, h.x0, h.x1, h.u0, h.u1));
+        const auto va = static_cast<float>(at(ya, h.y0, h.y1, h.v0, h.v1)),
+                   vb = static_cast<float>(at(yb, h.y0, h.y1, h.v0, h.v1));
+        const SDL_Color color = vertices[0].color;
+        const auto fxa = static_cast<float>(xa), fxb = static_cast<float>(xb),
+                   fya = static_cast<float>(ya), fyb = static_cast<float>(yb);
+        const SDL_Vertex quad[6] = {{{fxa, fya}, color, {ua, va}}, {{fxb, fya}, color, {ub, va}},
+                                    {{fxb, fyb}, color, {ub, vb}}, {{fxa, fya}, color, {ua, va}},
+                                    {{fxb, fyb}, color, {ub, vb}}, {{fxa, fyb}, color, {ua, vb}}};
+        push(h.texture, quad, 6, h.blend);
+      }
+      continue;
+    }
+    // Not to be cut: drawn whole once per part, each time through the part's scissor, which
+    // leaves every pixel inside as it would be.
+    send_batch();
+    for (const PixelBox& part : parts) {
+      const SDL_Rect r{part.x, part.y, part.w, part.h};
+      SDL_RenderSetClipRect(renderer_, &r);
+      batch_texture_ = h.texture;
+      batch_blend_ = h.blend;
+      batch_.assign(vertices, vertices + h.count);
+      send_batch();
+    }
+    if (clip_) {
+      const SDL_Rect r{clip_->x, clip_->y, clip_->w, clip_->h};
+      SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+  }
+  held_.clear();
+  held_vertices_.clear();
+}
+
 void SdlGraphics::flush() {
+  if (!held_.empty()) {
+    leave_out_covered();
+    send_held();
+  }
+  send_batch();
+}
+
+void SdlGraphics::send_batch() {
   if (batch_.empty()) return;
   const SDL_BlendMode mode = batch_blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   // Textured geometry blends by the texture's mode, plain geometry by the renderer's.
@@ -748,9 +1029,8 @@ void SdlGraphics::set_smooth(bool on) {
   for (auto& [id, t] : targets_) SDL_SetTextureScaleMode(t.texture, mode);
 }
 
+// Each held draw keeps its own blending.
 void SdlGraphics::set_blend(bool on) {
-  if (on == blend_) return;
-  flush();
   blend_ = on;
 }
 
@@ -764,7 +1044,9 @@ void SdlGraphics::set_clip_hint(const PixelBox* box) {
   if (plain_) return;
   flush();
   clip_empty_ = box && (box->w <= 0 || box->h <= 0);
+  clip_.reset();
   if (box && !clip_empty_) {
+    clip_ = *box;
     const SDL_Rect r{box->x, box->y, box->w, box->h};
     SDL_RenderSetClipRect(renderer_, &r);
   } else {

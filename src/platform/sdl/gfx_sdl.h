@@ -73,6 +73,22 @@ class SdlGraphics final : public GraphicsBackend {
     int x = 0, y = 0;
     int shown_x0 = 0, shown_y0 = 0, shown_x1 = 0, shown_y1 = 0;
     bool opaque = false;
+    int solid_x0 = 0, solid_y0 = 0, solid_x1 = 0, solid_y1 = 0;  // the largest opaque box
+  };
+  // A draw held until the target, the clip or the filtering changes, so that the pixels a
+  // later draw replaces whatever lies under them can be left out of it.
+  struct Held {
+    SDL_Texture* texture = nullptr;
+    bool blend = true;
+    size_t first = 0, count = 0;  // its vertices in held_vertices_
+    PixelBox box;                 // the pixels it may touch
+    PixelBox covers;              // the pixels it replaces whatever they held; often empty
+    // An unturned quad whose pixels sample clear of texel edges: cut at whole pixels, each
+    // part samples what the whole would. Its corners and texture coordinates along x and y.
+    bool splits = false;
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0, u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    size_t first_part = 0, parts = 0;  // what is left to draw, in parts_; none when all of it
+    bool hidden = false;               // nothing is left to draw
   };
   struct Strip {
     int first_cell = 0;
@@ -93,6 +109,12 @@ class SdlGraphics final : public GraphicsBackend {
   bool samples_clear(const Source& src, const ImageDraw& d) const;
   static void trim(const Cell& cell, PixelRect& part);
   void push(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count, bool blend);
+  void hold(const Held& h, const SDL_Vertex* vertices);
+  PixelBox touched(const SDL_Vertex* vertices, size_t count) const;
+  PixelBox target_box() const;
+  void leave_out_covered();
+  void send_held();
+  void send_batch();
   void copy(const Source& src, const ImageDraw& d);  // the software renderer's way
   // Sets the texture SDL draws into, after flushing what was collected for the old one.
   void bind(SDL_Texture* texture);
@@ -118,6 +140,10 @@ class SdlGraphics final : public GraphicsBackend {
   SDL_Texture* batch_texture_ = nullptr;
   bool batch_blend_ = true;
   std::vector<SDL_Vertex> batch_;
+  std::vector<Held> held_;
+  std::vector<SDL_Vertex> held_vertices_;
+  std::vector<PixelBox> parts_, covers_, region_, cut_;
+  std::optional<PixelBox> clip_;  // the clip hint in force
 };
 
 }  // namespace pp
