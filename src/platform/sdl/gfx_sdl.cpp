@@ -7,6 +7,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -123,27 +124,31 @@ using DecodeWorker = std::jthread;
 #endif
 
 // The box round frame's texels that are not fully transparent, whether all are opaque, and
-// the largest rectangle of opaque texels.
+// a few boxes of opaque texels.
+struct SolidRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+constexpr size_t kSolidRects = 4;
+// Opaque boxes smaller than this (in texels) are not worth a cover.
+constexpr long kMinSolidTexels = 16;
+
 struct FrameShown {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // empty when nothing shows
   bool opaque = true;
-  int solid_x0 = 0, solid_y0 = 0, solid_x1 = 0, solid_y1 = 0;  // empty when none is opaque
+  std::array<SolidRect, kSolidRects> solid{};  // empty when unused
 };
 
-// The largest rectangle of fully opaque texels in a frame (by area): for each row, the run of
-// opaque texels above every column, and the widest rectangle under that skyline.
-void measure_solid(const SDL_Surface& strip, int from_x, int w, int h, FrameShown& shown) {
-  std::vector<int> height(static_cast<size_t>(w) + 1, 0);  // a last zero closes every run
-  std::vector<int> stack;
+// The largest rectangle of texels that are opaque and not yet taken (by area): for each row,
+// the run of such texels above every column, and the widest rectangle under that skyline.
+SolidRect largest_solid(const std::vector<uint8_t>& solid, int w, int h, std::vector<int>& height,
+                        std::vector<int>& stack) {
+  height.assign(static_cast<size_t>(w) + 1, 0);  // a last zero closes every run
+  SolidRect found;
   long best = 0;
   for (int row = 0; row < h; ++row) {
-    const auto* px = static_cast<const uint8_t*>(strip.pixels) +
-                     static_cast<size_t>(row) * static_cast<size_t>(strip.pitch) +
-                     static_cast<size_t>(from_x) * 4;
+    const uint8_t* line = &solid[static_cast<size_t>(row) * static_cast<size_t>(w)];
     for (int col = 0; col < w; ++col)
-      height[static_cast<size_t>(col)] = px[static_cast<size_t>(col) * 4 + 3] == 255
-                                             ? height[static_cast<size_t>(col)] + 1
-                                             : 0;
+      height[static_cast<size_t>(col)] = line[col] ? height[static_cast<size_t>(col)] + 1 : 0;
     stack.clear();
     for (int col = 0; col <= w; ++col) {
       const int hc = height[static_cast<size_t>(col)];
@@ -154,14 +159,34 @@ void measure_solid(const SDL_Surface& strip, int from_x, int w, int h, FrameShow
         const long area = static_cast<long>(top) * (col - left);
         if (area > best) {
           best = area;
-          shown.solid_x0 = left;
-          shown.solid_x1 = col;
-          shown.solid_y0 = row + 1 - top;
-          shown.solid_y1 = row + 1;
+          found = {left, row + 1 - top, col, row + 1};
         }
       }
       stack.push_back(col);
     }
+  }
+  return found;
+}
+
+// A few opaque boxes, largest first, each from the texels the ones before left.
+void measure_solid(const SDL_Surface& strip, int from_x, int w, int h, FrameShown& shown) {
+  std::vector<uint8_t> solid(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int row = 0; row < h; ++row) {
+    const auto* px = static_cast<const uint8_t*>(strip.pixels) +
+                     static_cast<size_t>(row) * static_cast<size_t>(strip.pitch) +
+                     static_cast<size_t>(from_x) * 4;
+    for (int col = 0; col < w; ++col)
+      solid[static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)] =
+          px[static_cast<size_t>(col) * 4 + 3] == 255;
+  }
+  std::vector<int> height, stack;
+  for (SolidRect& r : shown.solid) {
+    const SolidRect found = largest_solid(solid, w, h, height, stack);
+    if (long{found.x1 - found.x0} * (found.y1 - found.y0) < kMinSolidTexels) break;
+    r = found;
+    for (int row = r.y0; row < r.y1; ++row)
+      std::fill_n(&solid[static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(r.x0)],
+                  r.x1 - r.x0, uint8_t{0});
   }
 }
 
@@ -183,11 +208,9 @@ FrameShown measure_frame(const SDL_Surface& strip, int from_x, int w, int h) {
       shown.y1 = std::max(shown.y1, row + 1);
     }
   }
-  if (shown.x1 <= shown.x0) return {0, 0, 0, 0, false};
+  if (shown.x1 <= shown.x0) return {0, 0, 0, 0, false, {}};
   if (shown.opaque) {
-    shown.solid_x0 = shown.solid_y0 = 0;
-    shown.solid_x1 = w;
-    shown.solid_y1 = h;
+    shown.solid[0] = {0, 0, w, h};
   } else if (any_solid) {
     measure_solid(strip, from_x, w, h, shown);
   }
@@ -302,6 +325,7 @@ class ImageDecoder {
 
 }  // namespace
 
+
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
@@ -406,10 +430,11 @@ bool SdlGraphics::load(const Assets& assets, std::string& error) {
         cell.shown_x1 = shown.x1;
         cell.shown_y1 = shown.y1;
         cell.opaque = shown.opaque;
-        cell.solid_x0 = shown.solid_x0;
-        cell.solid_y0 = shown.solid_y0;
-        cell.solid_x1 = shown.solid_x1;
-        cell.solid_y1 = shown.solid_y1;
+        for (size_t k = 0; k < kSolidBoxes; ++k) {
+          const SolidRect& r = shown.solid[k];
+          cell.solid[k] = {static_cast<uint16_t>(r.x0), static_cast<uint16_t>(r.y0),
+                           static_cast<uint16_t>(r.x1), static_cast<uint16_t>(r.y1)};
+        }
         if (!upload_frame(pages_[static_cast<size_t>(cell.page)], cell, *pixels, f * strip.w,
                           strip.w, strip.h, ringed))
           return std::string("cannot upload an atlas page: ") + SDL_GetError();
@@ -515,6 +540,7 @@ bool SdlGraphics::shows(const Cell& cell, const PixelRect& p) {
 // may rasterise another way), rounds its texture coordinates differently; where a pixel centre
 // lies near a texel's edge that picks the other texel. So both are used only for quads that
 // are not turned and whose every pixel centre samples clear of the texels' edges.
+
 bool SdlGraphics::samples_clear(const Source& src, const ImageDraw& d) const {
   const std::array<Vec2, 4> c = image_corners(d);
   if (c[0].y != c[1].y || c[0].x != c[3].x) return false;
@@ -532,6 +558,50 @@ void SdlGraphics::trim(const Cell& cell, PixelRect& p) {
   const double x1 = std::min(p.x + p.w, double(cell.shown_x1 + kTrimMargin));
   const double y1 = std::min(p.y + p.h, double(cell.shown_y1 + kTrimMargin));
   p = {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The pixels an unturned quad sets whatever lay under them: unblended, all it covers;
+// blended at full opacity, those its opaque texels cover. A pixel counts only when its centre
+// samples a texel well inside those, and lies well inside the quad's edges, so that neither
+// the rasteriser's rounding nor its snapping of corners can make it another texel's or the
+// neighbour's pixel. Empty when there are none or the quad is turned or shrunk far.
+std::array<PixelBox, SdlGraphics::kSolidBoxes> SdlGraphics::replaced(
+    const Cell& cell, const ImageDraw& d, const std::array<Vec2, 4>& c, bool blend) {
+  constexpr double kInside = 1.0 / 8;  // texels kept clear of the replacing texels' edges
+  constexpr double kLeastScale = 0.25;
+  std::array<PixelBox, kSolidBoxes> boxes{};
+  if (c[0].y != c[1].y || c[0].x != c[3].x) return boxes;
+  if (blend && to_byte(d.alpha) != 255) return boxes;
+  const PixelRect& p = d.part;
+  if (std::abs(c[1].x - c[0].x) < kLeastScale * p.w || std::abs(c[3].y - c[0].y) < kLeastScale * p.h)
+    return boxes;
+  // The pixels whose centres lie between where texels a and b land.
+  auto centres = [](double p0, double p1, double t0, double texels, double a, double b,
+                    int& from, int& count) {
+    const double pa = p0 + (a - t0) / texels * (p1 - p0), pb = p0 + (b - t0) / texels * (p1 - p0);
+    from = static_cast<int>(std::ceil(std::min(pa, pb) - 0.5));
+    count = static_cast<int>(std::floor(std::max(pa, pb) - 0.5)) - from + 1;
+  };
+  for (size_t k = 0; k < kSolidBoxes; ++k) {
+    double tx0 = p.x, ty0 = p.y, tx1 = p.x + p.w, ty1 = p.y + p.h;
+    if (blend) {
+      const SolidBox& s = cell.solid[k];
+      tx0 = std::max(tx0, double(s.x0));
+      ty0 = std::max(ty0, double(s.y0));
+      tx1 = std::min(tx1, double(s.x1));
+      ty1 = std::min(ty1, double(s.y1));
+    } else if (k > 0) {
+      break;  // the whole quad is one box
+    }
+    tx0 += kInside;
+    ty0 += kInside;
+    tx1 -= kInside;
+    ty1 -= kInside;
+    if (!(tx0 < tx1) || !(ty0 < ty1)) continue;
+    centres(c[0].x, c[1].x, p.x, p.w, tx0, tx1, boxes[k].x, boxes[k].w);
+    centres(c[0].y, c[3].y, p.y, p.h, ty0, ty1, boxes[k].y, boxes[k].h);
+  }
+  return boxes;
 }
 
 void SdlGraphics::image(const ImageDraw& whole) {
@@ -583,28 +653,8 @@ void SdlGraphics::image(const ImageDraw& whole) {
     h.u1 = u1;
     h.v0 = v0;
     h.v1 = v1;
-    // Unblended, the whole quad replaces what it covers; blended at full opacity, its opaque
-    // texels do. Every pixel centre samples clear of a texel's edge, so the pixels whose
-    // centres map into those texels are exactly the ones replaced.
-    double tx0 = d.part.x, ty0 = d.part.y, tx1 = d.part.x + d.part.w, ty1 = d.part.y + d.part.h;
-    if (blend) {
-      tx0 = std::max(tx0, double(cell->solid_x0));
-      ty0 = std::max(ty0, double(cell->solid_y0));
-      tx1 = std::min(tx1, double(cell->solid_x1));
-      ty1 = std::min(ty1, double(cell->solid_y1));
-    }
-    if ((!blend || to_byte(d.alpha) == 255) && tx0 < tx1 && ty0 < ty1) {
-      auto centres = [](double p0, double p1, double t0, double texels, double a, double b,
-                        int& from, int& count) {
-        const double pa = p0 + (a - t0) / texels * (p1 - p0),
-                     pb = p0 + (b - t0) / texels * (p1 - p0);
-        from = static_cast<int>(std::ceil(std::min(pa, pb) - 0.5));
-        count = static_cast<int>(std::floor(std::max(pa, pb) - 0.5)) - from + 1;
-      };
-      centres(h.x0, h.x1, d.part.x, d.part.w, tx0, tx1, h.covers.x, h.covers.w);
-      centres(h.y0, h.y1, d.part.y, d.part.h, ty0, ty1, h.covers.y, h.covers.h);
-    }
   }
+  if (cell && !smooth_) h.covers = replaced(*cell, d, corners, blend);
   hold(h, two_triangles);
 }
 
@@ -673,13 +723,17 @@ namespace {
 
 // Parts of a draw left after the pixels a later draw replaces: beyond this many the rest is
 // drawn as it is, which is always right.
-constexpr size_t kMaxParts = 8;
+constexpr size_t kMaxParts = 32;
+// The covers tried against one draw, those hiding most of it first.
+constexpr size_t kMaxCoversTried = 48;
 // The fewest pixels a cover must hold to be looked at, against the cost of cutting.
 constexpr long kMinCoverPixels = 64;
 // A draw that cannot be cut is drawn in parts, each through its own scissor, only when that
-// leaves out this many pixels or more, against the cost of a call per part.
-constexpr long kMinScissorSaving = 32768;
-constexpr size_t kMaxScissorParts = 4;
+// leaves out this many pixels or more per part, against the cost of a call per part.
+constexpr long kMinScissorSaving = 4096;
+constexpr size_t kMaxScissorParts = 24;
+// Draws this large first lose the rows and columns at their edges that covers hide whole.
+constexpr long kMinShrinkPixels = 4096;
 
 long area(const PixelBox& b) {
   return b.w > 0 && b.h > 0 ? long{b.w} * b.h : 0;
@@ -712,6 +766,52 @@ void subtract(std::vector<PixelBox>& region, const PixelBox& c, std::vector<Pixe
   region.swap(out);
 }
 
+// Covers in rows, or in columns when flipped: (x, y) swapped.
+PixelBox flip(const PixelBox& b, bool flipped) {
+  return flipped ? PixelBox{b.y, b.x, b.h, b.w} : b;
+}
+
+// How many rows of box, from its top (or bottom), the covers hide whole.
+int hidden_rows(const PixelBox& box, const std::vector<PixelBox>& covers, bool flipped,
+                bool from_bottom, std::vector<std::pair<int, int>>& spans) {
+  const int x0 = box.x, x1 = box.x + box.w;
+  int y = from_bottom ? box.y + box.h - 1 : box.y;
+  while (from_bottom ? y >= box.y : y < box.y + box.h) {
+    spans.clear();
+    int next = from_bottom ? box.y - 1 : box.y + box.h;  // where this row's covers stop
+    for (const PixelBox& raw : covers) {
+      const PixelBox c = flip(raw, flipped);
+      if (c.y > y || y >= c.y + c.h || c.x >= x1 || c.x + c.w <= x0) continue;
+      spans.emplace_back(c.x, c.x + c.w);
+      next = from_bottom ? std::max(next, c.y - 1) : std::min(next, c.y + c.h);
+    }
+    std::sort(spans.begin(), spans.end());
+    int at = x0;
+    for (const auto& [from, to] : spans) {
+      if (from > at) break;
+      at = std::max(at, to);
+    }
+    if (at < x1) break;
+    y = next;  // every row until then is hidden the same way
+  }
+  return from_bottom ? box.y + box.h - 1 - y : y - box.y;
+}
+
+// box without the rows and columns at its edges that the covers hide whole.
+PixelBox shrink(PixelBox box, const std::vector<PixelBox>& covers,
+                std::vector<std::pair<int, int>>& spans) {
+  for (bool flipped : {false, true}) {
+    PixelBox b = flip(box, flipped);
+    const int top = hidden_rows(b, covers, flipped, false, spans);
+    b.y += top;
+    b.h -= top;
+    if (b.h > 0) b.h -= hidden_rows(b, covers, flipped, true, spans);
+    box = flip(b, flipped);
+    if (box.w <= 0 || box.h <= 0) return {};
+  }
+  return box;
+}
+
 }  // namespace
 
 PixelBox SdlGraphics::target_box() const {
@@ -742,7 +842,7 @@ void SdlGraphics::hold(const Held& h, const SDL_Vertex* vertices) {
   Held& held = held_.emplace_back(h);
   held.first = held_vertices_.size();
   held.box = touched(vertices, h.count);
-  held.covers = intersect(h.covers, held.box);
+  for (PixelBox& c : held.covers) c = intersect(c, held.box);
   held_vertices_.insert(held_vertices_.end(), vertices, vertices + h.count);
 }
 
@@ -758,41 +858,60 @@ void SdlGraphics::leave_out_covered() {
     h.hidden = area(h.box) == 0;
     if (h.hidden) continue;
     if (!covers_.empty() && overlaps(reach, h.box)) {
-      region_.assign(1, h.box);
-      bool cut = false;
-      for (const PixelBox& c : covers_) {
-        if (!overlaps(c, h.box)) continue;
-        subtract(region_, c, cut_);
-        cut = true;
-        if (region_.empty() || region_.size() > kMaxParts) break;
+      // First the edges hidden whole, then what the covers leave of the rest.
+      const PixelBox box = area(h.box) >= kMinShrinkPixels ? shrink(h.box, covers_, spans_) : h.box;
+      if (area(box) == 0) {
+        h.hidden = true;
+        continue;
       }
-      if (cut && region_.empty()) {
+      // The covers that hide most of it first; one that would leave too many parts is passed.
+      overlap_.clear();
+      for (size_t k = 0; k < covers_.size(); ++k)
+        if (const long a = area(intersect(covers_[k], box)); a > 0) overlap_.emplace_back(a, k);
+      std::sort(overlap_.begin(), overlap_.end(), std::greater<>());
+      const size_t max_parts = h.splits ? kMaxParts : kMaxScissorParts;
+      region_.assign(1, box);
+      for (size_t n = 0; n < overlap_.size() && n < kMaxCoversTried && !region_.empty(); ++n) {
+        trial_ = region_;
+        subtract(trial_, covers_[overlap_[n].second], cut_);
+        if (trial_.size() <= max_parts) region_.swap(trial_);
+      }
+      if (region_.empty()) {
         h.hidden = true;
         continue;
       }
       long left = 0;
       for (const PixelBox& r : region_) left += area(r);
-      const bool worth = h.splits ? left < area(h.box)
-                                  : area(h.box) - left >= kMinScissorSaving &&
-                                        region_.size() <= kMaxScissorParts;
-      if (cut && worth) {
+      // Cut quads cost only corners; a call per scissored part must earn its keep.
+      const auto worth = [&](long saved, size_t parts) {
+        return h.splits ? saved : saved - kMinScissorSaving * static_cast<long>(parts);
+      };
+      const long by_region = worth(area(h.box) - left, region_.size());
+      const long by_box = worth(area(h.box) - area(box), 1);
+      if (by_region > 0 && by_region >= by_box) {
         parts_.insert(parts_.end(), region_.begin(), region_.end());
         h.parts = region_.size();
+      } else if (by_box > 0) {
+        parts_.push_back(box);
+        h.parts = 1;
       }
     }
-    if (area(h.covers) >= kMinCoverPixels) {
+    for (const PixelBox& c : h.covers) {
+      if (area(c) < kMinCoverPixels) continue;
       if (covers_.empty()) {
-        reach = h.covers;
+        reach = c;
       } else {
-        const int x0 = std::min(reach.x, h.covers.x), y0 = std::min(reach.y, h.covers.y);
-        const int x1 = std::max(reach.x + reach.w, h.covers.x + h.covers.w),
-                  y1 = std::max(reach.y + reach.h, h.covers.y + h.covers.h);
+        const int x0 = std::min(reach.x, c.x), y0 = std::min(reach.y, c.y);
+        const int x1 = std::max(reach.x + reach.w, c.x + c.w),
+                  y1 = std::max(reach.y + reach.h, c.y + c.h);
         reach = {x0, y0, x1 - x0, y1 - y0};
       }
-      covers_.push_back(h.covers);
+      covers_.push_back(c);
     }
   }
 }
+
+
 
 void SdlGraphics::send_held() {
   for (const Held& h : held_) {

@@ -5,9 +5,11 @@
 // SDL_RenderGeometry call. Smooth filtering switches the atlases' and targets' scale mode.
 // SDL's software renderer turns textured quads into copies and gets mirrored and turned ones
 // wrong, so there images go through SDL_RenderCopyExF one by one instead.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/graphics_backend.h"
@@ -68,12 +70,18 @@ class SdlGraphics final : public GraphicsBackend {
   // Where one frame of a strip lies in the atlas, and what of it shows: the box round its
   // texels that are not fully transparent (in frame pixels, empty when none is), and whether
   // every texel is fully opaque.
+  static constexpr size_t kSolidBoxes = 4;
+  struct SolidBox {
+    uint16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
   struct Cell {
     int page = 0;
     int x = 0, y = 0;
     int shown_x0 = 0, shown_y0 = 0, shown_x1 = 0, shown_y1 = 0;
     bool opaque = false;
-    int solid_x0 = 0, solid_y0 = 0, solid_x1 = 0, solid_y1 = 0;  // the largest opaque box
+    // Opaque boxes (in frame pixels) that together hold most of its opaque texels; the
+    // unused ones are empty.
+    std::array<SolidBox, kSolidBoxes> solid{};
   };
   // A draw held until the target, the clip or the filtering changes, so that the pixels a
   // later draw replaces whatever lies under them can be left out of it.
@@ -82,7 +90,8 @@ class SdlGraphics final : public GraphicsBackend {
     bool blend = true;
     size_t first = 0, count = 0;  // its vertices in held_vertices_
     PixelBox box;                 // the pixels it may touch
-    PixelBox covers;              // the pixels it replaces whatever they held; often empty
+    // The pixels it replaces whatever they held, in boxes; often all empty.
+    std::array<PixelBox, kSolidBoxes> covers{};
     // An unturned quad whose pixels sample clear of texel edges: cut at whole pixels, each
     // part samples what the whole would. Its corners and texture coordinates along x and y.
     bool splits = false;
@@ -108,6 +117,8 @@ class SdlGraphics final : public GraphicsBackend {
   static bool shows(const Cell& cell, const PixelRect& part);
   bool samples_clear(const Source& src, const ImageDraw& d) const;
   static void trim(const Cell& cell, PixelRect& part);
+  static std::array<PixelBox, kSolidBoxes> replaced(const Cell& cell, const ImageDraw& d, const std::array<Vec2, 4>& corners,
+                           bool blend);
   void push(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count, bool blend);
   void hold(const Held& h, const SDL_Vertex* vertices);
   PixelBox touched(const SDL_Vertex* vertices, size_t count) const;
@@ -142,7 +153,9 @@ class SdlGraphics final : public GraphicsBackend {
   std::vector<SDL_Vertex> batch_;
   std::vector<Held> held_;
   std::vector<SDL_Vertex> held_vertices_;
-  std::vector<PixelBox> parts_, covers_, region_, cut_;
+  std::vector<PixelBox> parts_, covers_, region_, trial_, cut_;
+  std::vector<std::pair<long, size_t>> overlap_;
+  std::vector<std::pair<int, int>> spans_;
   std::optional<PixelBox> clip_;  // the clip hint in force
 };
 
