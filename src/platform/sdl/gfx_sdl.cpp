@@ -40,6 +40,8 @@ constexpr double kCoordUlps = 8;
 // The same for a corner's position, in frame pixels: rasterisers snap corners to a subpixel
 // grid (llvmpipe's is 1/256 of a pixel), and may interpolate from the snapped corners.
 constexpr double kCornerSlack = 1.0 / 256;
+// The fewest pixels a cover must hold to be looked at, against the cost of cutting.
+constexpr long kMinCoverPixels = 1024;
 // Threads decoding image files at load, at most.
 constexpr unsigned kDecodeThreadsMax = 4;
 
@@ -573,8 +575,8 @@ std::array<PixelBox, SdlGraphics::kSolidBoxes> SdlGraphics::replaced(
   if (c[0].y != c[1].y || c[0].x != c[3].x) return boxes;
   if (blend && to_byte(d.alpha) != 255) return boxes;
   const PixelRect& p = d.part;
-  if (std::abs(c[1].x - c[0].x) < kLeastScale * p.w || std::abs(c[3].y - c[0].y) < kLeastScale * p.h)
-    return boxes;
+  const double w = std::abs(c[1].x - c[0].x), h = std::abs(c[3].y - c[0].y);
+  if (w < kLeastScale * p.w || h < kLeastScale * p.h || w * h < kMinCoverPixels) return boxes;
   // The pixels whose centres lie between where texels a and b land.
   auto centres = [](double p0, double p1, double t0, double texels, double a, double b,
                     int& from, int& count) {
@@ -724,14 +726,16 @@ namespace {
 // Parts of a draw left after the pixels a later draw replaces: beyond this many the rest is
 // drawn as it is, which is always right.
 constexpr size_t kMaxParts = 32;
+// What one more part of a cut quad costs, as pixels drawn: its triangles' setup.
+constexpr long kPartPixels = 256;
 // The covers tried against one draw, those hiding most of it first.
 constexpr size_t kMaxCoversTried = 48;
-// The fewest pixels a cover must hold to be looked at, against the cost of cutting.
-constexpr long kMinCoverPixels = 64;
 // A draw that cannot be cut is drawn in parts, each through its own scissor, only when that
 // leaves out this many pixels or more per part, against the cost of a call per part.
 constexpr long kMinScissorSaving = 4096;
 constexpr size_t kMaxScissorParts = 24;
+// The side of the squares covers are found by, in pixels.
+constexpr int kGridSide = 64;
 // Draws this large first lose the rows and columns at their edges that covers hide whole.
 constexpr long kMinShrinkPixels = 4096;
 
@@ -850,6 +854,18 @@ void SdlGraphics::hold(const Held& h, const SDL_Vertex* vertices) {
 void SdlGraphics::leave_out_covered() {
   covers_.clear();
   parts_.clear();
+  // Covers are found through a grid of squares over the target, each listing those on it.
+  const PixelBox whole = target_box();
+  const int grid_w = (whole.x + whole.w + kGridSide - 1) / kGridSide,
+            grid_h = (whole.y + whole.h + kGridSide - 1) / kGridSide;
+  grid_.resize(static_cast<size_t>(std::max(0, grid_w * grid_h)));
+  for (auto& square : grid_) square.clear();
+  const auto squares = [&](const PixelBox& b, auto&& each) {
+    for (int gy = b.y / kGridSide; gy <= (b.y + b.h - 1) / kGridSide; ++gy)
+      for (int gx = b.x / kGridSide; gx <= (b.x + b.w - 1) / kGridSide; ++gx)
+        each(grid_[static_cast<size_t>(gy * grid_w + gx)]);
+  };
+  seen_.clear();
   PixelBox reach{};  // round every cover so far
   for (size_t i = held_.size(); i-- > 0;) {
     Held& h = held_[i];
@@ -857,23 +873,34 @@ void SdlGraphics::leave_out_covered() {
     h.parts = 0;
     h.hidden = area(h.box) == 0;
     if (h.hidden) continue;
+    near_.clear();
     if (!covers_.empty() && overlaps(reach, h.box)) {
+      const auto stamp = static_cast<uint32_t>(i + 1);
+      squares(h.box, [&](const std::vector<uint32_t>& square) {
+        for (uint32_t k : square) {
+          if (seen_[k] == stamp) continue;
+          seen_[k] = stamp;
+          if (overlaps(covers_[k], h.box)) near_.push_back(covers_[k]);
+        }
+      });
+    }
+    if (!near_.empty()) {
       // First the edges hidden whole, then what the covers leave of the rest.
-      const PixelBox box = area(h.box) >= kMinShrinkPixels ? shrink(h.box, covers_, spans_) : h.box;
+      const PixelBox box = area(h.box) >= kMinShrinkPixels ? shrink(h.box, near_, spans_) : h.box;
       if (area(box) == 0) {
         h.hidden = true;
         continue;
       }
       // The covers that hide most of it first; one that would leave too many parts is passed.
       overlap_.clear();
-      for (size_t k = 0; k < covers_.size(); ++k)
-        if (const long a = area(intersect(covers_[k], box)); a > 0) overlap_.emplace_back(a, k);
+      for (size_t k = 0; k < near_.size(); ++k)
+        if (const long a = area(intersect(near_[k], box)); a > 0) overlap_.emplace_back(a, k);
       std::sort(overlap_.begin(), overlap_.end(), std::greater<>());
       const size_t max_parts = h.splits ? kMaxParts : kMaxScissorParts;
       region_.assign(1, box);
       for (size_t n = 0; n < overlap_.size() && n < kMaxCoversTried && !region_.empty(); ++n) {
         trial_ = region_;
-        subtract(trial_, covers_[overlap_[n].second], cut_);
+        subtract(trial_, near_[overlap_[n].second], cut_);
         if (trial_.size() <= max_parts) region_.swap(trial_);
       }
       if (region_.empty()) {
@@ -884,7 +911,8 @@ void SdlGraphics::leave_out_covered() {
       for (const PixelBox& r : region_) left += area(r);
       // Cut quads cost only corners; a call per scissored part must earn its keep.
       const auto worth = [&](long saved, size_t parts) {
-        return h.splits ? saved : saved - kMinScissorSaving * static_cast<long>(parts);
+        return saved - (h.splits ? kPartPixels * static_cast<long>(parts - 1)
+                                 : kMinScissorSaving * static_cast<long>(parts));
       };
       const long by_region = worth(area(h.box) - left, region_.size());
       const long by_box = worth(area(h.box) - area(box), 1);
@@ -906,7 +934,10 @@ void SdlGraphics::leave_out_covered() {
                   y1 = std::max(reach.y + reach.h, c.y + c.h);
         reach = {x0, y0, x1 - x0, y1 - y0};
       }
+      const auto k = static_cast<uint32_t>(covers_.size());
       covers_.push_back(c);
+      seen_.push_back(0);
+      squares(c, [&](std::vector<uint32_t>& square) { square.push_back(k); });
     }
   }
 }

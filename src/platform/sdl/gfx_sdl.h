@@ -155,6 +155,9 @@ class SdlGraphics final : public GraphicsBackend {
   std::vector<SDL_Vertex> held_vertices_;
   std::vector<PixelBox> parts_, covers_, region_, trial_, cut_;
   std::vector<std::pair<long, size_t>> overlap_;
+  std::vector<PixelBox> near_;                // the covers on the draw being cut
+  std::vector<std::vector<uint32_t>> grid_;   // covers by square of the target
+  std::vector<uint32_t> seen_;                // per cover: the draw that last looked at it
   std::vector<std::pair<int, int>> spans_;
   std::optional<PixelBox> clip_;  // the clip hint in force
 };
