@@ -247,9 +247,6 @@ class Entity {
   uint32_t slot_ = 0;
   uint32_t gen_ = 0;
   uint32_t handlers_ = 0;
-  // Its place in the world's depth-ordered draw list; none until it is merged in.
-  static constexpr uint32_t kNoDrawPlace = UINT32_MAX;
-  uint32_t draw_at_ = kNoDrawPlace;
   KindId kind_ = kEntityKind;
   bool dead_ = false;
   bool frozen_ = false;

@@ -331,34 +331,14 @@ void World::collect_garbage() {
   if (!has_dead_ || iterating_ > 0) return;
   auto is_dead = [](Entity* e) { return e->dead_; };
   for (auto& m : members_) std::erase_if(m, is_dead);
-  std::erase_if(draw_new_, [](const DrawItem& item) { return item.e->dead_; });
+  auto item_dead = [](const DrawItem& item) { return item.e->dead_; };
+  std::erase_if(draw_items_, item_dead);
+  std::erase_if(draw_new_, item_dead);
   std::erase_if(timed_, is_dead);
-  // The dead are marked in the draw list from creation order, the list closed up by the
-  // marks, and the living told their new places.
-  constexpr uint32_t draws_bits = handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen);
-  bool draw_dead = false;
-  for (size_t i = 0; i < order_.size(); ++i) {
-    const Entity* e = order_[i];
-    if (e->dead_ && (order_handlers_[i] & draws_bits) && e->draw_at_ < draw_items_.size()) {
-      draw_items_[e->draw_at_].dead = true;
-      draw_dead = true;
-    }
-  }
-  if (draw_dead) {
-    moved_to_.assign(draw_items_.size(), Entity::kNoDrawPlace);
-    size_t kept_items = 0;
-    for (size_t i = 0; i < draw_items_.size(); ++i) {
-      if (draw_items_[i].dead) continue;
-      moved_to_[i] = static_cast<uint32_t>(kept_items);
-      draw_items_[kept_items++] = draw_items_[i];
-    }
-    draw_items_.resize(kept_items);
-  }
   size_t kept = 0;
   for (size_t i = 0; i < order_.size(); ++i) {
     Entity* e = order_[i];
     if (!e->dead_) {
-      if (draw_dead && e->draw_at_ < moved_to_.size()) e->draw_at_ = moved_to_[e->draw_at_];
       order_[kept] = e;
       order_handlers_[kept++] = order_handlers_[i];
       continue;
@@ -369,24 +349,6 @@ void World::collect_garbage() {
   order_.resize(kept);
   order_handlers_.resize(kept);
   has_dead_ = false;
-}
-
-// After a sort or merge of the draw list: each entity's place moves to where its item went,
-// in creation order; newcomers (no place yet) are told theirs directly.
-void World::place_draw_items(std::vector<uint32_t>& moved_to) {
-  moved_to.assign(moved_to.size(), Entity::kNoDrawPlace);
-  for (size_t i = 0; i < draw_items_.size(); ++i) {
-    const uint32_t was = draw_items_[i].was_at;
-    if (was < moved_to.size()) moved_to[was] = static_cast<uint32_t>(i);
-  }
-  constexpr uint32_t draws_bits = handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen);
-  for (size_t i = 0; i < order_.size(); ++i) {
-    if (!(order_handlers_[i] & draws_bits)) continue;
-    Entity* e = order_[i];
-    if (e->draw_at_ < moved_to.size()) e->draw_at_ = moved_to[e->draw_at_];
-  }
-  for (size_t i = 0; i < draw_items_.size(); ++i)
-    if (draw_items_[i].was_at == Entity::kNoDrawPlace) draw_items_[i].e->draw_at_ = static_cast<uint32_t>(i);
 }
 
 // ---- The frame ----
@@ -411,47 +373,30 @@ void World::run_draw() {
   };
   // Who draws is decided once, before any draw handler runs.
   const auto draws = [](const Entity* e) { return !e->dead_ && !e->frozen_ && e->visible; };
-  // The depths and who draws are refreshed from the entities in creation order; then the
-  // order is checked and this frame's list gathered from the items alone. A re-sort or
-  // newcomers gather it again.
-  constexpr uint32_t draws_bits = handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen);
-  for (size_t i = 0, n = order_.size(); i < n; ++i) {
-    if (!(order_handlers_[i] & draws_bits)) continue;
-    const Entity* e = order_[i];
-    if (e->draw_at_ >= draw_items_.size()) continue;  // a newcomer
-    DrawItem& item = draw_items_[e->draw_at_];
-    item.depth = e->depth;
-    item.draws = draws(e);
-  }
+  // One pass in the usual frame: the depths are refreshed, the order checked and this
+  // frame's list gathered; a re-sort or newcomers gather it again.
   draw_list_.clear();
   bool sorted = true;
   for (size_t i = 0, n = draw_items_.size(); i < n; ++i) {
-    const DrawItem& item = draw_items_[i];
+    DrawItem& item = draw_items_[i];
+    item.depth = item.e->depth;
     if (i > 0 && before(item, draw_items_[i - 1])) sorted = false;
-    if (item.draws) draw_list_.push_back(item.e);
+    if (draws(item.e)) draw_list_.push_back(item.e);
   }
-  if (!sorted || !draw_new_.empty()) {
-    const size_t old_size = draw_items_.size();
-    for (size_t i = 0; i < old_size; ++i) draw_items_[i].was_at = static_cast<uint32_t>(i);
-    if (!sorted) std::sort(draw_items_.begin(), draw_items_.end(), before);
-    if (!draw_new_.empty()) {
-      for (DrawItem& item : draw_new_) {
-        item.depth = item.e->depth;
-        item.draws = draws(item.e);
-        item.was_at = Entity::kNoDrawPlace;
-      }
-      std::sort(draw_new_.begin(), draw_new_.end(), before);
-      draw_items_.insert(draw_items_.end(), draw_new_.begin(), draw_new_.end());
-      draw_new_.clear();
-      std::inplace_merge(draw_items_.begin(),
-                         draw_items_.begin() + static_cast<std::ptrdiff_t>(old_size),
-                         draw_items_.end(), before);
-    }
-    moved_to_.resize(old_size);
-    place_draw_items(moved_to_);
+  if (!sorted) std::sort(draw_items_.begin(), draw_items_.end(), before);
+  if (!draw_new_.empty()) {
+    for (DrawItem& item : draw_new_) item.depth = item.e->depth;
+    std::sort(draw_new_.begin(), draw_new_.end(), before);
+    const auto old_size = static_cast<std::ptrdiff_t>(draw_items_.size());
+    draw_items_.insert(draw_items_.end(), draw_new_.begin(), draw_new_.end());
+    draw_new_.clear();
+    std::inplace_merge(draw_items_.begin(), draw_items_.begin() + old_size, draw_items_.end(), before);
+    sorted = false;
+  }
+  if (!sorted) {
     draw_list_.clear();
     for (const DrawItem& item : draw_items_)
-      if (item.draws) draw_list_.push_back(item.e);
+      if (draws(item.e)) draw_list_.push_back(item.e);
   }
   // Tests may run a world without drawing; the handlers still run.
   Draw* d = ctx_.draw;

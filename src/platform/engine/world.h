@@ -190,23 +190,15 @@ class World {
   std::vector<int> counts_;                    // per kind: live and unfrozen
   // Entities with draw handlers, by depth (higher first) then creation. Kept sorted across
   // frames: depths are refreshed each frame and the list re-sorted only when they moved;
-  // entities made since the last drawing wait in draw_new_ and are merged in. Each entity
-  // knows its place (Entity::draw_at_), so the refresh and the collection of the dead visit
-  // the entities in creation order, the order they lie in memory, and the list itself holds
-  // what the drawing needs without touching them.
+  // entities made since the last drawing wait in draw_new_ and are merged in.
   struct DrawItem {
     double depth;
     uint64_t seq;
     Entity* e;
-    uint32_t was_at = 0;  // its place before a sort, for moving the entities' places along
-    bool draws = false;   // this frame: alive, not frozen, visible
-    bool dead = false;
   };
-  void place_draw_items(std::vector<uint32_t>& moved_to);
   std::vector<DrawItem> draw_items_;
   std::vector<DrawItem> draw_new_;
   std::vector<Entity*> draw_list_;  // this frame's drawing, for the two drawing loops
-  std::vector<uint32_t> moved_to_;  // scratch: a draw item's new place by its old one
   std::vector<Room> rooms_;
   uint64_t next_seq_ = 1;
   uint32_t timer_phase_ = 0;
