@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/app/bench/bench_scenes.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/number_text.h"
 
@@ -235,9 +236,11 @@ ParseResult parse_options(const std::vector<std::string>& args) {
   if (o.no_draw && !o.screenshots.empty())
     return fail("--screenshot needs drawing (not --no-draw)");
   if (o.frames) {
+    // A benchmark runs its warm-up frames before the --frames it times.
+    const int64_t last = *o.frames + (o.bench ? bench::kWarmUpFrames : 0);
     for (const auto* list : {&o.screenshots, &o.dump_states_at})
       for (const FrameFile& f : *list)
-        if (f.frame >= *o.frames)
+        if (f.frame >= last)
           return fail(f.file.string() + ": frame " + std::to_string(f.frame) +
                       " is past the last frame of --frames " + std::to_string(*o.frames));
   }

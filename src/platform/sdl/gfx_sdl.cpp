@@ -7,6 +7,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,6 +40,8 @@ constexpr double kCoordUlps = 8;
 // The same for a corner's position, in frame pixels: rasterisers snap corners to a subpixel
 // grid (llvmpipe's is 1/256 of a pixel), and may interpolate from the snapped corners.
 constexpr double kCornerSlack = 1.0 / 256;
+// The fewest pixels a cover must hold to be looked at, against the cost of cutting.
+constexpr long kMinCoverPixels = 1024;
 // Threads decoding image files at load, at most.
 constexpr unsigned kDecodeThreadsMax = 4;
 
@@ -122,14 +125,76 @@ constexpr bool kDecodeOnThreads = true;
 using DecodeWorker = std::jthread;
 #endif
 
-// The box round frame's texels that are not fully transparent, and whether all are opaque.
+// The box round frame's texels that are not fully transparent, whether all are opaque, and
+// a few boxes of opaque texels.
+struct SolidRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+constexpr size_t kSolidRects = 4;
+// Opaque boxes smaller than this (in texels) are not worth a cover.
+constexpr long kMinSolidTexels = 16;
+
 struct FrameShown {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // empty when nothing shows
   bool opaque = true;
+  std::array<SolidRect, kSolidRects> solid{};  // empty when unused
 };
+
+// The largest rectangle of texels that are opaque and not yet taken (by area): for each row,
+// the run of such texels above every column, and the widest rectangle under that skyline.
+SolidRect largest_solid(const std::vector<uint8_t>& solid, int w, int h, std::vector<int>& height,
+                        std::vector<int>& stack) {
+  height.assign(static_cast<size_t>(w) + 1, 0);  // a last zero closes every run
+  SolidRect found;
+  long best = 0;
+  for (int row = 0; row < h; ++row) {
+    const uint8_t* line = &solid[static_cast<size_t>(row) * static_cast<size_t>(w)];
+    for (int col = 0; col < w; ++col)
+      height[static_cast<size_t>(col)] = line[col] ? height[static_cast<size_t>(col)] + 1 : 0;
+    stack.clear();
+    for (int col = 0; col <= w; ++col) {
+      const int hc = height[static_cast<size_t>(col)];
+      while (!stack.empty() && height[static_cast<size_t>(stack.back())] >= hc) {
+        const int top = height[static_cast<size_t>(stack.back())];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        const long area = static_cast<long>(top) * (col - left);
+        if (area > best) {
+          best = area;
+          found = {left, row + 1 - top, col, row + 1};
+        }
+      }
+      stack.push_back(col);
+    }
+  }
+  return found;
+}
+
+// A few opaque boxes, largest first, each from the texels the ones before left.
+void measure_solid(const SDL_Surface& strip, int from_x, int w, int h, FrameShown& shown) {
+  std::vector<uint8_t> solid(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int row = 0; row < h; ++row) {
+    const auto* px = static_cast<const uint8_t*>(strip.pixels) +
+                     static_cast<size_t>(row) * static_cast<size_t>(strip.pitch) +
+                     static_cast<size_t>(from_x) * 4;
+    for (int col = 0; col < w; ++col)
+      solid[static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)] =
+          px[static_cast<size_t>(col) * 4 + 3] == 255;
+  }
+  std::vector<int> height, stack;
+  for (SolidRect& r : shown.solid) {
+    const SolidRect found = largest_solid(solid, w, h, height, stack);
+    if (long{found.x1 - found.x0} * (found.y1 - found.y0) < kMinSolidTexels) break;
+    r = found;
+    for (int row = r.y0; row < r.y1; ++row)
+      std::fill_n(&solid[static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(r.x0)],
+                  r.x1 - r.x0, uint8_t{0});
+  }
+}
 
 FrameShown measure_frame(const SDL_Surface& strip, int from_x, int w, int h) {
   FrameShown shown{w, h, 0, 0, true};
+  bool any_solid = false;
   for (int row = 0; row < h; ++row) {
     const auto* px = static_cast<const uint8_t*>(strip.pixels) +
                      static_cast<size_t>(row) * static_cast<size_t>(strip.pitch) +
@@ -137,6 +202,7 @@ FrameShown measure_frame(const SDL_Surface& strip, int from_x, int w, int h) {
     for (int col = 0; col < w; ++col) {
       const uint8_t a = px[static_cast<size_t>(col) * 4 + 3];  // RGBA32: alpha last in memory
       if (a != 255) shown.opaque = false;
+      else any_solid = true;
       if (a == 0) continue;
       shown.x0 = std::min(shown.x0, col);
       shown.y0 = std::min(shown.y0, row);
@@ -144,7 +210,12 @@ FrameShown measure_frame(const SDL_Surface& strip, int from_x, int w, int h) {
       shown.y1 = std::max(shown.y1, row + 1);
     }
   }
-  if (shown.x1 <= shown.x0) shown = {0, 0, 0, 0, false};
+  if (shown.x1 <= shown.x0) return {0, 0, 0, 0, false, {}};
+  if (shown.opaque) {
+    shown.solid[0] = {0, 0, w, h};
+  } else if (any_solid) {
+    measure_solid(strip, from_x, w, h, shown);
+  }
   return shown;
 }
 
@@ -256,6 +327,7 @@ class ImageDecoder {
 
 }  // namespace
 
+
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
@@ -360,6 +432,11 @@ bool SdlGraphics::load(const Assets& assets, std::string& error) {
         cell.shown_x1 = shown.x1;
         cell.shown_y1 = shown.y1;
         cell.opaque = shown.opaque;
+        for (size_t k = 0; k < kSolidBoxes; ++k) {
+          const SolidRect& r = shown.solid[k];
+          cell.solid[k] = {static_cast<uint16_t>(r.x0), static_cast<uint16_t>(r.y0),
+                           static_cast<uint16_t>(r.x1), static_cast<uint16_t>(r.y1)};
+        }
         if (!upload_frame(pages_[static_cast<size_t>(cell.page)], cell, *pixels, f * strip.w,
                           strip.w, strip.h, ringed))
           return std::string("cannot upload an atlas page: ") + SDL_GetError();
@@ -417,6 +494,7 @@ void SdlGraphics::begin_frame(int w, int h) {
   current_ = kNoTarget;
   blend_ = true;
   clip_empty_ = false;
+  clip_.reset();
   SDL_SetRenderTarget(renderer_, frame_.texture);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -464,6 +542,7 @@ bool SdlGraphics::shows(const Cell& cell, const PixelRect& p) {
 // may rasterise another way), rounds its texture coordinates differently; where a pixel centre
 // lies near a texel's edge that picks the other texel. So both are used only for quads that
 // are not turned and whose every pixel centre samples clear of the texels' edges.
+
 bool SdlGraphics::samples_clear(const Source& src, const ImageDraw& d) const {
   const std::array<Vec2, 4> c = image_corners(d);
   if (c[0].y != c[1].y || c[0].x != c[3].x) return false;
@@ -483,6 +562,50 @@ void SdlGraphics::trim(const Cell& cell, PixelRect& p) {
   p = {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The pixels an unturned quad sets whatever lay under them: unblended, all it covers;
+// blended at full opacity, those its opaque texels cover. A pixel counts only when its centre
+// samples a texel well inside those, and lies well inside the quad's edges, so that neither
+// the rasteriser's rounding nor its snapping of corners can make it another texel's or the
+// neighbour's pixel. Empty when there are none or the quad is turned or shrunk far.
+std::array<PixelBox, SdlGraphics::kSolidBoxes> SdlGraphics::replaced(
+    const Cell& cell, const ImageDraw& d, const std::array<Vec2, 4>& c, bool blend) {
+  constexpr double kInside = 1.0 / 8;  // texels kept clear of the replacing texels' edges
+  constexpr double kLeastScale = 0.25;
+  std::array<PixelBox, kSolidBoxes> boxes{};
+  if (c[0].y != c[1].y || c[0].x != c[3].x) return boxes;
+  if (blend && to_byte(d.alpha) != 255) return boxes;
+  const PixelRect& p = d.part;
+  const double w = std::abs(c[1].x - c[0].x), h = std::abs(c[3].y - c[0].y);
+  if (w < kLeastScale * p.w || h < kLeastScale * p.h || w * h < kMinCoverPixels) return boxes;
+  // The pixels whose centres lie between where texels a and b land.
+  auto centres = [](double p0, double p1, double t0, double texels, double a, double b,
+                    int& from, int& count) {
+    const double pa = p0 + (a - t0) / texels * (p1 - p0), pb = p0 + (b - t0) / texels * (p1 - p0);
+    from = static_cast<int>(std::ceil(std::min(pa, pb) - 0.5));
+    count = static_cast<int>(std::floor(std::max(pa, pb) - 0.5)) - from + 1;
+  };
+  for (size_t k = 0; k < kSolidBoxes; ++k) {
+    double tx0 = p.x, ty0 = p.y, tx1 = p.x + p.w, ty1 = p.y + p.h;
+    if (blend) {
+      const SolidBox& s = cell.solid[k];
+      tx0 = std::max(tx0, double(s.x0));
+      ty0 = std::max(ty0, double(s.y0));
+      tx1 = std::min(tx1, double(s.x1));
+      ty1 = std::min(ty1, double(s.y1));
+    } else if (k > 0) {
+      break;  // the whole quad is one box
+    }
+    tx0 += kInside;
+    ty0 += kInside;
+    tx1 -= kInside;
+    ty1 -= kInside;
+    if (!(tx0 < tx1) || !(ty0 < ty1)) continue;
+    centres(c[0].x, c[1].x, p.x, p.w, tx0, tx1, boxes[k].x, boxes[k].w);
+    centres(c[0].y, c[3].y, p.y, p.h, ty0, ty1, boxes[k].y, boxes[k].h);
+  }
+  return boxes;
+}
+
 void SdlGraphics::image(const ImageDraw& whole) {
   if (clip_empty_) return;
   const std::optional<Source> src = source(whole.image);
@@ -495,14 +618,14 @@ void SdlGraphics::image(const ImageDraw& whole) {
   }
   ImageDraw d = whole;
   bool blend = blend_;
-  if (const Cell* cell = plain_ ? nullptr : cell_of(d.image); cell && blend_) {
-    if (!shows(*cell, d.part)) return;
-    // Smooth filtering would weigh the texels by coordinates rounded another way.
-    if (!smooth_ && samples_clear(*src, d)) {
-      trim(*cell, d.part);
-      // An opaque texel at full opacity replaces the pixel whether blended or not.
-      if (cell->opaque && to_byte(d.alpha) == 255) blend = false;
-    }
+  const Cell* cell = plain_ ? nullptr : cell_of(d.image);
+  if (cell && blend_ && !shows(*cell, d.part)) return;
+  // Smooth filtering would weigh the texels by coordinates rounded another way.
+  const bool exact = cell && !smooth_ && samples_clear(*src, d);
+  if (exact && blend_) {
+    trim(*cell, d.part);
+    // An opaque texel at full opacity replaces the pixel whether blended or not.
+    if (cell->opaque && to_byte(d.alpha) == 255) blend = false;
   }
   const std::array<Vec2, 4> corners = image_corners(d);
   const double u0 = (src->x0 + d.part.x) / src->texture_w,
@@ -518,7 +641,23 @@ void SdlGraphics::image(const ImageDraw& whole) {
   };
   const SDL_Vertex two_triangles[6] = {vertex(0, u0, v0), vertex(1, u1, v0), vertex(2, u1, v1),
                                        vertex(0, u0, v0), vertex(2, u1, v1), vertex(3, u0, v1)};
-  push(src->texture, two_triangles, 6, blend);
+  Held h;
+  h.texture = src->texture;
+  h.blend = blend;
+  h.count = 6;
+  if (exact) {
+    h.splits = true;
+    h.x0 = corners[0].x;
+    h.x1 = corners[1].x;
+    h.y0 = corners[0].y;
+    h.y1 = corners[3].y;
+    h.u0 = u0;
+    h.u1 = u1;
+    h.v0 = v0;
+    h.v1 = v1;
+  }
+  if (cell && !smooth_) h.covers = replaced(*cell, d, corners, blend);
+  hold(h, two_triangles);
 }
 
 void SdlGraphics::copy(const Source& src, const ImageDraw& d) {
@@ -565,19 +704,311 @@ void SdlGraphics::triangles(std::span<const GeoVertex> vertices, const ImageRef*
     out.push_back(
         {{static_cast<float>(v.x), static_cast<float>(v.y)}, to_sdl(v.color, v.alpha), uv});
   }
-  push(src ? src->texture : nullptr, out.data(), out.size(), blend_);
+  if (out.empty()) return;
+  Held h;
+  h.texture = src ? src->texture : nullptr;
+  h.blend = blend_;
+  h.count = out.size();
+  hold(h, out.data());
 }
 
 void SdlGraphics::push(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count, bool blend) {
   if (texture != batch_texture_ || blend != batch_blend_) {
-    flush();
+    send_batch();
     batch_texture_ = texture;
     batch_blend_ = blend;
   }
   batch_.insert(batch_.end(), vertices, vertices + count);
 }
 
+namespace {
+
+// Parts of a draw left after the pixels a later draw replaces: beyond this many the rest is
+// drawn as it is, which is always right.
+constexpr size_t kMaxParts = 32;
+// What one more part of a cut quad costs, as pixels drawn: its triangles' setup.
+constexpr long kPartPixels = 256;
+// The covers tried against one draw, those hiding most of it first.
+constexpr size_t kMaxCoversTried = 48;
+// A draw that cannot be cut is drawn in parts, each through its own scissor, only when that
+// leaves out this many pixels or more per part, against the cost of a call per part.
+constexpr long kMinScissorSaving = 4096;
+constexpr size_t kMaxScissorParts = 24;
+// The side of the squares covers are found by, in pixels.
+constexpr int kGridSide = 64;
+// Draws this large first lose the rows and columns at their edges that covers hide whole.
+constexpr long kMinShrinkPixels = 4096;
+
+long area(const PixelBox& b) {
+  return b.w > 0 && b.h > 0 ? long{b.w} * b.h : 0;
+}
+
+PixelBox intersect(const PixelBox& a, const PixelBox& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool overlaps(const PixelBox& a, const PixelBox& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// region minus c, as boxes that do not overlap; out is scratch.
+void subtract(std::vector<PixelBox>& region, const PixelBox& c, std::vector<PixelBox>& out) {
+  out.clear();
+  for (const PixelBox& r : region) {
+    if (!overlaps(r, c)) {
+      out.push_back(r);
+      continue;
+    }
+    const int top = std::max(r.y, c.y), bottom = std::min(r.y + r.h, c.y + c.h);
+    if (c.y > r.y) out.push_back({r.x, r.y, r.w, c.y - r.y});
+    if (c.y + c.h < r.y + r.h) out.push_back({r.x, c.y + c.h, r.w, r.y + r.h - c.y - c.h});
+    if (c.x > r.x) out.push_back({r.x, top, c.x - r.x, bottom - top});
+    if (c.x + c.w < r.x + r.w) out.push_back({c.x + c.w, top, r.x + r.w - c.x - c.w, bottom - top});
+  }
+  region.swap(out);
+}
+
+// Covers in rows, or in columns when flipped: (x, y) swapped.
+PixelBox flip(const PixelBox& b, bool flipped) {
+  return flipped ? PixelBox{b.y, b.x, b.h, b.w} : b;
+}
+
+// How many rows of box, from its top (or bottom), the covers hide whole.
+int hidden_rows(const PixelBox& box, const std::vector<PixelBox>& covers, bool flipped,
+                bool from_bottom, std::vector<std::pair<int, int>>& spans) {
+  const int x0 = box.x, x1 = box.x + box.w;
+  int y = from_bottom ? box.y + box.h - 1 : box.y;
+  while (from_bottom ? y >= box.y : y < box.y + box.h) {
+    spans.clear();
+    int next = from_bottom ? box.y - 1 : box.y + box.h;  // where this row's covers stop
+    for (const PixelBox& raw : covers) {
+      const PixelBox c = flip(raw, flipped);
+      if (c.y > y || y >= c.y + c.h || c.x >= x1 || c.x + c.w <= x0) continue;
+      spans.emplace_back(c.x, c.x + c.w);
+      next = from_bottom ? std::max(next, c.y - 1) : std::min(next, c.y + c.h);
+    }
+    std::sort(spans.begin(), spans.end());
+    int at = x0;
+    for (const auto& [from, to] : spans) {
+      if (from > at) break;
+      at = std::max(at, to);
+    }
+    if (at < x1) break;
+    y = next;  // every row until then is hidden the same way
+  }
+  return from_bottom ? box.y + box.h - 1 - y : y - box.y;
+}
+
+// box without the rows and columns at its edges that the covers hide whole.
+PixelBox shrink(PixelBox box, const std::vector<PixelBox>& covers,
+                std::vector<std::pair<int, int>>& spans) {
+  for (bool flipped : {false, true}) {
+    PixelBox b = flip(box, flipped);
+    const int top = hidden_rows(b, covers, flipped, false, spans);
+    b.y += top;
+    b.h -= top;
+    if (b.h > 0) b.h -= hidden_rows(b, covers, flipped, true, spans);
+    box = flip(b, flipped);
+    if (box.w <= 0 || box.h <= 0) return {};
+  }
+  return box;
+}
+
+}  // namespace
+
+PixelBox SdlGraphics::target_box() const {
+  const Texture* target = current_ == kNoTarget ? &frame_ : find_target(current_);
+  PixelBox box{0, 0, target ? target->w : 0, target ? target->h : 0};
+  return clip_ ? intersect(box, *clip_) : box;
+}
+
+// The pixels whose centres lie in the vertices' bounding box, and a little more.
+PixelBox SdlGraphics::touched(const SDL_Vertex* vertices, size_t count) const {
+  float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+  for (size_t i = 1; i < count; ++i) {
+    x0 = std::min(x0, vertices[i].position.x);
+    x1 = std::max(x1, vertices[i].position.x);
+    y0 = std::min(y0, vertices[i].position.y);
+    y1 = std::max(y1, vertices[i].position.y);
+  }
+  const auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v), -1e9f, 1e9f)); };
+  const auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), -1e9f, 1e9f)); };
+  return intersect({lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)}, target_box());
+}
+
+void SdlGraphics::hold(const Held& h, const SDL_Vertex* vertices) {
+  if (plain_) {
+    push(h.texture, vertices, h.count, h.blend);
+    return;
+  }
+  Held& held = held_.emplace_back(h);
+  held.first = held_vertices_.size();
+  held.box = touched(vertices, h.count);
+  for (PixelBox& c : held.covers) c = intersect(c, held.box);
+  held_vertices_.insert(held_vertices_.end(), vertices, vertices + h.count);
+}
+
+// From the last draw to the first, each is cut by the covers of the draws after it.
+void SdlGraphics::leave_out_covered() {
+  covers_.clear();
+  parts_.clear();
+  // Covers are found through a grid of squares over the target, each listing those on it.
+  const PixelBox whole = target_box();
+  const int grid_w = (whole.x + whole.w + kGridSide - 1) / kGridSide,
+            grid_h = (whole.y + whole.h + kGridSide - 1) / kGridSide;
+  grid_.resize(static_cast<size_t>(std::max(0, grid_w * grid_h)));
+  for (auto& square : grid_) square.clear();
+  const auto squares = [&](const PixelBox& b, auto&& each) {
+    for (int gy = b.y / kGridSide; gy <= (b.y + b.h - 1) / kGridSide; ++gy)
+      for (int gx = b.x / kGridSide; gx <= (b.x + b.w - 1) / kGridSide; ++gx)
+        each(grid_[static_cast<size_t>(gy * grid_w + gx)]);
+  };
+  seen_.clear();
+  PixelBox reach{};  // round every cover so far
+  for (size_t i = held_.size(); i-- > 0;) {
+    Held& h = held_[i];
+    h.first_part = parts_.size();
+    h.parts = 0;
+    h.hidden = area(h.box) == 0;
+    if (h.hidden) continue;
+    near_.clear();
+    if (!covers_.empty() && overlaps(reach, h.box)) {
+      const auto stamp = static_cast<uint32_t>(i + 1);
+      squares(h.box, [&](const std::vector<uint32_t>& square) {
+        for (uint32_t k : square) {
+          if (seen_[k] == stamp) continue;
+          seen_[k] = stamp;
+          if (overlaps(covers_[k], h.box)) near_.push_back(covers_[k]);
+        }
+      });
+    }
+    if (!near_.empty()) {
+      // First the edges hidden whole, then what the covers leave of the rest.
+      const PixelBox box = area(h.box) >= kMinShrinkPixels ? shrink(h.box, near_, spans_) : h.box;
+      if (area(box) == 0) {
+        h.hidden = true;
+        continue;
+      }
+      // The covers that hide most of it first; one that would leave too many parts is passed.
+      overlap_.clear();
+      for (size_t k = 0; k < near_.size(); ++k)
+        if (const long a = area(intersect(near_[k], box)); a > 0) overlap_.emplace_back(a, k);
+      std::sort(overlap_.begin(), overlap_.end(), std::greater<>());
+      const size_t max_parts = h.splits ? kMaxParts : kMaxScissorParts;
+      region_.assign(1, box);
+      for (size_t n = 0; n < overlap_.size() && n < kMaxCoversTried && !region_.empty(); ++n) {
+        trial_ = region_;
+        subtract(trial_, near_[overlap_[n].second], cut_);
+        if (trial_.size() <= max_parts) region_.swap(trial_);
+      }
+      if (region_.empty()) {
+        h.hidden = true;
+        continue;
+      }
+      long left = 0;
+      for (const PixelBox& r : region_) left += area(r);
+      // Cut quads cost only corners; a call per scissored part must earn its keep.
+      const auto worth = [&](long saved, size_t parts) {
+        return saved - (h.splits ? kPartPixels * static_cast<long>(parts - 1)
+                                 : kMinScissorSaving * static_cast<long>(parts));
+      };
+      const long by_region = worth(area(h.box) - left, region_.size());
+      const long by_box = worth(area(h.box) - area(box), 1);
+      if (by_region > 0 && by_region >= by_box) {
+        parts_.insert(parts_.end(), region_.begin(), region_.end());
+        h.parts = region_.size();
+      } else if (by_box > 0) {
+        parts_.push_back(box);
+        h.parts = 1;
+      }
+    }
+    for (const PixelBox& c : h.covers) {
+      if (area(c) < kMinCoverPixels) continue;
+      if (covers_.empty()) {
+        reach = c;
+      } else {
+        const int x0 = std::min(reach.x, c.x), y0 = std::min(reach.y, c.y);
+        const int x1 = std::max(reach.x + reach.w, c.x + c.w),
+                  y1 = std::max(reach.y + reach.h, c.y + c.h);
+        reach = {x0, y0, x1 - x0, y1 - y0};
+      }
+      const auto k = static_cast<uint32_t>(covers_.size());
+      covers_.push_back(c);
+      seen_.push_back(0);
+      squares(c, [&](std::vector<uint32_t>& square) { square.push_back(k); });
+    }
+  }
+}
+
+
+
+void SdlGraphics::send_held() {
+  for (const Held& h : held_) {
+    if (h.hidden) continue;
+    const SDL_Vertex* vertices = &held_vertices_[h.first];
+    if (h.parts == 0) {
+      push(h.texture, vertices, h.count, h.blend);
+      continue;
+    }
+    const std::span<const PixelBox> parts(&parts_[h.first_part], h.parts);
+    if (h.splits) {
+      // Cut at whole pixels, which no pixel centre lies on; the outer edges stay the quad's.
+      auto at = [](double p, double p0, double p1, double t0, double t1) {
+        return p == p0 ? t0 : p == p1 ? t1 : t0 + (p - p0) / (p1 - p0) * (t1 - t0);
+      };
+      for (const PixelBox& part : parts) {
+        const double xa = std::max<double>(part.x, std::min(h.x0, h.x1)),
+                     xb = std::min<double>(part.x + part.w, std::max(h.x0, h.x1));
+        const double ya = std::max<double>(part.y, std::min(h.y0, h.y1)),
+                     yb = std::min<double>(part.y + part.h, std::max(h.y0, h.y1));
+        if (!(xa < xb) || !(ya < yb)) continue;
+        const auto ua = static_cast<float>(at(xa, h.x0, h.x1, h.u0, h.u1)),
+                   ub = static_cast<float>(at(xb, h.x0, h.x1, h.u0, h.u1));
+        const auto va = static_cast<float>(at(ya, h.y0, h.y1, h.v0, h.v1)),
+                   vb = static_cast<float>(at(yb, h.y0, h.y1, h.v0, h.v1));
+        const SDL_Color color = vertices[0].color;
+        const auto fxa = static_cast<float>(xa), fxb = static_cast<float>(xb),
+                   fya = static_cast<float>(ya), fyb = static_cast<float>(yb);
+        const SDL_Vertex quad[6] = {{{fxa, fya}, color, {ua, va}}, {{fxb, fya}, color, {ub, va}},
+                                    {{fxb, fyb}, color, {ub, vb}}, {{fxa, fya}, color, {ua, va}},
+                                    {{fxb, fyb}, color, {ub, vb}}, {{fxa, fyb}, color, {ua, vb}}};
+        push(h.texture, quad, 6, h.blend);
+      }
+      continue;
+    }
+    // Not to be cut: drawn whole once per part, each time through the part's scissor, which
+    // leaves every pixel inside as it would be.
+    send_batch();
+    for (const PixelBox& part : parts) {
+      const SDL_Rect r{part.x, part.y, part.w, part.h};
+      SDL_RenderSetClipRect(renderer_, &r);
+      batch_texture_ = h.texture;
+      batch_blend_ = h.blend;
+      batch_.assign(vertices, vertices + h.count);
+      send_batch();
+    }
+    if (clip_) {
+      const SDL_Rect r{clip_->x, clip_->y, clip_->w, clip_->h};
+      SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+  }
+  held_.clear();
+  held_vertices_.clear();
+}
+
 void SdlGraphics::flush() {
+  if (!held_.empty()) {
+    leave_out_covered();
+    send_held();
+  }
+  send_batch();
+}
+
+void SdlGraphics::send_batch() {
   if (batch_.empty()) return;
   const SDL_BlendMode mode = batch_blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   // Textured geometry blends by the texture's mode, plain geometry by the renderer's.
@@ -748,9 +1179,8 @@ void SdlGraphics::set_smooth(bool on) {
   for (auto& [id, t] : targets_) SDL_SetTextureScaleMode(t.texture, mode);
 }
 
+// Each held draw keeps its own blending.
 void SdlGraphics::set_blend(bool on) {
-  if (on == blend_) return;
-  flush();
   blend_ = on;
 }
 
@@ -764,7 +1194,9 @@ void SdlGraphics::set_clip_hint(const PixelBox* box) {
   if (plain_) return;
   flush();
   clip_empty_ = box && (box->w <= 0 || box->h <= 0);
+  clip_.reset();
   if (box && !clip_empty_) {
+    clip_ = *box;
     const SDL_Rect r{box->x, box->y, box->w, box->h};
     SDL_RenderSetClipRect(renderer_, &r);
   } else {

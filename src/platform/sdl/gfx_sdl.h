@@ -5,9 +5,11 @@
 // SDL_RenderGeometry call. Smooth filtering switches the atlases' and targets' scale mode.
 // SDL's software renderer turns textured quads into copies and gets mirrored and turned ones
 // wrong, so there images go through SDL_RenderCopyExF one by one instead.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/graphics_backend.h"
@@ -68,11 +70,34 @@ class SdlGraphics final : public GraphicsBackend {
   // Where one frame of a strip lies in the atlas, and what of it shows: the box round its
   // texels that are not fully transparent (in frame pixels, empty when none is), and whether
   // every texel is fully opaque.
+  static constexpr size_t kSolidBoxes = 4;
+  struct SolidBox {
+    uint16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
   struct Cell {
     int page = 0;
     int x = 0, y = 0;
     int shown_x0 = 0, shown_y0 = 0, shown_x1 = 0, shown_y1 = 0;
     bool opaque = false;
+    // Opaque boxes (in frame pixels) that together hold most of its opaque texels; the
+    // unused ones are empty.
+    std::array<SolidBox, kSolidBoxes> solid{};
+  };
+  // A draw held until the target, the clip or the filtering changes, so that the pixels a
+  // later draw replaces whatever lies under them can be left out of it.
+  struct Held {
+    SDL_Texture* texture = nullptr;
+    bool blend = true;
+    size_t first = 0, count = 0;  // its vertices in held_vertices_
+    PixelBox box;                 // the pixels it may touch
+    // The pixels it replaces whatever they held, in boxes; often all empty.
+    std::array<PixelBox, kSolidBoxes> covers{};
+    // An unturned quad whose pixels sample clear of texel edges: cut at whole pixels, each
+    // part samples what the whole would. Its corners and texture coordinates along x and y.
+    bool splits = false;
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0, u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    size_t first_part = 0, parts = 0;  // what is left to draw, in parts_; none when all of it
+    bool hidden = false;               // nothing is left to draw
   };
   struct Strip {
     int first_cell = 0;
@@ -92,7 +117,15 @@ class SdlGraphics final : public GraphicsBackend {
   static bool shows(const Cell& cell, const PixelRect& part);
   bool samples_clear(const Source& src, const ImageDraw& d) const;
   static void trim(const Cell& cell, PixelRect& part);
+  static std::array<PixelBox, kSolidBoxes> replaced(const Cell& cell, const ImageDraw& d, const std::array<Vec2, 4>& corners,
+                           bool blend);
   void push(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count, bool blend);
+  void hold(const Held& h, const SDL_Vertex* vertices);
+  PixelBox touched(const SDL_Vertex* vertices, size_t count) const;
+  PixelBox target_box() const;
+  void leave_out_covered();
+  void send_held();
+  void send_batch();
   void copy(const Source& src, const ImageDraw& d);  // the software renderer's way
   // Sets the texture SDL draws into, after flushing what was collected for the old one.
   void bind(SDL_Texture* texture);
@@ -118,6 +151,15 @@ class SdlGraphics final : public GraphicsBackend {
   SDL_Texture* batch_texture_ = nullptr;
   bool batch_blend_ = true;
   std::vector<SDL_Vertex> batch_;
+  std::vector<Held> held_;
+  std::vector<SDL_Vertex> held_vertices_;
+  std::vector<PixelBox> parts_, covers_, region_, trial_, cut_;
+  std::vector<std::pair<long, size_t>> overlap_;
+  std::vector<PixelBox> near_;                // the covers on the draw being cut
+  std::vector<std::vector<uint32_t>> grid_;   // covers by square of the target
+  std::vector<uint32_t> seen_;                // per cover: the draw that last looked at it
+  std::vector<std::pair<int, int>> spans_;
+  std::optional<PixelBox> clip_;  // the clip hint in force
 };
 
 }  // namespace pp

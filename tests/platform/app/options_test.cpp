@@ -109,6 +109,14 @@ TEST(Options, DeviceDefaultsAndOverrides) {
   }
 }
 
+// A benchmark's frames count from the start of its warm-up, so its screenshots may lie past
+// --frames by that much, and no further.
+TEST(Options, BenchScreenshotsReachPastTheTimedFrames) {
+  EXPECT_EQ(parse({"--bench", "map", "--frames", "30", "--screenshot", "80:a.png"}).error, "");
+  EXPECT_NE(parse({"--bench", "map", "--frames", "30", "--screenshot", "90:a.png"}).error, "");
+  EXPECT_NE(parse({"--frames", "30", "--screenshot", "80:a.png"}).error, "");
+}
+
 TEST(Options, NoDrawImpliesHeadless) {
   EXPECT_TRUE(parse({"--no-draw"}).options.headless);
 }
