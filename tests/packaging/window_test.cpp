@@ -84,6 +84,14 @@ struct WindowRun {
 
 void PrintTo(const WindowRun& run, std::ostream* os) { *os << run.name; }
 
+// A sanitizer build starts and draws several times slower: its window is given longer to
+// settle and the game longer to run, so every step still finds it playing.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSettleSeconds = 10, kRunFrames = 1000;
+#else
+constexpr int kSettleSeconds = 3, kRunFrames = 480;
+#endif
+
 std::string driver_script(const WindowRun& run, const fs::path& dir) {
   std::ostringstream s;
   s << "set -e\n";
@@ -93,13 +101,13 @@ std::string driver_script(const WindowRun& run, const fs::path& dir) {
   // Straight into level 1: its short splash is gone at once, where the program start's would
   // still cover the screen when a loaded machine runs the game slowly.
   const std::string level = std::string(run.args).find("--level") == std::string::npos ? " --level 1" : "";
-  s << quoted(POBBIN_BINARY) << " --frames 480" << level << " " << run.args
+  s << quoted(POBBIN_BINARY) << " --frames " << kRunFrames << level << " " << run.args
     << " --dump-state " << quoted(dir / "state.json")
     << " --assets " << quoted(POBBIN_TEST_ASSET_DIR) << " --data-dir " << quoted(dir / "save")
     << " &\nG=$!\n"
     << "for i in $(seq 100); do W=$(xdotool search --onlyvisible --name 'Pobbin Pummel' | head -1)"
        "; [ -n \"$W\" ] && break; sleep 0.1; done\n"
-    << "[ -n \"$W\" ] || { echo 'no game window'; exit 1; }\nsleep 3\n"
+    << "[ -n \"$W\" ] || { echo 'no game window'; exit 1; }\nsleep " << kSettleSeconds << "\n"
     << "xprop -id \"$W\" WM_CLASS > " << quoted(dir / "wm_class.txt") << "\n";
   for (const std::string& step : run.steps) {
     std::istringstream words(step);
