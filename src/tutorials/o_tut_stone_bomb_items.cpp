@@ -173,13 +173,7 @@ void o_tut_bomb::on_step() {
     explode();
     return;
   }
-  if (!esik) {
-    x = f.x;
-    y = f.y;
-    scale = ease(scale, tuning::kHeldScale, tuning::kHeldScaleEase);
-  } else {
-    fall_step(*this);
-  }
+  hold_or_fall(*this, f);
   im = wrap(im + tuning::kBombFuseStep, tuning::kBombFuseFrames);
   mouse_prev_x = f.x;
   if (y > view().y + view().h + tuning::kHeldGoneBelow) destroy();

@@ -187,13 +187,7 @@ void o_tut_abird::on_step() {
     return;
   }
   const Vec2 f = pointer();
-  if (!esik) {
-    x = f.x;
-    y = f.y;
-    scale = ease(scale, kAbirdTutHeldScale, kAbirdTutHeldEase);
-  } else {
-    fall_step(*this);
-  }
+  hold_or_fall(*this, f, kAbirdTutHeldScale, kAbirdTutHeldEase);
   mouse_prev_x = f.x;
   if (y > view().y + view().h + kHeldGoneBelow) destroy();
 }

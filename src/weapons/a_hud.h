@@ -86,6 +86,20 @@ void fall_step(Held& held) {
   held.y += held.y_speed;
 }
 
+// One frame of a held weapon: under the finger, easing to its held size, or falling once it
+// was let go.
+template <class Held>
+void hold_or_fall(Held& held, Vec2 finger, double held_scale = tuning::kHeldScale,
+                  double scale_ease = tuning::kHeldScaleEase) {
+  if (held.esik) {
+    fall_step(held);
+    return;
+  }
+  held.x = finger.x;
+  held.y = finger.y;
+  held.scale = ease(held.scale, held_scale, scale_ease);
+}
+
 // Makes the belt item of a slot-string code at (x, y): the empty item for a code that is no
 // item.
 void create_belt_item(World& world, char code, double x, double y);

@@ -88,13 +88,7 @@ void o_abird::on_begin_step() {
     launch();
     return;
   }
-  if (!esik) {
-    x = f.x;
-    y = f.y;
-    scale = ease(scale, tuning::kHeldScale, tuning::kHeldScaleEase);
-  } else {
-    fall_step(*this);
-  }
+  hold_or_fall(*this, f);
   mouse_prev_x = f.x;
   if (y > view().y + view().h + tuning::kHeldGoneBelow) Entity::destroy();
 }
