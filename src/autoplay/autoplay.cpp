@@ -9,6 +9,8 @@
 #include "level/o_ruvo.h"
 #include "level/pipes.h"
 #include "level/tuning.h"
+#include "menus/o_bonus_level.h"
+#include "menus/o_bonus_win_animation.h"
 #include "menus/o_loose_retry.h"
 #include "menus/o_menu.h"
 #include "menus/o_menu_loose.h"
@@ -424,11 +426,17 @@ bool Player::use_map(const Scene& s, std::vector<PointerEvent>& out) {
   bool busy = map->lvl_select_lock || achievement_banner_up(s.world) || ad_overlay_up(s.world);
   const o_menu_lvl_select_level* page = nullptr;
   std::tuple<int, int, int64_t> best{};  // the order of choice: smallest first
+  busy |= s.world.exists<o_bonus_win_animation>();
+  // The bonus level comes first once its lock has opened all the way (not while a --level
+  // is played): starting it locks it again for hours.
+  const bool bonus = !level_ && map->bonus_enable && map->bonus_open_anim >= 1;
   s.world.each<o_menu_lvl_select_level>([&](o_menu_lvl_select_level& p) {
     busy |= p.stars_move || p.unlocking;
-    if (!p.map_level() || p.locked) return;
+    const bool bonus_page = bonus && p.level == 0 && !p.background;
+    if (!bonus_page && (!p.map_level() || p.locked)) return;
     const int tried = tries_[p.level];
-    const int rank = level_ && p.level == *level_          ? -1
+    const int rank = bonus_page                            ? -2
+                     : level_ && p.level == *level_        ? -1
                      : p.stars == 0 && tried < kAutoGiveUp ? 0
                      : p.stars < 3                         ? 1
                                                            : 2;
@@ -449,6 +457,18 @@ bool Player::use_map(const Scene& s, std::vector<PointerEvent>& out) {
   }
   tries_[page->level] += 1;
   press(Tool::tap, screen_to_window(s.view, page->x - s.view.x, page->play_y - s.view.y), out);
+  return true;
+}
+
+// The slot machine of the bonus level: STOP once it has come to rest in the middle.
+bool Player::use_machine(const Scene& s, std::vector<PointerEvent>& out) {
+  const o_bonus_level* machine = s.world.first<o_bonus_level>();
+  if (machine == nullptr) return false;
+  const bool ready = machine->stopped == 0 && machine->stop_cel_arany == kStopShownShare &&
+                     std::abs(machine->stop_arany - kStopShownShare) < kAutoStopSettled;
+  if (ready)
+    press(Tool::tap, screen_to_window(s.view, machine->stop_arany * s.view.w, machine->stop_y),
+          out);
   return true;
 }
 
@@ -577,7 +597,7 @@ void Player::frame(Ctx& ctx, std::vector<PointerEvent>& out) {
     --rest_;
     return;
   }
-  if (use_menus(s, out) || use_map(s, out)) return;
+  if (use_menus(s, out) || use_map(s, out) || use_machine(s, out)) return;
   use_level(s, out);
 }
 

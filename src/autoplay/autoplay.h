@@ -62,6 +62,7 @@ class Player {
   Finger hold_finger(const Scene& s) const;
   bool use_menus(const Scene& s, std::vector<PointerEvent>& out);
   bool use_map(const Scene& s, std::vector<PointerEvent>& out);
+  bool use_machine(const Scene& s, std::vector<PointerEvent>& out);
   void use_level(const Scene& s, std::vector<PointerEvent>& out);
   bool use_tutorial_card(const Scene& s, std::vector<PointerEvent>& out);
 

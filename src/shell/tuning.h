@@ -64,6 +64,7 @@ inline constexpr int kAutoTitleWait = 30;          // frames the title stands be
 inline constexpr double kAutoMapArrived = 0.05;    // pages off its level the map counts as there
 inline constexpr double kAutoArrowInset = 2;  // pixels from the edge the map's arrows are tapped
 inline constexpr int kAutoMapWait = 20;            // frames the map stands still before a tap
+inline constexpr double kAutoStopSettled = 0.01;   // view widths STOP may still glide when pressed
 inline constexpr int kAutoGiveUp = 3;  // tries after which the map's other levels come first
 inline constexpr double kAutoLoseMenuWait = 2;     // seconds of the lose menu before its retry
 inline constexpr int kAutoHoldLimit = 300;         // frames a held weapon is let go after at most

@@ -244,3 +244,44 @@ TEST(WholeGameAutoplayRun, FromAFreshSaveThePlayerGoesThroughTheFirstThreeTutori
   for (const char* flag : {"tutorial_rock", "tutorial_abird", "tutorial_tomato"})
     EXPECT_NE(save.find(std::string("\n") + flag + "=0\n"), std::string::npos) << flag;
 }
+
+// A save whose bonus lock has opened (an hour after the first visit of the map, the bomb
+// earned): from the title the player goes to the bonus page, starts it, stops the slot
+// machine and plays the bonus game, then goes on with the next level. Playing a --level
+// leaves the bonus level alone.
+TEST(WholeGameAutoplayRun, OnceItsLockHasOpenedThePlayerPlaysTheBonusLevel) {
+  pp::testing::TempDir temp;
+  const fs::path& dir = temp.path();
+  const std::string common =
+      "--headless --no-draw --autoplay --seed 1 --assets " POBBIN_TEST_ASSET_DIR " --data-dir ";
+  const pp::testing::GameRun visit = run_game(
+      common + (dir / "data").string() + " --now 2026-12-23T10:00:00 --frames 1300");
+  ASSERT_EQ(visit.exit_code, 0) << visit.output;
+  fs::copy(dir / "data", dir / "data_level", fs::copy_options::recursive);
+
+  const std::string later = " --now 2026-12-23T11:00:00 --frames 1700 --analytics ";
+  const pp::testing::GameRun run =
+      run_game(common + (dir / "data").string() + later + (dir / "a.jsonl").string());
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::vector<Json> a = lines(dir / "a.jsonl");
+  std::vector<int64_t> started;
+  for (const Json& l : a)
+    if (l.at("name") == "level_start") started.push_back(l.at("params").at("level"));
+  EXPECT_EQ(started, (std::vector<int64_t>{0, 2})) << "the bonus level, then the next level";
+  ASSERT_GE(first(a, "bonus_level"), 0) << "the bonus game never ended";
+  for (const Json& l : a) {
+    if (l.at("name") == "bonus_level") {
+      EXPECT_EQ(l.at("params").at("type"), 0) << "only the bomb is earned";
+    }
+  }
+
+  const pp::testing::GameRun level_run = run_game(common + (dir / "data_level").string() + later +
+                                                  (dir / "b.jsonl").string() + " --level 2");
+  ASSERT_EQ(level_run.exit_code, 0) << level_run.output;
+  for (const Json& l : lines(dir / "b.jsonl")) {
+    EXPECT_NE(l.at("name"), "bonus_level");
+    if (l.at("name") == "level_start") {
+      EXPECT_EQ(l.at("params").at("level"), 2);
+    }
+  }
+}
