@@ -34,8 +34,6 @@ constexpr SpriteName s_achievements_shade{"s_achievements_shade"};
 constexpr SoundName snd_lvlselect_notif_up{"snd_lvlselect_notif_up"};
 constexpr SoundName snd_lvlselect_notif_down{"snd_lvlselect_notif_down"};
 
-constexpr int kTapTimer = 0;
-
 void play_once(Entity& e, const SoundName& name) {
   const SoundId s = e.assets().get(name);
   if (sound_on(e.g()) && !e.audio().is_playing(s))

@@ -37,9 +37,7 @@ constexpr SpriteName s_bomb_hitbox{"s_bomb_hitbox"};
 constexpr SpriteName s_bomb_hitbox_shadow{"s_bomb_hitbox_shadow"};
 constexpr SpriteName s_bomb_minecraft{"s_bomb_minecraft"};
 constexpr SpriteName s_bomb_minecraft_s{"s_bomb_minecraft_s"};
-constexpr SpriteName s_bomb_minecraft_shadow{"s_bomb_minecraft_shadow"};
 constexpr SpriteName s_bomb_minecraft_hand{"s_bomb_minecraft_hand"};
-constexpr SoundName snd_weaponselect{"snd_weaponselect"};
 constexpr SoundName snd_bombfuse{"snd_bombfuse"};
 constexpr SoundName snd_bombexplosion{"snd_bombexplosion"};
 

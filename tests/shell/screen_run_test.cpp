@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Screen, WindowShape,
                                            Shape{"Portrait3to4", 900, 1200},
                                            Shape{"Portrait9to16", 1080, 1920},
                                            Shape{"Portrait9to21", 900, 2100}),
-                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
 
 }  // namespace
 }  // namespace pp
