@@ -15,16 +15,11 @@
 namespace {
 
 using Json = nlohmann::json;
+using pp::testing::count_event;
 using pp::testing::first_object;
 // Frames count from the level's own start, once the splash after the restart is gone.
 using LevelRun = pp::testing::LevelRunAfterSplash;
 
-int count_event(const std::string& analytics, const std::string& name) {
-  int n = 0;
-  std::istringstream in(analytics);
-  for (std::string line; std::getline(in, line);) n += Json::parse(line).at("name") == name;
-  return n;
-}
 int count_kind(const Json& dump, const std::string& kind) {
   return dump.at("entities").value(kind, 0);
 }

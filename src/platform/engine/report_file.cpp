@@ -10,8 +10,6 @@
 
 namespace pp {
 
-namespace {
-
 bool write_all(int fd, std::string_view data) {
   while (!data.empty()) {
     const ssize_t n = ::write(fd, data.data(), data.size());
@@ -23,6 +21,8 @@ bool write_all(int fd, std::string_view data) {
   }
   return true;
 }
+
+namespace {
 
 // Writes and closes fd; errno tells why when false.
 bool write_and_close(int fd, std::string_view bytes) {

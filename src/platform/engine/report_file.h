@@ -11,6 +11,9 @@
 
 namespace pp {
 
+// Writes every byte to fd, going on after interrupted writes; false with errno set otherwise.
+bool write_all(int fd, std::string_view data);
+
 // Empty when written; else "cannot write FILE: reason".
 std::string write_report_file(const std::filesystem::path& file, std::string_view bytes);
 

@@ -1,5 +1,7 @@
 #include "platform/engine/store.h"
 
+#include "platform/engine/report_file.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -232,18 +234,6 @@ bool read_all(int fd, std::string& out) {
       return false;
     }
   }
-}
-
-bool write_all(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n >= 0) {
-      data.remove_prefix(static_cast<size_t>(n));
-    } else if (errno != EINTR) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // The kind of `name` in the folder, the name itself and not what a link points to; 0 when
