@@ -589,6 +589,8 @@ void Player::use_level(const Scene& s, std::vector<PointerEvent>& out) {
 void Player::frame(Ctx& ctx, std::vector<PointerEvent>& out) {
   if (ctx.world == nullptr || ctx.view == nullptr || ctx.g == nullptr) return;
   const Scene s(ctx);
+  // Someone opened the options panel: its taps would close it, so the player waits.
+  if (options_panel_open(s.world)) return;
   if (tool_ != Tool::none) {
     hold(s, out);
     return;

@@ -20,6 +20,7 @@
 #include "shell/op_music.h"
 #include "shell/save_file.h"
 #include "shell/screen.h"
+#include "shell/screens.h"
 #include "shell/sounds.h"
 
 namespace pp {
@@ -118,6 +119,9 @@ void o_options::freeze() {
   if (ctx().draw != nullptr && scratch_ >= 0) draw().free_target(static_cast<int>(scratch_));
   scratch_ = -1;
   reset_frame_rate_watch(world());
+  // A frozen level cannot open the pause that saves its statistics when the window closes, so
+  // they are saved now, as the pause saves them when it opens.
+  if (in_level(world())) save_stat(ctx());
   world().freeze_all_except({ref()});
   world().unfreeze_kind<OP_music>();
   state = true;

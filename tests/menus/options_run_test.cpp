@@ -11,44 +11,19 @@
 #include <vector>
 
 #include "platform/engine/store.h"
-#include "shell/game_state.h"
-#include "shell/save_file.h"
+#include "shell/save_keys.h"
 #include "support/dump_objects.h"
-#include "support/run_game.h"
+#include "support/named_runs.h"
 #include "support/seen_tutorials.h"
-#include "support/temp_dir.h"
 
 namespace pp {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-using testing::read_file;
-using testing::run_game;
 
-class OptionsRun : public ::testing::Test {
+class OptionsRun : public testing::NamedRuns {
  protected:
-  void SetUp() override { fs::create_directories(dir / "data"); }
-
-  void run(const std::string& name, const std::string& extra, const std::string& script,
-           int frames, const std::vector<int>& dumps) {
-    std::ofstream(dir / (name + ".txt")) << script;
-    std::string args = "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
-                       " --data-dir " +
-                       (dir / "data").string() + " " + extra + " --frames " +
-                       std::to_string(frames) + " --input " + (dir / (name + ".txt")).string() +
-                       " --trace " + (dir / (name + ".trace")).string();
-    for (int f : dumps)
-      args += " --dump-state-at " + std::to_string(f) + ":" + (dir / dump_name(name, f)).string();
-    const auto r = run_game(args);
-    ASSERT_EQ(r.exit_code, 0) << r.output;
-  }
-  Json dump(const std::string& name, int frame) const {
-    return Json::parse(read_file(dir / dump_name(name, frame)));
-  }
-  static std::string dump_name(const std::string& name, int f) {
-    return name + "_" + std::to_string(f) + ".json";
-  }
   static const Json& panel(const Json& d) {
     const Json* p = testing::first_object(d, "o_options");
     EXPECT_NE(p, nullptr) << "no options panel";
@@ -58,7 +33,7 @@ class OptionsRun : public ::testing::Test {
   // The trace's lines of one kind from a frame on.
   std::vector<Json> traced(const std::string& name, const std::string& kind, int from) const {
     std::vector<Json> out;
-    std::istringstream in(read_file(dir / (name + ".trace")));
+    std::istringstream in(trace(name));
     for (std::string line; std::getline(in, line);) {
       if (line.empty()) continue;
       const Json j = Json::parse(line);
@@ -66,18 +41,6 @@ class OptionsRun : public ::testing::Test {
     }
     return out;
   }
-  void give_stars() {
-    SaveStore store(dir / "data");
-    store.open();
-    const GameState g;
-    store.write_real(kLevelSection, "star1", 3);
-    store.write_real(kLevelSection, "time1", 30);
-    store.write_string(kLevelSection, "check1", level_digest(g.HASH_PASSWORD, 1, 3, 30));
-    ASSERT_TRUE(store.close());
-  }
-
-  pp::testing::TempDir temp;
-  const fs::path& dir = temp.path();
 };
 
 // Desktop: the window (1136 x 640) shows the view (1705 x 960) at two thirds; the open panel's
@@ -101,9 +64,9 @@ TEST_F(OptionsRun, RowsAreSavedAtOnceAndReadBackWithSoundOffSilencingEverything)
   EXPECT_TRUE(traced("level", "sound", 341).empty()) << "a sound played with sound off";
   EXPECT_TRUE(traced("level", "music", 341).empty());
 
-  const std::string save = read_file(dir / "data" / "data.ini");
-  EXPECT_NE(save.find("sound=0"), std::string::npos) << save;
-  EXPECT_NE(save.find("parallax=0"), std::string::npos) << save;
+  const std::string saved = save();
+  EXPECT_NE(saved.find("sound=0"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("parallax=0"), std::string::npos) << saved;
 
   run("again", "", "", 3, {2});
   const Json again = dump("again", 2);
@@ -114,7 +77,7 @@ TEST_F(OptionsRun, RowsAreSavedAtOnceAndReadBackWithSoundOffSilencingEverything)
 }
 
 TEST_F(OptionsRun, InALevelThePanelFreezesTheGameAndClosingThawsIt) {
-  std::ofstream(dir / "data" / "data.ini") << testing::seen_tutorials_save();  // its clock runs
+  std::ofstream(data_dir() / "data.ini") << testing::seen_tutorials_save();  // its clock runs
   run("level", "--level 2", "300 key m\n330 key m\n", 345, {305, 325, 340});
   const Json a = dump("level", 305), b = dump("level", 325);
   EXPECT_EQ(panel(a).at("fields").at("state"), 1);
@@ -123,6 +86,20 @@ TEST_F(OptionsRun, InALevelThePanelFreezesTheGameAndClosingThawsIt) {
   const Json c = dump("level", 340);
   EXPECT_EQ(panel(c).at("fields").at("state"), 0);
   EXPECT_LT(c.at("state").at("timeleft").get<double>(), b.at("state").at("timeleft").get<double>());
+}
+
+// The window's close button while the panel holds a level: the level cannot open its pause,
+// and the statistics of the level played so far must still reach the save.
+TEST_F(OptionsRun, ClosingTheWindowBehindThePanelSavesTheStatistics) {
+  std::ofstream(data_dir() / "data.ini") << testing::seen_tutorials_save();
+  run("close", "--level 2 --autoplay", "320 key m\n340 quit\n", 400, {339});
+  const Json behind = dump("close", 339);
+  ASSERT_EQ(panel(behind).at("fields").at("state"), 1);
+  const int thrown = behind.at("state").at("stat_rock").get<int>() + behind.at("state").at("stat_bomb").get<int>();
+  ASSERT_GT(thrown, 0) << "the player threw nothing before the panel opened";
+  SaveStore store(data_dir());
+  store.open();
+  EXPECT_EQ(store.read_real(kStatsSection, "rock", 0) + store.read_real(kStatsSection, "bomb", 0), thrown);
 }
 
 TEST_F(OptionsRun, OnTheMapThePanelFreezesTheMap) {

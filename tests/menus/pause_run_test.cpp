@@ -10,54 +10,33 @@
 #include <sstream>
 #include <string>
 
-#include "platform/engine/store.h"
-#include "shell/game_state.h"
-#include "shell/save_file.h"
 #include "support/dump_objects.h"
-#include "support/run_game.h"
+#include "support/named_runs.h"
 #include "support/seen_tutorials.h"
-#include "support/temp_dir.h"
 
 namespace pp {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-using testing::read_file;
-using testing::run_game;
 
 constexpr int kPause = 300;  // level 2's intro is over and its clock runs
 
-class PauseRun : public ::testing::Test {
+class PauseRun : public testing::NamedRuns {
  protected:
   void SetUp() override { fresh_save(); }
   // Level 2 as it plays once its tutorial is seen.
   void fresh_save() {
-    fs::remove_all(dir / "data");
-    fs::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "data.ini") << testing::seen_tutorials_save();
+    fs::remove_all(data_dir());
+    fs::create_directories(data_dir());
+    std::ofstream(data_dir() / "data.ini") << testing::seen_tutorials_save();
   }
 
   // One run of level 2 on this test's save with the script's lines; dumps at the frames.
   void run(const std::string& name, const std::string& script, int frames,
            const std::vector<int>& dumps) {
-    std::ofstream(dir / (name + ".txt")) << script;
-    std::string args = "--headless --no-draw --seed 1 --now 2026-12-23T10:00:00 --assets " POBBIN_TEST_ASSET_DIR
-                       " --data-dir " +
-                       (dir / "data").string() + " --level 2 --frames " + std::to_string(frames) +
-                       " --input " + (dir / (name + ".txt")).string() + " --analytics " +
-                       (dir / (name + ".jsonl")).string() + " --trace " +
-                       (dir / (name + ".trace")).string();
-    for (int f : dumps)
-      args += " --dump-state-at " + std::to_string(f) + ":" + (dir / dump_name(name, f)).string();
-    const auto r = run_game(args);
-    ASSERT_EQ(r.exit_code, 0) << r.output;
+    NamedRuns::run(name, "--level 2", script, frames, dumps);
   }
-  Json dump(const std::string& name, int frame) const {
-    return Json::parse(read_file(dir / dump_name(name, frame)));
-  }
-  std::string events(const std::string& name) const { return read_file(dir / (name + ".jsonl")); }
-  std::string trace(const std::string& name) const { return read_file(dir / (name + ".trace")); }
 
   // A tap in the window at the view's middle and view line y, per the dump's view and window.
   static std::string tap(const Json& d, int frame, double view_y) {
@@ -79,22 +58,6 @@ class PauseRun : public ::testing::Test {
       if (o.at("kind") != "o_menu_pause") out.push_back(o);
     return out;
   }
-  void give_stars() {
-    SaveStore store(dir / "data");
-    store.open();
-    const GameState g;
-    store.write_real(kLevelSection, "star1", 3);
-    store.write_real(kLevelSection, "time1", 30);
-    store.write_string(kLevelSection, "check1", level_digest(g.HASH_PASSWORD, 1, 3, 30));
-    ASSERT_TRUE(store.close());
-  }
-
-  static std::string dump_name(const std::string& name, int f) {
-    return name + "_" + std::to_string(f) + ".json";
-  }
-
-  pp::testing::TempDir temp;
-  const fs::path& dir = temp.path();
 };
 
 TEST_F(PauseRun, TheBackKeyFreezesTheLevelAndContinueResumesItWhereItStood) {
@@ -127,8 +90,8 @@ TEST_F(PauseRun, TheBackKeyFreezesTheLevelAndContinueResumesItWhereItStood) {
   EXPECT_NE(t.find(R"("kind": "sound_resume", "name": "*")", paused), std::string::npos);
 
   // The statistics were written when the menu opened.
-  const std::string save = read_file(dir / "data" / "data.ini");
-  EXPECT_NE(save.find("[stats]"), std::string::npos) << save;
+  const std::string saved = save();
+  EXPECT_NE(saved.find("[stats]"), std::string::npos) << saved;
 }
 
 TEST_F(PauseRun, QuitWithoutStarsGoesToTheTitleAndRecordsNoLoss) {
@@ -207,7 +170,7 @@ TEST_F(PauseRun, ResumingWithMusicOffKeepsTheLevelMusicPaused) {
 // The same on a fresh save, where level 2 opens with its tutorial and the tutorial's theme
 // plays instead of the level music: a resume must not wake it.
 TEST_F(PauseRun, ResumingWithMusicOffDuringATutorialKeepsItsThemePaused) {
-  fs::remove(dir / "data" / "data.ini");
+  fs::remove(data_dir() / "data.ini");
   run("tutorial",
       "300 key m\n340 down 568 536\n342 up 568 536\n360 key m\n380 key back\n400 key back\n",
       420, {370});

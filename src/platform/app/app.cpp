@@ -569,6 +569,7 @@ void App::apply_event(const ScriptEvent& e) {
     case ScriptEvent::Type::resize: device_->resize(static_cast<int>(e.a), static_cast<int>(e.b)); break;
     case ScriptEvent::Type::pause: input_.os_paused = true; break;
     case ScriptEvent::Type::resume: input_.os_paused = false; break;
+    case ScriptEvent::Type::quit: close_window(); break;
     case ScriptEvent::Type::answer: answers_.push_back(e.a); break;
     case ScriptEvent::Type::inspector: inspector_.toggle(); break;
     case ScriptEvent::Type::ad_interstitial: ads_->script_load(DesktopAds::Kind::interstitial); break;
@@ -589,15 +590,20 @@ void App::record(ScriptEvent::Type type, double a, double b, double c) {
   recorder_->add(e);
 }
 
+// The last frame runs as if sent to the background, so a level saves what a pause saves.
+void App::close_window() {
+  input_.os_paused = true;
+  world_.quit();
+}
+
 void App::poll_events() {
   SDL_Event ev;
   bool moved = false;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
       case SDL_QUIT:
-        // The last frame runs as if sent to the background, so a level saves what a pause saves.
-        input_.os_paused = true;
-        world_.quit();
+        close_window();
+        record(ScriptEvent::Type::quit);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {

@@ -91,6 +91,8 @@ class App {
   void connect_context();
   void start_frame_input();
   void poll_events();
+  // The window's close button: the run ends after one more frame.
+  void close_window();
   // Adds an event of this frame to the recording, if there is one.
   void record(ScriptEvent::Type type, double a = 0, double b = 0, double c = 0);
   void apply_script_events();

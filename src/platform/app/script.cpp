@@ -44,6 +44,7 @@ constexpr TypeName kTypes[] = {
     {ScriptEvent::Type::resize, "resize", 2, false},
     {ScriptEvent::Type::pause, "pause", 0, false},
     {ScriptEvent::Type::resume, "resume", 0, false},
+    {ScriptEvent::Type::quit, "quit", 0, false},
     {ScriptEvent::Type::answer, "answer", 1, false},
     {ScriptEvent::Type::inspector, "inspector", 0, false},
     {ScriptEvent::Type::ad_interstitial, "ad_interstitial", 0, false},

@@ -32,6 +32,7 @@ struct ScriptEvent {
     resize,
     pause,
     resume,
+    quit,
     answer,
     inspector,
     ad_interstitial,
