@@ -226,6 +226,12 @@ void App::lock_save_folder() {
       [&] {
         std::cerr << "pobbin: another copy of the game is using the save folder "
                   << data_dir_.string() << "; waiting until it ends" << std::endl;
+        // Started from a desktop icon, nobody reads the terminal: say why no window opens.
+        if (!options_.headless)
+          SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Pobbin Pummel",
+                                   "Pobbin Pummel is already running. This copy starts when "
+                                   "the other one is closed.",
+                                   nullptr);
       },
       error);
   if (!locked) std::cerr << "pobbin: " << error << "\n";
