@@ -1,13 +1,13 @@
 # The browser build (the `web` preset, made by ./build.sh web): the same game and program
-# compiled to WebAssembly by emscripten, on SDL2, SDL2_image, SDL2_mixer and OpenSSL built
+# compiled to WebAssembly by emscripten, on SDL2, SDL2_image, SDL2_mixer and libmd built
 # from Debian's sources by web/toolchain.sh (POBBIN_WEB_DEPS). The assets are the native
 # build's (POBBIN_WEB_ASSETS), packed into pobbin.data. The page is web/index.html.
 set(POBBIN_WEB_DEPS "${CMAKE_SOURCE_DIR}/build/web-deps" CACHE PATH "web/toolchain.sh's folder")
 set(POBBIN_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/release/assets" CACHE PATH
     "the generated assets the page carries (a native build makes them)")
 set(web_prefix ${POBBIN_WEB_DEPS}/prefix)
-if(NOT EXISTS ${web_prefix}/lib/libSDL2.a OR NOT EXISTS ${web_prefix}/lib/libcrypto.a)
-  message(FATAL_ERROR "no web builds of SDL2 and OpenSSL in ${web_prefix}: run web/toolchain.sh "
+if(NOT EXISTS ${web_prefix}/lib/libSDL2.a OR NOT EXISTS ${web_prefix}/lib/libmd.a)
+  message(FATAL_ERROR "no web builds of SDL2 and libmd in ${web_prefix}: run web/toolchain.sh "
                       "(./build.sh web does)")
 endif()
 
@@ -23,9 +23,9 @@ foreach(lib SDL2 SDL2_image SDL2_mixer)
   endif()
 endforeach()
 
-add_library(OpenSSL::Crypto STATIC IMPORTED)
-set_target_properties(OpenSSL::Crypto PROPERTIES
-  IMPORTED_LOCATION ${web_prefix}/lib/libcrypto.a
+add_library(pobbin::md STATIC IMPORTED)
+set_target_properties(pobbin::md PROPERTIES
+  IMPORTED_LOCATION ${web_prefix}/lib/libmd.a
   INTERFACE_INCLUDE_DIRECTORIES ${web_prefix}/include)
 
 # Debian's JSON target adds /usr/include, whose C headers are not emscripten's.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the web toolchain once, offline but for Debian's archive, under build/web-deps:
 #   emscripten/   a writable copy of Debian's emscripten config and its prebuilt cache
-#   src/          Debian's sources of SDL2, SDL2_image, SDL2_mixer and OpenSSL
+#   src/          Debian's sources of SDL2, SDL2_image, SDL2_mixer and libmd
 #   prefix/       their static WebAssembly builds, and a folder holding only the JSON headers
 # Each step leaves a stamp; a second run does nothing. Prints the variables to export.
 # Run as: web/toolchain.sh [deps folder]
@@ -81,19 +81,17 @@ cmake_lib() {  # name, source folder, extra cmake options...
   touch "$deps/$name.stamp"
 }
 
-build_openssl() {
-  [ -f "$deps/openssl.stamp" ] && return 0
+build_libmd() {
+  [ -f "$deps/libmd.stamp" ] && return 0
   local src
-  src="$(fetch_source openssl 'openssl-[0-9]*')"
-  echo "Building OpenSSL's libcrypto for the web"
+  src="$(fetch_source libmd 'libmd-[0-9]*')"
+  echo "Building libmd for the web"
   (cd "$src" && make distclean >/dev/null 2>&1 || true
-   emconfigure ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-sock \
-     no-afalgeng no-tests no-ui-console -static --prefix="$deps/prefix" >>"$log" 2>&1
-   emmake make -j "${WEB_JOBS:-4}" CROSS_COMPILE= build_generated libcrypto.a >>"$log" 2>&1)
-  mkdir -p "$deps/prefix/lib" "$deps/prefix/include"
-  cp "$src/libcrypto.a" "$deps/prefix/lib/"
-  cp -r "$src/include/openssl" "$deps/prefix/include/"
-  touch "$deps/openssl.stamp"
+   emconfigure ./configure --host=wasm32-unknown-none --disable-shared --enable-static \
+     --prefix="$deps/prefix" >>"$log" 2>&1
+   emmake make -j "${WEB_JOBS:-4}" >>"$log" 2>&1
+   emmake make install >>"$log" 2>&1)
+  touch "$deps/libmd.stamp"
 }
 
 install_missing
@@ -116,7 +114,7 @@ cmake_lib sdl2-mixer "$mixer" -DSDL2_DIR="$deps/prefix/lib/cmake/SDL2" -DBUILD_S
   -DSDL2MIXER_VENDORED=ON -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF
-build_openssl
+build_libmd
 
 # The JSON library's own target would add /usr/include: a folder with only its headers.
 mkdir -p "$deps/prefix/json/include"

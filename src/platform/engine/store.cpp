@@ -4,7 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <openssl/evp.h>
+#include <md5.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -770,12 +770,14 @@ std::string md5_utf16(const std::string& utf8) {
       put(0xDC00 + (v & 0x3FF));
     }
   }
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(units.data(), units.size(), digest, &length, EVP_md5(), nullptr);
+  MD5_CTX md5;
+  MD5Init(&md5);
+  MD5Update(&md5, reinterpret_cast<const uint8_t*>(units.data()), units.size());
+  uint8_t digest[MD5_DIGEST_LENGTH];
+  MD5Final(digest, &md5);
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
-  for (unsigned int k = 0; k < length; ++k) {
+  for (size_t k = 0; k < MD5_DIGEST_LENGTH; ++k) {
     out += kHex[digest[k] >> 4];
     out += kHex[digest[k] & 0xF];
   }
