@@ -5,6 +5,7 @@
 
 #include "level/defeat.h"
 #include "level/o_gate.h"
+#include "level/o_health_bar.h"
 #include "level/o_ruvo.h"
 #include "level/op.h"
 #include "level/pipes.h"
@@ -81,6 +82,8 @@ void o_tutorial_abird::on_create() {
   create_pipes(ctx());
   s.max_heart += kAbirdTutExtraHearts;
   s.heart = s.max_heart;
+  // The bar sizes its segments for the new hearts now, not at the next level start.
+  if (o_health_bar* bar = s.HEALTHBAR.get()) bar->setup_segments();
 }
 
 // The view stands under the menu; the course slides by instead, and the sky below the upper
