@@ -29,7 +29,7 @@ using namespace tuning;
 
 constexpr SpriteName s_tutorial_abird_b{"s_tutorial_abird_b"};
 constexpr SpriteName s_tutorial_shade_top{"s_tutorial_shade_top"};
-constexpr SpriteName s_tutorial_hand{"s_tutorial_hand"};
+constexpr SpriteName s_tutorial_bomb{"s_tutorial_bomb"};
 constexpr SpriteName s_abird_sleep{"s_abird_sleep"};
 
 constexpr double kHandDepthStep = 1;  // the marker and its hand in front of the shade
@@ -56,7 +56,7 @@ void draw_abird_demo(Entity& e, const DemoClock& demo, double fade) {
   // The sleeping bird under the fingertip, then the hand over it.
   e.draw().sprite(e.assets().get(s_abird_sleep), 0, x, y + kHandTip, kSlotScale, kSlotScale, 0,
                   kWhite, a);
-  e.draw().sprite(e.assets().get(s_tutorial_hand), demo.t, x, y, kCardScale, kCardScale, 0, kWhite,
+  e.draw().sprite(e.assets().get(s_tutorial_bomb), demo.t, x, y, kCardScale, kCardScale, 0, kWhite,
                   a);
 }
 

@@ -1869,8 +1869,9 @@ void hand_demo(Art& a) {
                static_cast<int>(rock_y) - 4, ramp("green")[2]);
     }
   } else if (item == "bomb") {
-    // Carrying a bomb pinched under the finger; the game moves the whole picture.
-    draw_bomb(a.c, a.cx(), tip + 3, 0.8, true, a.f);
+    // Carrying a bomb pinched under the finger; the game moves the whole picture. Before frame
+    // `from` the hand is still on its way to the bomb the game holds on the belt.
+    if (a.f >= a.e.num("from", 0)) draw_bomb(a.c, a.cx(), tip + 3, 0.8, true, a.f);
     draw_pointing_hand(a.c, a.cx(), tip);
   } else {
     // The bare hand: the game draws what it carries under its tip.
