@@ -36,7 +36,7 @@ constexpr SpriteName s_tutorial_bomb_hud{"s_tutorial_bomb_hud"};
 constexpr SpriteName s_tutorial_shade_top{"s_tutorial_shade_top"};
 constexpr SpriteName s_tutorial_shade_bottom{"s_tutorial_shade_bottom"};
 constexpr SpriteName s_tutorial_tap{"s_tutorial_tap"};
-constexpr SpriteName s_tutorial_stone{"s_tutorial_stone"};
+constexpr SpriteName s_rock{"s_rock"};
 constexpr SpriteName s_tutorial_bomb{"s_tutorial_bomb"};
 constexpr SpriteName s_tutorial_bomb2{"s_tutorial_bomb2"};
 constexpr SpriteName s_bomb3_anim{"s_bomb3_anim"};
@@ -320,9 +320,7 @@ void o_tutorial_stone_bomb_hand::on_draw() {
   const DemoClock& stone = t->stone_clock;
   if (stone.cycles > 0 && !stone.over()) {
     const double a = stone.alpha(kDemoFadeIn, kStoneDemoFadeOut) * k * card(t->stone_h_alp);
-    if (a > 0)
-      draw().sprite(assets().get(s_tutorial_stone), stone.t, cx, base, kCardScale, kCardScale, 0,
-                    kWhite, a);
+    if (a > 0) draw_flick(*this, stone, s_rock, cx, base, a);
   }
   const DemoClock& bomb = t->bomb_clock;
   if (bomb.cycles > 0 && !bomb.over()) {
