@@ -144,19 +144,19 @@ double demo_base_y(World& w) {
 }
 
 double flick_load_rise(double frame) {
-  const double t = std::clamp(std::floor(frame), 0.0, tuning::kFlickFrames - 1) /
-                   (tuning::kFlickFrames - 1);
+  const double t =
+      std::clamp(std::floor(frame), 0.0, tuning::kFlickFrames - 1) / (tuning::kFlickFrames - 1);
   if (t <= tuning::kFlickLiftOff) return 0;
   return (t - tuning::kFlickLiftOff) / (1 - tuning::kFlickLiftOff) * tuning::kFlickRise *
          tuning::kCardScale;
 }
 
-void draw_flick(Entity& e, const DemoClock& demo, SpriteName load, double x, double y,
-                double alpha) {
+void draw_flick(
+    Entity& e, const DemoClock& demo, SpriteName load, double x, double y, double alpha) {
   e.draw().sprite(e.assets().get(s_tutorial_stone), demo.t, x, y, tuning::kCardScale,
                   tuning::kCardScale, 0, kWhite, alpha);
-  const double load_y = y + tuning::kHandTip +
-                        tuning::kFlickLoadBelowTip * tuning::kCardScale - flick_load_rise(demo.t);
+  const double load_y = y + tuning::kHandTip + tuning::kFlickLoadBelowTip * tuning::kCardScale -
+                        flick_load_rise(demo.t);
   e.draw().sprite(e.assets().get(load), 0, x, load_y, tuning::kSlotScale, tuning::kSlotScale, 0,
                   kWhite, alpha);
 }

@@ -329,8 +329,8 @@ void o_tutorial_stone_bomb_hand::on_draw() {
     if (a > 0) {
       // The lit bomb under the fingertip, then the hand over it.
       const double fuse = std::fmod(bomb.t, kDemoBombFuseFrames);
-      draw().sprite(assets().get(s_bomb3_anim), fuse, cx, hand_y + kHandTip, kSlotScale,
-                    kSlotScale, 0, kWhite, a);
+      draw().sprite(assets().get(s_bomb3_anim), fuse, cx, hand_y + kHandTip, kSlotScale, kSlotScale,
+                    0, kWhite, a);
       draw().sprite(assets().get(s_tutorial_bomb), bomb.t, cx, hand_y, kCardScale, kCardScale, 0,
                     kWhite, a);
     }
