@@ -33,6 +33,7 @@ constexpr SpriteName s_tutorial_bomb{"s_tutorial_bomb"};
 constexpr SpriteName s_abird_sleep{"s_abird_sleep"};
 
 constexpr double kHandDepthStep = 1;  // the marker and its hand in front of the shade
+constexpr double kAbirdHeldFrame = 1;  // s_abird_sleep's picture of a bird being dragged
 
 o_tutorial_abird* abird_tutorial(const Entity& e) {
   return e.world().first<o_tutorial_abird>();
@@ -53,9 +54,9 @@ void draw_abird_demo(Entity& e, const DemoClock& demo, double fade) {
   const double x = v.x + v.w / 2;
   const double y = demo.along(demo_base_y(e.world()), abird_marker_place(e.world()).y - kHandTip,
                               kDemoMoveFrom, kDemoMoveTo);
-  // The sleeping bird under the fingertip, then the hand over it.
-  e.draw().sprite(e.assets().get(s_abird_sleep), 0, x, y + kHandTip, kSlotScale, kSlotScale, 0,
-                  kWhite, a);
+  // The sleeping bird under the fingertip, as a dragged one looks, then the hand over it.
+  e.draw().sprite(e.assets().get(s_abird_sleep), kAbirdHeldFrame, x, y + kHandTip, kSlotScale,
+                  kSlotScale, 0, kWhite, a);
   e.draw().sprite(e.assets().get(s_tutorial_bomb), demo.t, x, y, kCardScale, kCardScale, 0, kWhite,
                   a);
 }
@@ -221,7 +222,7 @@ void o_tut_abird::on_pointer_released() {
 
 void o_tut_abird::on_draw() {
   const double sc = kSlotScale * scale;
-  draw().sprite(assets().get(s_abird_sleep), 1, x, y, sc, sc);
+  draw().sprite(assets().get(s_abird_sleep), kAbirdHeldFrame, x, y, sc, sc);
 }
 
 // ---- o_tut_abird_title_off ----
