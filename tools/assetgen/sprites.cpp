@@ -1871,8 +1871,10 @@ void hand_demo(Art& a) {
     }
   } else if (item == "bomb") {
     // Carrying a bomb pinched under the finger; the game moves the whole picture. Before frame
-    // `from` the hand is still on its way to the bomb the game holds on the belt.
-    if (a.f >= a.e.num("from", 0)) draw_bomb(a.c, a.cx(), tip + 3, 0.8, true, a.f);
+    // `from` the hand is still on its way to the bomb the game holds on the belt; from frame
+    // `to` on the bomb has gone off.
+    if (a.f >= a.e.num("from", 0) && a.f < a.e.num("to", a.n))
+      draw_bomb(a.c, a.cx(), tip + 3, 0.8, true, a.f);
     draw_pointing_hand(a.c, a.cx(), tip);
   } else {
     // The bare hand: the game draws what it carries under its tip.
