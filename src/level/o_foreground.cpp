@@ -96,6 +96,7 @@ void o_foreground::on_step() {
     time_effect_alp = ease(time_effect_alp, 0, tuning::kTimeGlowOutEase);
   }
   time_effect_rot += tuning::kTimeGlowTurn;
+  heart_green = std::max(0.0, heart_green - tuning::kHeartGreenStep);
 
   // The plant shooter rises at the bottom centre, where the clock sits: the clock steps aside.
   const double shift = g().plant_active ? std::max(0.0, std::min(tuning::kClockPlantShift,

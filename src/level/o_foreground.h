@@ -3,7 +3,8 @@
 // bonus, the main menu's star count and the fade to black when time runs out. OP makes it at
 // level start (FOREGROUND). The main menu, the bonus level and the tutorials set
 // sziv_beuszas_cel = 1 (the health bar slides in) and timer = 1 (the clock comes up); a time
-// bonus sets time_effect_mehet = 30 (the clock glows).
+// bonus sets time_effect_mehet = 30 (the clock glows); the fly tutorial's fly sets
+// heart_green = 2 (the health bar draws its hearts green while it counts down).
 #include <cstdint>
 #include <climits>
 #include <string>
@@ -54,7 +55,8 @@ struct o_foreground final : kind<o_foreground> {
             (Count, time_effect_mehet),  // frames left of the time-bonus glow ("mehet": may go)
             (Number, time_effect_alp),
             (Number, time_effect_rot),
-            (Number, flash_shown))       // opacity of the full-screen flash as drawn
+            (Number, flash_shown),       // opacity of the full-screen flash as drawn
+            (Number, heart_green))       // green flash of the hearts; counts down to 0
 
   void on_create();
   void on_step();

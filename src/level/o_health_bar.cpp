@@ -145,6 +145,22 @@ void o_health_bar::draw_segment(int segment, double left, double width) {
                 0, kWhite, alpha);
 }
 
+// While the foreground's heart_green counts down, every filled segment is drawn green over.
+void o_health_bar::draw_green_hearts(double left, double width) {
+  const o_foreground* fg = g().FOREGROUND.get();
+  const double a = fg ? std::min(1.0, fg->heart_green) : 0;
+  if (a <= tuning::kBarVisibleAlpha) return;
+  const double art = tuning::kBarArtScale;
+  const SpriteId green = assets().get(s_hbar_heal), cap = assets().get(h_bar_heal_end);
+  for (int i = 0; i < bar_number; ++i) {
+    const double filled = fill_of(i) * width;
+    if (filled <= 0) continue;
+    draw().sprite_stretched(green, 0, left, y, filled, art_h(assets(), green) * art, kWhite,
+                            a * alpha);
+    draw().sprite(cap, 0, left + filled, y, art, art, 0, kWhite, a * alpha);
+  }
+}
+
 void o_health_bar::on_draw() {
   if (bar_number < 1) return;
   const double art = tuning::kBarArtScale;
@@ -170,6 +186,7 @@ void o_health_bar::on_draw() {
   }
 
   for (int i = 0; i < bar_number; ++i) draw_segment(i, left, w);
+  draw_green_hearts(left, w);
 
   const double filled = std::clamp(c_actual, 0.0, 1.0) * w;
   if (hit_alp > tuning::kBarVisibleAlpha && filled > 0) {

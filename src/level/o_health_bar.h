@@ -2,7 +2,8 @@
 // o_health_bar: the bird's health in up to three stacked segments at the top of the view; the
 // second segment is the bird's shield. OP makes it at level start (HEALTHBAR); it slides in
 // with the foreground's sziv_beuszas. Others read c1 (last health) and c2 (shield), set
-// hit_alp = 1 (a combo keeps the flash lit) and heal_alp = 2.5 (a fly heals).
+// hit_alp = 1 (a combo keeps the flash lit) and heal_alp = 2.5 (a fly heals). It draws its
+// hearts green while the foreground's heart_green counts down.
 #include <string_view>
 
 #include "platform/engine/entity.h"
@@ -45,6 +46,7 @@ struct o_health_bar final : kind<o_health_bar> {
  private:
   double fill_of(int segment) const;
   void draw_segment(int segment, double left, double width);
+  void draw_green_hearts(double left, double width);
 };
 
 }  // namespace pp

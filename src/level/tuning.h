@@ -348,6 +348,10 @@ inline constexpr double kBarHiddenY = -100;          // pixels from the view's t
 inline constexpr double kBarFillEase = 7;            // the draining segment eases 1/7 a frame
 inline constexpr double kBarHitFade = 12;            // hit flash eases 1/12 a frame to 0
 inline constexpr double kBarHealFade = 16;           // heal glow eases 1/16 a frame to 0
+// The hearts' green flash: heart_green drops by this a frame; drawn at min(1, heart_green),
+// so a flash of 2 stays full for 15 frames and fades over 15.
+inline constexpr double kHeartGreenStep = 1.0 / 15;
+inline constexpr double kHeartGreenFlash = 2;        // what a tutorial fly eaten sets
 inline constexpr double kBarShineStep = 0.0125;      // bar widths a frame (half in landscape)
 inline constexpr double kBarShineRestart = 2;        // bar widths; sweeps on to ...
 inline constexpr double kBarShineEnd = -1.5;         // ... this, then starts again

@@ -26,6 +26,7 @@ namespace {
 
 constexpr SpriteName s_tut_item_glow{"s_tut_item_glow"};
 constexpr SpriteName s_tutorial_arrow{"s_tutorial_arrow"};
+constexpr SpriteName s_tutorial_stone{"s_tutorial_stone"};
 constexpr std::string_view kBonusWaiting = "waiting";
 constexpr std::string_view kBonusEarned = "menu";
 
@@ -140,6 +141,24 @@ double demo_base_y(World& w) {
   const o_slot* slot = w.nearest<o_slot>(v.x + v.w / 2, v.y + v.h);
   const double rest = slot ? slot->create_y : w.ctx().g->GROUND_Y;
   return rest - tuning::kItemRidesAbove - tuning::kHandTip;
+}
+
+double flick_load_rise(double frame) {
+  const double t =
+      std::clamp(std::floor(frame), 0.0, tuning::kFlickFrames - 1) / (tuning::kFlickFrames - 1);
+  if (t <= tuning::kFlickLiftOff) return 0;
+  return (t - tuning::kFlickLiftOff) / (1 - tuning::kFlickLiftOff) * tuning::kFlickRise *
+         tuning::kCardScale;
+}
+
+void draw_flick(
+    Entity& e, const DemoClock& demo, SpriteName load, double x, double y, double alpha) {
+  e.draw().sprite(e.assets().get(s_tutorial_stone), demo.t, x, y, tuning::kCardScale,
+                  tuning::kCardScale, 0, kWhite, alpha);
+  const double load_y = y + tuning::kHandTip + tuning::kFlickLoadBelowTip * tuning::kCardScale -
+                        flick_load_rise(demo.t);
+  e.draw().sprite(e.assets().get(load), 0, x, load_y, tuning::kSlotScale, tuning::kSlotScale, 0,
+                  kWhite, alpha);
 }
 
 // ---- Target markers ----

@@ -96,6 +96,12 @@ bool item_at_trigger(World& w);
 bool at_trigger(const World& w, double item_x);
 // The demonstration's base height: the hand's tip on the belt's resting line at the centre.
 double demo_base_y(World& w);
+// The flick of the rock and the tomato tutorials: the hand s_tutorial_stone at the clock's frame
+// with its origin at (x, y), and the load (a rock or a tomato) on its tip, flying off it.
+void draw_flick(
+    Entity& e, const DemoClock& demo, SpriteName load, double x, double y, double alpha);
+// How far the load has risen off the tip at the flick's frame, in pixels.
+double flick_load_rise(double frame);
 
 // ---- Target markers ----
 // A target with four arrows that close in on it while nothing is about, and open out and fade

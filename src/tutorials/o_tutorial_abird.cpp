@@ -5,6 +5,7 @@
 
 #include "level/defeat.h"
 #include "level/o_gate.h"
+#include "level/o_health_bar.h"
 #include "level/o_ruvo.h"
 #include "level/op.h"
 #include "level/pipes.h"
@@ -28,10 +29,11 @@ using namespace tuning;
 
 constexpr SpriteName s_tutorial_abird_b{"s_tutorial_abird_b"};
 constexpr SpriteName s_tutorial_shade_top{"s_tutorial_shade_top"};
-constexpr SpriteName s_tutorial_hand{"s_tutorial_hand"};
+constexpr SpriteName s_tutorial_bomb{"s_tutorial_bomb"};
 constexpr SpriteName s_abird_sleep{"s_abird_sleep"};
 
 constexpr double kHandDepthStep = 1;  // the marker and its hand in front of the shade
+constexpr double kAbirdHeldFrame = 1;  // s_abird_sleep's picture of a bird being dragged
 
 o_tutorial_abird* abird_tutorial(const Entity& e) {
   return e.world().first<o_tutorial_abird>();
@@ -52,10 +54,10 @@ void draw_abird_demo(Entity& e, const DemoClock& demo, double fade) {
   const double x = v.x + v.w / 2;
   const double y = demo.along(demo_base_y(e.world()), abird_marker_place(e.world()).y - kHandTip,
                               kDemoMoveFrom, kDemoMoveTo);
-  // The sleeping bird under the fingertip, then the hand over it.
-  e.draw().sprite(e.assets().get(s_abird_sleep), 0, x, y + kHandTip, kSlotScale, kSlotScale, 0,
-                  kWhite, a);
-  e.draw().sprite(e.assets().get(s_tutorial_hand), demo.t, x, y, kCardScale, kCardScale, 0, kWhite,
+  // The sleeping bird under the fingertip, as a dragged one looks, then the hand over it.
+  e.draw().sprite(e.assets().get(s_abird_sleep), kAbirdHeldFrame, x, y + kHandTip, kSlotScale,
+                  kSlotScale, 0, kWhite, a);
+  e.draw().sprite(e.assets().get(s_tutorial_bomb), demo.t, x, y, kCardScale, kCardScale, 0, kWhite,
                   a);
 }
 
@@ -81,6 +83,8 @@ void o_tutorial_abird::on_create() {
   create_pipes(ctx());
   s.max_heart += kAbirdTutExtraHearts;
   s.heart = s.max_heart;
+  // The bar sizes its segments for the new hearts now, not at the next level start.
+  if (o_health_bar* bar = s.HEALTHBAR.get()) bar->setup_segments();
 }
 
 // The view stands under the menu; the course slides by instead, and the sky below the upper
@@ -218,7 +222,7 @@ void o_tut_abird::on_pointer_released() {
 
 void o_tut_abird::on_draw() {
   const double sc = kSlotScale * scale;
-  draw().sprite(assets().get(s_abird_sleep), 1, x, y, sc, sc);
+  draw().sprite(assets().get(s_abird_sleep), kAbirdHeldFrame, x, y, sc, sc);
 }
 
 // ---- o_tut_abird_title_off ----

@@ -129,6 +129,7 @@ bool o_tut_fly::eaten() {
   if (bird_distance(s, x, y) >= tuning::kTutFlyEaten || world().exists<o_ruvo_rotate>() ||
       s.timeleft <= 0)
     return false;
+  if (o_foreground* fg = s.FOREGROUND.get()) fg->heart_green = ::pp::tuning::kHeartGreenFlash;
   if (o_health_bar* bar = s.HEALTHBAR.get()) bar->heal_alp = ::pp::tuning::kFlyHealGlow;
   s.heart = std::min(s.heart + tuning::kTutFlyHeal, s.max_heart);
   play_sound(ctx(), assets().get(snd_flyeat), tuning::kTutFlyEatPriority);

@@ -18,6 +18,7 @@
 #include "shell/haptics.h"
 #include "tutorials/o_tut_stone_bomb_items.h"
 #include "weapons/o_explosion.h"
+#include "weapons/tuning.h"
 
 namespace pp {
 
@@ -35,9 +36,11 @@ constexpr SpriteName s_tutorial_bomb_hud{"s_tutorial_bomb_hud"};
 constexpr SpriteName s_tutorial_shade_top{"s_tutorial_shade_top"};
 constexpr SpriteName s_tutorial_shade_bottom{"s_tutorial_shade_bottom"};
 constexpr SpriteName s_tutorial_tap{"s_tutorial_tap"};
-constexpr SpriteName s_tutorial_stone{"s_tutorial_stone"};
+constexpr SpriteName s_rock{"s_rock"};
 constexpr SpriteName s_tutorial_bomb{"s_tutorial_bomb"};
 constexpr SpriteName s_tutorial_bomb2{"s_tutorial_bomb2"};
+constexpr SpriteName s_bomb3_anim{"s_bomb3_anim"};
+constexpr double kDemoBombFuseFrames = 4;  // s_bomb3_anim's burning fuse
 
 constexpr double kHandDepthStep = 1;  // the hand lies just in front of the cards
 
@@ -317,17 +320,20 @@ void o_tutorial_stone_bomb_hand::on_draw() {
   const DemoClock& stone = t->stone_clock;
   if (stone.cycles > 0 && !stone.over()) {
     const double a = stone.alpha(kDemoFadeIn, kStoneDemoFadeOut) * k * card(t->stone_h_alp);
-    if (a > 0)
-      draw().sprite(assets().get(s_tutorial_stone), stone.t, cx, base, kCardScale, kCardScale, 0,
-                    kWhite, a);
+    if (a > 0) draw_flick(*this, stone, s_rock, cx, base, a);
   }
   const DemoClock& bomb = t->bomb_clock;
   if (bomb.cycles > 0 && !bomb.over()) {
     const double a = bomb.alpha(kDemoFadeIn, kBombDemoFadeOut) * k * card(t->bomb_h_alp);
     const double hand_y = bomb.along(base, bird_y - kHandTip, kDemoMoveFrom, kDemoMoveTo);
-    if (a > 0)
+    if (a > 0) {
+      // The lit bomb under the fingertip, then the hand over it.
+      const double fuse = std::fmod(bomb.t, kDemoBombFuseFrames);
+      draw().sprite(assets().get(s_bomb3_anim), fuse, cx, hand_y + kHandTip, kSlotScale, kSlotScale,
+                    0, kWhite, a);
       draw().sprite(assets().get(s_tutorial_bomb), bomb.t, cx, hand_y, kCardScale, kCardScale, 0,
                     kWhite, a);
+    }
   }
   const DemoClock& pre = t->pre_bomb_clock;
   if (pre.cycles > 0 && !pre.over()) {

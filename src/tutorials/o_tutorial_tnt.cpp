@@ -26,7 +26,7 @@ using namespace tuning;
 constexpr SpriteName s_tutorial_tnt{"s_tutorial_tnt"};
 constexpr SpriteName s_tutorial_shade_tnt{"s_tutorial_shade_tnt"};
 constexpr SpriteName s_tutorial_tnt_b{"s_tutorial_tnt_b"};
-constexpr SpriteName s_tutorial_hand{"s_tutorial_hand"};
+constexpr SpriteName s_tutorial_bomb{"s_tutorial_bomb"};
 constexpr SpriteName s_tnt_hud{"s_tnt_hud"};
 
 }  // namespace
@@ -109,7 +109,7 @@ void o_tutorial_tnt::on_draw() {
   const double hy = demo.along(demo_base_y(world()), cel_y - kHandTip, kDemoMoveFrom, kDemoMoveTo);
   draw().sprite(assets().get(s_tnt_hud), 0, hx, hy + kHandTip, kSlotScale, kSlotScale, 0, kWhite,
                 a);
-  draw().sprite(assets().get(s_tutorial_hand), demo.t, hx, hy, kCardScale, kCardScale, 0, kWhite,
+  draw().sprite(assets().get(s_tutorial_bomb), demo.t, hx, hy, kCardScale, kCardScale, 0, kWhite,
                 a);
 }
 

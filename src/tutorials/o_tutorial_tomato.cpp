@@ -25,7 +25,6 @@ using namespace tuning;
 constexpr SpriteName s_tutorial_tomato{"s_tutorial_tomato"};
 constexpr SpriteName s_tutorial_shade_top{"s_tutorial_shade_top"};
 // The rock tutorial's flick, with a tomato in the hand.
-constexpr SpriteName s_tutorial_tomato_hand{"s_tutorial_tomato_hand"};
 constexpr SpriteName s_tomato{"s_tomato"};
 
 }  // namespace
@@ -64,8 +63,7 @@ void o_tutorial_tomato::on_draw() {
   if (demo.cycles >= 2 && !demo.over()) {
     const double a = demo.alpha(kDemoFadeIn, kTomatoDemoFadeOut) * std::clamp(text_alp, 0.0, 1.0);
     if (a > 0)
-      draw().sprite(assets().get(s_tutorial_tomato_hand), demo.t, view().x + view().w / 2,
-                    demo_base_y(world()), kCardScale, kCardScale, 0, kWhite, a);
+      draw_flick(*this, demo, s_tomato, view().x + view().w / 2, demo_base_y(world()), a);
   }
   draw_over_shade(*this);
   world().each<o_tut_tomato>([](o_tut_tomato& t) {

@@ -35,6 +35,12 @@ inline constexpr double kHandTip = 398;           // pixels from the hand's orig
 inline constexpr double kDemoFadeIn = 5;          // frames
 inline constexpr double kDemoMoveFrom = 5;        // frames: the hand moves between these two
 inline constexpr double kDemoMoveTo = 25;
+// The flick (s_tutorial_stone, 25 frames): its load sits this many art pixels below the tip,
+// lifts off once this share of the cycle has passed, and rises this many art pixels by its end.
+inline constexpr double kFlickFrames = 25;
+inline constexpr double kFlickLoadBelowTip = 3;
+inline constexpr double kFlickLiftOff = 0.45;
+inline constexpr double kFlickRise = 70;
 
 // ---- Success ----
 inline constexpr double kHitReach = 100;  // pixels from the bird: a tutorial throw counts

@@ -182,5 +182,30 @@ TEST_F(HealthBarTest, DrawsTheSegmentsFromOneLeftEdge) {
   EXPECT_EQ(backend.of(ImageKind::sprite, bonus).size(), 1u);
 }
 
+TEST_F(HealthBarTest, DrawsEveryFilledSegmentGreenWhileTheHeartsFlashAndThenNoMore) {
+  const SpriteId green = sprite("s_hbar_heal", 1, 8, 7);
+  sprite("h_bar_heal_end", 1, 3, 7);
+  auto fg = t.world.create<o_foreground>();
+  t.g.FOREGROUND = fg;
+  make_bar(3);
+  settle(2.25);  // the first segment full, the shield half
+  fg->heart_green = 2;
+  draw_frame();
+  auto greens = backend.of(ImageKind::sprite, green);
+  ASSERT_EQ(greens.size(), 2u);
+  EXPECT_NEAR(greens[0].part.w * greens[0].xscale, 240, 1e-6);
+  EXPECT_NEAR(greens[1].part.w * greens[1].xscale, 120, 1e-3);
+  EXPECT_DOUBLE_EQ(greens[0].alpha, 1) << "full while above 1";
+  run_frames(20);  // 2 - 21/15: fading
+  draw_frame();
+  greens = backend.of(ImageKind::sprite, green);
+  ASSERT_EQ(greens.size(), 2u);
+  EXPECT_NEAR(greens[0].alpha, 2 - 22.0 / 15, 1e-9);
+  run_frames(8);  // counted down
+  EXPECT_NEAR(fg->heart_green, 0, 1e-9);
+  draw_frame();
+  EXPECT_TRUE(backend.of(ImageKind::sprite, green).empty());
+}
+
 }  // namespace
 }  // namespace pp

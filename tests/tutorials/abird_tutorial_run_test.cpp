@@ -38,6 +38,10 @@ TEST(AbirdTutorialRun, ABirdLetGoOnTheMarkerEndsItAndAwardsTheSlingshotBird) {
   EXPECT_NE(first_object(start, "o_tutorial_abird_b"), nullptr);
   EXPECT_NEAR(start.at("state").at("max_heart").get<double>(), 1.72, 1e-9) << "0.22 above 1.5";
   EXPECT_EQ(start.at("state").at("heart"), start.at("state").at("max_heart"));
+  // The bar is sized for the new hearts at once, not left at 1.5 hearts' 240 pixels.
+  const Json& bar = first_object(start, "o_health_bar")->at("fields");
+  EXPECT_NEAR(bar.at("w_size").get<double>(), 1.72 / 2.5 * 400, 1e-9);
+  EXPECT_EQ(bar.at("c1"), 1);
   EXPECT_EQ(count_kind(start, "o_gate"), 8) << "the tutorial lays out the gates at once";
 
   const Json after = run.dump_at(171);

@@ -56,8 +56,16 @@ TEST(TomatoTutorialRun, ATomatoThatBurstsFarFromTheBirdDoesNotEndIt) {
 }
 
 TEST(FlyTutorialRun, FliesTheBirdEatsHealItAndTheLessonGoesOn) {
-  const LevelRun run(7, 440, "", {260});
+  const LevelRun run(7, 440, "", {260, 261, 262});
   ASSERT_TRUE(run.ok()) << run.result().output;
+  // The first fly is eaten in frame 261: the hearts flash green and the flash counts down.
+  const auto hud = [&](int frame, const char* kind, const char* field) {
+    return first_object(run.dump_at(frame), kind)->at("fields").at(field).get<double>();
+  };
+  EXPECT_EQ(hud(260, "o_foreground", "heart_green"), 0);
+  EXPECT_EQ(hud(261, "o_foreground", "heart_green"), 2);
+  EXPECT_NEAR(hud(262, "o_foreground", "heart_green"), 2 - 1.0 / 15, 1e-12);
+  EXPECT_GT(hud(261, "o_health_bar", "heal_alp"), 2.25) << "and the bar glows";
   const Json end = run.end();
   const Json* tutorial = first_object(end, "o_tutorial_fly");
   ASSERT_NE(tutorial, nullptr) << "eaten flies do not end it";

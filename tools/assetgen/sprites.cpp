@@ -1843,9 +1843,10 @@ void hand_demo(Art& a) {
     return;
   }
   const int tip = 90;
-  if (item == "rock" || item == "tomato") {
+  if (item == "rock" || item == "tomato" || item == "flick") {
     // The flick: the finger comes down onto the rock (or tomato), presses it, then sweeps up
-    // and lets it fly on ahead of it with a whoosh behind.
+    // and lets it fly on ahead of it with a whoosh behind. "flick" leaves the load out: the
+    // game draws it where flick_load_rise puts it (the same rise as here).
     double lift = 0, rock_up = 0;
     if (t < 0.25) lift = (0.25 - t) / 0.25 * 14;
     else if (t > 0.45) lift = -std::min(1.0, (t - 0.45) / 0.3) * 34, rock_up = (t - 0.45) / 0.55 * 70;
@@ -1860,7 +1861,7 @@ void hand_demo(Art& a) {
                  colour(Pal::pure_white, 0.9 - k * 0.18));
     if (item == "rock") {
       draw_icon(a.c, "rock", a.cx(), rock_y, 9);
-    } else {
+    } else if (item == "tomato") {
       const Ramp red = ramp("red");
       a.c.ellipse(a.cx(), rock_y, 4.5, 4, red[1]);
       a.c.ellipse(a.cx() - 1, rock_y - 1, 3, 2.5, red[2]);
@@ -1869,8 +1870,11 @@ void hand_demo(Art& a) {
                static_cast<int>(rock_y) - 4, ramp("green")[2]);
     }
   } else if (item == "bomb") {
-    // Carrying a bomb pinched under the finger; the game moves the whole picture.
-    draw_bomb(a.c, a.cx(), tip + 3, 0.8, true, a.f);
+    // Carrying a bomb pinched under the finger; the game moves the whole picture. Before frame
+    // `from` the hand is still on its way to the bomb the game holds on the belt; from frame
+    // `to` on the bomb has gone off.
+    if (a.f >= a.e.num("from", 0) && a.f < a.e.num("to", a.n))
+      draw_bomb(a.c, a.cx(), tip + 3, 0.8, true, a.f);
     draw_pointing_hand(a.c, a.cx(), tip);
   } else {
     // The bare hand: the game draws what it carries under its tip.
