@@ -1755,12 +1755,14 @@ void option(Art& a) {
 
 void achievement(Art& a) {
   // Three frames side by side make one banner.
+  // The two lines of text keep a row of red above, between and below their outlines.
   Image big(a.W() * 3, a.H());
   big.panel(1, 1, big.w() - 2, big.h() - 2, ramp("gold"), 5);
   big.panel(4, 4, big.w() - 5, big.h() - 5, ramp("red"), 3);
   draw_icon(big, a.e.str("icon"), 12, big.h() / 2.0, 16);
-  shaded_text(big, "NEW WEAPON", big.w() / 2.0 + 6, 8, ramp("gold"), 1);
-  shaded_text(big, a.e.str("text"), big.w() / 2.0 + 6, 17, ramp("white"), 1);
+  const double middle = big.h() / 2.0;
+  shaded_text(big, "NEW WEAPON", big.w() / 2.0 + 6, middle - 4.5, ramp("yellow"), 1);
+  shaded_text(big, a.e.str("text"), big.w() / 2.0 + 6, middle + 4.5, ramp("white"), 1);
   big.outline(kInk);
   for (int y = 0; y < a.H(); ++y)
     for (int x = 0; x < a.W(); ++x) a.c.set(x, y, big.get(a.f * a.W() + x, y));
