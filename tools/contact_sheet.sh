@@ -109,7 +109,7 @@ run() {
 
 for device in phone tablet desktop wide; do
   echo "=$device" > "$work/row-$device"
-  run $device splash 60 "" ""
+  run $device splash 75 "" ""  # the light halfway across the logo
   run $device title $((splash + 90)) "" ""
   run $device returning $((splash + 90)) won ""
   # The calm setting's key on the title, and its notice.
