@@ -26,7 +26,7 @@ splash=153
 save_after() {  # NAME FRAMES [SCRIPT LINES]: the save as the player left it after FRAMES
   mkdir -p "$work/$1"
   printf '%b' "${3:-}" > "$work/$1.txt"
-  "$game" --headless --seed 1 --autoplay --frames "$2" --data-dir "$work/$1" \
+  "$game" --headless --no-draw --seed 1 --autoplay --frames "$2" --data-dir "$work/$1" \
     --input "$work/$1.txt" >/dev/null 2>&1
 }
 save_after earned 1200  # level 1 won, the bomb earned and not yet announced
@@ -51,7 +51,17 @@ start() {
     wide) echo 756 494 ;;
   esac
 }
-# taps FRAME X Y [FRAME...]: a tap at (X, Y) at each frame.
+# corner DEVICE: the debug button's place in the window, 80 view pixels in from the bottom-right
+# corner.
+corner() {
+  case $1 in
+    phone) echo 945 2205 ;;
+    tablet) echo 1376 1888 ;;
+    desktop) echo 1083 586 ;;
+    wide) echo 1458 594 ;;
+  esac
+}
+# taps X Y FRAME [FRAME...]: a tap at (X, Y) at each frame.
 taps() {
   x=$1 y=$2
   shift 2
@@ -112,6 +122,11 @@ for device in phone tablet desktop wide; do
   run $device splash 75 "" ""  # the light halfway across the logo
   run $device title $((splash + 90)) "" ""
   run $device returning $((splash + 90)) won ""
+  # The debug button on the waiting title (a first player's level 2 left by the pause menu's
+  # quit), held: it runs to the other corner.
+  set -- $(window $device)
+  run $device debug 406 "" "300 key back\n$(taps $(($1 / 2)) $(($2 * 6 / 100)) 320)
+400 down $(corner $device)\n" --level 2
   # The calm setting's key on the title, and its notice.
   run $device calm $((splash + 90)) won "$((splash + 70)) key f\n"
   # Classic mode from the title's gesture: tilted forward, then turned over (Android reads
