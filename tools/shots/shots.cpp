@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -131,8 +132,14 @@ bool write_rgb_png(const std::string& path, const Image& img) {
 int sheet(int argc, char** argv) {
   if (argc < 6) return 2;
   const std::string out = argv[2];
-  const int width = std::stoi(argv[3]), row_h = std::stoi(argv[4]);
-  if (width < 100 || row_h < 8) return 2;
+  // Sizes as whole numbers in a sensible range; anything else is a usage error.
+  const auto size = [](const char* text, int low, int high) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && v >= low && v <= high ? static_cast<int>(v) : -1;
+  };
+  const int width = size(argv[3], 100, 20000), row_h = size(argv[4], 8, 2000);
+  if (width < 0 || row_h < 0) return 2;
   constexpr int kGap = 6, kLabel = 12, kBandGap = 14;
   std::vector<Row> rows(static_cast<size_t>(argc - 5));
   size_t columns = 0;
