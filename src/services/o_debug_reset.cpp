@@ -1,5 +1,6 @@
 #include "services/o_debug_reset.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -91,13 +92,20 @@ void o_debug_reset::give_stars() {
 
 void o_debug_reset::on_draw_screen() {
   if (state == "normal") return;
-  // The gate's picture hangs from its top: centred on the button's point.
+  // The gate's picture hangs from its top: centred on the button's point, but kept inside the
+  // view, which at the art's 4 pixels it would leave by the bottom corners.
   const SpriteId gate = assets().get(s_gate);
-  const double top = y - assets().sprite_info(gate).h * kDebugArtScale / 2;
+  const double h = assets().sprite_info(gate).h * kDebugArtScale;
+  const double top = std::max(kDebugEdgeGap, std::min(y - h / 2, view().h - kDebugEdgeGap - h));
   draw().sprite(gate, 0, x, top, kDebugArtScale, kDebugArtScale);
-  if (counter > 0)
-    draw().text(assets().get(FONT_text), x, top - kDebugCounterGap, std::to_string(counter),
-                HAlign::center, VAlign::bottom, kWhite, 1, kDebugCounterScale, kDebugCounterScale);
+  if (counter <= 0) return;
+  // The count stands above the gate, or below it where the top edge leaves no room.
+  const FontId font = assets().get(FONT_text);
+  const bool above =
+      top - kDebugCounterGap - draw().text_height(font, kDebugCounterScale) >= kDebugEdgeGap;
+  draw().text(font, x, above ? top - kDebugCounterGap : top + h + kDebugCounterGap,
+              std::to_string(counter), HAlign::center, above ? VAlign::bottom : VAlign::top, kWhite,
+              1, kDebugCounterScale, kDebugCounterScale);
 }
 
 }  // namespace pp

@@ -50,7 +50,8 @@ inline constexpr double kDebugNormalApproach = 6;  // moves 1/6 of the way per f
 inline constexpr double kDebugReadyApproach = 4;
 inline constexpr int64_t kDebugGiveAfter = 99;  // frames held, then it gives stars
 inline constexpr int kDebugStarGift = 25;       // bonus stars
-inline constexpr double kDebugArtScale = 2;
+inline constexpr double kDebugArtScale = 4;
+inline constexpr double kDebugEdgeGap = 8;  // pixels its picture keeps from the view's edges
 inline constexpr double kDebugCounterScale = 2;
 inline constexpr double kDebugCounterGap = 6;  // pixels between the count and the gate
 

@@ -67,8 +67,8 @@ void draw_card(Entity& e, SpriteName card, double a, CardPlace place, double fad
   double y = v.y + bar * tuning::kCardTopY + slide;
   if (place == CardPlace::bottom) y = v.y + v.h - tuning::kCardBottomGap - slide;
   if (place == CardPlace::low) y = v.y + tuning::kCardLowY + slide;
-  e.draw().sprite(e.assets().get(card), 0, v.x + v.w / 2, y, tuning::kCardScale, tuning::kCardScale,
-                  0, kWhite, alpha);
+  e.draw().sprite(e.assets().get(card), 0, v.x + v.w / 2, y, tuning::kCardArtScale,
+                  tuning::kCardArtScale, 0, kWhite, alpha);
 }
 
 void draw_shade(Entity& e, SpriteName shade, double alpha, bool bottom) {

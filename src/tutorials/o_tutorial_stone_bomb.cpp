@@ -356,8 +356,8 @@ void o_tutorial_stone_bomb_hand::on_draw() {
   for (const double hint : {t->tap_alp, t->tap2_alp}) {
     const double a = kTapHintAlpha * k * std::clamp(hint, 0.0, 1.0);
     if (a > 0)
-      draw().sprite(assets().get(s_tutorial_tap), 0, cx, hint_y, kCardScale, kCardScale, 0, kWhite,
-                    a);
+      draw().sprite(assets().get(s_tutorial_tap), 0, cx, hint_y, kCardArtScale, kCardArtScale, 0,
+                    kWhite, a);
   }
 }
 

@@ -5,7 +5,10 @@
 namespace pp::tuning {
 
 // ---- Cards and shades ----
-inline constexpr double kCardScale = 5;            // cards drawn at 5x
+inline constexpr double kCardScale = 5;            // the demonstrations' hands drawn at 5x
+// Cards and the tap hint at 4x: their art carries a quarter more pixels, so that they stand as
+// large as at 5x while their pixels and letters are the 4 pixels of every other sprite.
+inline constexpr double kCardArtScale = 4;
 inline constexpr double kCardSlide = 35;           // pixels a card slides as it fades in
 inline constexpr double kShadeYScale = 4;          // shades stretched 4x down
 inline constexpr double kShadeArtWidth = 16;       // art pixels across a shade sprite

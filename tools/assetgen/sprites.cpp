@@ -1698,11 +1698,20 @@ void machine_frame(Art& a) {
 }
 
 void hand(Art& a) {
-  // A pointing hand, fingertip at the top (the origin).
+  // A pointing hand, fingertip at the top (the origin): the index finger with its nail and
+  // crease, the other fingers curled into the palm, the thumb across them, a cuff below.
   const Ramp s = ramp("sand");
-  a.c.rect(6, 0, 9, 10, s[2]);
-  a.c.panel(3, 8, 13, 18, s, 2);
-  a.c.rect(4, 19, 12, 19, ramp("blue")[1]);
+  a.c.rect(7, 1, 8, 1, s[2]);                                  // the rounded tip
+  a.c.rect(6, 2, 9, 10, s[2]);                                 // the index finger
+  a.c.rect(9, 2, 9, 10, s[1]);                                 // its shaded side
+  a.c.rect(7, 2, 8, 3, s[3]);                                  // the nail
+  a.c.rect(6, 6, 8, 6, s[1]);                                  // the crease
+  a.c.panel(4, 9, 13, 16, s, 2);                               // the curled fingers
+  for (int y : {11, 13}) a.c.rect(10, y, 13, y, s[1]);        // between them
+  a.c.rect(2, 10, 6, 12, s[2]);                                // the thumb
+  a.c.rect(2, 12, 6, 12, s[1]);
+  a.c.rect(4, 17, 12, 17, ramp("white")[1]);                   // the cuff
+  a.c.rect(4, 18, 12, 18, ramp("blue")[1]);                    // the sleeve
   a.c.outline(kInk);
 }
 
@@ -1721,7 +1730,11 @@ void reel(Art& a) {
     a.c.paste(sym, 0, 0);
     return;
   }
-  // Motion blur along the reel: average a few rows, wrapping within the symbol.
+  // Motion blur along the reel: a few rows averaged, wrapping within the symbol, then each
+  // pixel put back to the nearest of the symbol's own colours, so the smear stays pixel art.
+  std::vector<Rgba> inks;
+  for (const Rgba& p : sym.pixels())
+    if (std::find(inks.begin(), inks.end(), p) == inks.end()) inks.push_back(p);
   for (int y = 0; y < a.H(); ++y)
     for (int x = 0; x < a.W(); ++x) {
       int r = 0, g = 0, b = 0;
@@ -1729,7 +1742,15 @@ void reel(Art& a) {
         const Rgba p = sym.get(x, (y + k * 2 + a.H()) % a.H());
         r += p.r, g += p.g, b += p.b;
       }
-      a.c.set(x, y, {static_cast<uint8_t>(r / 7), static_cast<uint8_t>(g / 7), static_cast<uint8_t>(b / 7), 255});
+      r /= 7, g /= 7, b /= 7;
+      const auto distance = [&](const Rgba& p) {
+        return (p.r - r) * (p.r - r) + (p.g - g) * (p.g - g) + (p.b - b) * (p.b - b);
+      };
+      Rgba best = inks.front();
+      for (const Rgba& p : inks)
+        if (distance(p) < distance(best)) best = p;
+      best.a = 255;
+      a.c.set(x, y, best);
     }
 }
 
@@ -1755,12 +1776,14 @@ void option(Art& a) {
 
 void achievement(Art& a) {
   // Three frames side by side make one banner.
+  // The two lines of text keep a row of red above, between and below their outlines.
   Image big(a.W() * 3, a.H());
   big.panel(1, 1, big.w() - 2, big.h() - 2, ramp("gold"), 5);
   big.panel(4, 4, big.w() - 5, big.h() - 5, ramp("red"), 3);
   draw_icon(big, a.e.str("icon"), 12, big.h() / 2.0, 16);
-  shaded_text(big, "NEW WEAPON", big.w() / 2.0 + 6, 8, ramp("gold"), 1);
-  shaded_text(big, a.e.str("text"), big.w() / 2.0 + 6, 17, ramp("white"), 1);
+  const double middle = big.h() / 2.0;
+  shaded_text(big, "NEW WEAPON", big.w() / 2.0 + 6, middle - 4.5, ramp("yellow"), 1);
+  shaded_text(big, a.e.str("text"), big.w() / 2.0 + 6, middle + 4.5, ramp("white"), 1);
   big.outline(kInk);
   for (int y = 0; y < a.H(); ++y)
     for (int x = 0; x < a.W(); ++x) a.c.set(x, y, big.get(a.f * a.W() + x, y));

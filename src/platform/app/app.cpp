@@ -807,17 +807,19 @@ std::optional<double> App::answer_prompt(const std::string& question) {
 }
 
 // Notices are wrapped to the view, at spaces where it can and inside a long word (a path)
-// where it must, so that every word of them can be read.
+// where it must, so that every word of them can be read. They stand below the top band, where
+// the HUD, the title's logo and the map's star counter are, so they cover none of them.
 void App::draw_notices() {
   const auto notices = messages_->notices();
   if (notices.empty()) return;
   const FontId font = assets_.get(FONT_text);
   if (font == kNoAsset) return;
   constexpr double kScale = 2, kPad = 10, kGap = 8;
+  constexpr double kTop = 0.3;  // of the view's height
   const double max_w = std::max(40.0, view_.w - 4 * kPad);
   const double line_h = draw_->text_height(font, kScale);
   const auto fits = [&](const std::string& line) { return draw_->text_width(font, line, kScale) <= max_w; };
-  double y = 8;
+  double y = std::round(view_.h * kTop);
   for (const std::string& text : notices) {
     std::vector<std::string> lines{""};
     for (size_t i = 0; i < text.size();) {

@@ -30,13 +30,14 @@ void board_face(Art& a) {
     for (int y : {5, a.H() - 6}) a.c.rect(x, y, x, y, colour(Pal::grey_light));  // nails
 }
 
-// 140 x 128, origin (70, 58): four columns at 17.5 and 53.5 art pixels either side of the
-// middle; each well holds an icon over its number.
+// 148 x 128, origin (74, 58): four columns at 17.5 and 53.5 art pixels either side of the
+// middle; each well holds an icon over its number, the outer ones as far from the board's
+// edges as the wells are apart, so that none covers the frame.
 void stat_board(Art& a) {
   board_face(a);
   const double mid = a.cx();
   for (double dx : {-53.5, -17.5, 17.5, 53.5}) {
-    const int x0 = static_cast<int>(mid + dx) - 15, x1 = static_cast<int>(mid + dx) + 15;
+    const int x0 = static_cast<int>(mid + dx) - 13, x1 = static_cast<int>(mid + dx) + 13;
     well(a.c, x0, 14, x1, 60, "navy");  // light enough for the faint icons of unused weapons
     well(a.c, x0, 70, x1, 119, "navy");
   }
