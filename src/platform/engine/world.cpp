@@ -39,11 +39,21 @@ void World::adopt(std::unique_ptr<Entity> owned, KindId kind) {
   e->seq_ = next_seq_++;
   slots_[slot].entity = std::move(owned);
   order_.push_back(e);
+  order_seq_.push_back(e->seq_);
   order_handlers_.push_back(e->handlers_);
   for (KindId k : Kinds::info(kind).lineage) members_[k].push_back(e);
+  // It takes its place in the draw order at the next drawing.
   if (e->handlers_ & (handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen)))
-    draw_new_.push_back({e->depth, e->seq_, e});
+    drawers_.push_back(e);
   count_in(*e, +1);
+}
+
+void World::note_state(const Entity& e) {
+  // order_ is in creation order, so the entity's place is found without reading the others.
+  const auto it = std::lower_bound(order_seq_.begin(), order_seq_.end(), e.seq_);
+  assert(it != order_seq_.end() && *it == e.seq_);
+  const auto i = static_cast<size_t>(it - order_seq_.begin());
+  order_handlers_[i] = e.dead_ ? kDeadMark : e.frozen_ ? 0 : e.handlers_;
 }
 
 bool World::admit_single(KindId kind, Single rule) {
@@ -66,11 +76,12 @@ void World::destroy(Entity* e) {
   e->dead_ = true;
   ++slots_[e->slot_].gen;  // every handle to it now reads as no entity
   if (!e->frozen_) count_in(*e, -1);
+  note_state(*e);
   has_dead_ = true;
   // The object stays allocated until the end of the frame, so the handler that destroyed it
   // (even its own) runs to its end.
   e->run_on_destroy();
-  e->tasks_.clear();  // its tasks never run, and what they hold is let go now
+  if (e->timing_) e->timing_->tasks.clear();  // they never run; what they hold is let go now
   e->waiting_ &= static_cast<uint16_t>(~Entity::kHasTasks);
 }
 
@@ -137,6 +148,7 @@ void World::set_frozen(Entity& e, bool frozen) {
   if (e.dead_ || e.frozen_ == frozen) return;
   e.frozen_ = frozen;
   count_in(e, frozen ? -1 : +1);
+  note_state(e);
 }
 
 void World::freeze_all_except(std::initializer_list<EntityRef> keep) {
@@ -168,12 +180,13 @@ void World::arm_timer(Entity& e, int n, int frames) {
   assert(n >= 0 && n < kTimerCount);
   const auto i = static_cast<size_t>(n);
   if (frames <= 0) {
-    e.timers_[i] = -1;
+    if (e.timing_) e.timing_->timers[i] = -1;
     e.waiting_ &= static_cast<uint16_t>(~(1u << n));
     return;
   }
-  e.timers_[i] = frames;
-  e.armed_in_phase_[i] = timer_phase_;
+  Entity::Timing& timing = e.timing();
+  timing.timers[i] = frames;
+  timing.armed_in_phase[i] = timer_phase_;
   e.waiting_ |= static_cast<uint16_t>(1u << n);
   note_timed(e);
 }
@@ -188,7 +201,7 @@ void World::note_timed(Entity& e) {
 TaskId World::arm_task(Entity& e, int frames, bool repeat, std::function<void()> fn) {
   const int n = std::max(frames, 1);
   const auto id = static_cast<TaskId>(++last_task_id_);
-  e.tasks_.push_back({.id = id,
+  e.timing().tasks.push_back({.id = id,
                       .left = n,
                       .period = repeat ? n : 0,
                       .armed_in_phase = timer_phase_,
@@ -200,8 +213,9 @@ TaskId World::arm_task(Entity& e, int frames, bool repeat, std::function<void()>
 
 void World::run_tasks(Entity& e) {
   // Indexed afresh each time: a task may arm others on its entity, which may move the list.
-  for (size_t i = 0; i < e.tasks_.size() && !e.dead_ && !e.frozen_; ++i) {
-    Entity::Task& t = e.tasks_[i];
+  std::vector<Entity::Task>& tasks = e.timing_->tasks;
+  for (size_t i = 0; i < tasks.size() && !e.dead_ && !e.frozen_; ++i) {
+    Entity::Task& t = tasks[i];
     if (t.id == TaskId::none || t.armed_in_phase == timer_phase_ || --t.left > 0) continue;
     const TaskId id = t.id;
     std::function<void()> fn = std::move(t.fn);
@@ -213,10 +227,10 @@ void World::run_tasks(Entity& e) {
     }
     fn();
     // A repeating task goes on unless fn cancelled it or destroyed its entity.
-    if (i < e.tasks_.size() && e.tasks_[i].id == id) e.tasks_[i].fn = std::move(fn);
+    if (i < tasks.size() && tasks[i].id == id) tasks[i].fn = std::move(fn);
   }
-  std::erase_if(e.tasks_, [](const Entity::Task& t) { return t.id == TaskId::none; });
-  if (e.tasks_.empty()) e.waiting_ &= static_cast<uint16_t>(~Entity::kHasTasks);
+  std::erase_if(tasks, [](const Entity::Task& t) { return t.id == TaskId::none; });
+  if (tasks.empty()) e.waiting_ &= static_cast<uint16_t>(~Entity::kHasTasks);
 }
 
 void World::run_timers() {
@@ -230,12 +244,13 @@ void World::run_timers() {
   for (size_t i = 0, n = timed_.size(); i < n; ++i) {
     Entity* e = timed_[i];
     if (e->waiting_ == 0 || e->dead_ || e->frozen_) continue;
+    Entity::Timing& timing = *e->timing_;  // made when the first timer or task was armed
     for (int t = 0; t < kTimerCount && !e->dead_ && !e->frozen_; ++t) {
       const auto ti = static_cast<size_t>(t);
       if ((e->waiting_ & (1u << t)) == 0) continue;
-      if (e->armed_in_phase_[ti] == timer_phase_) continue;  // armed during this phase
-      if (--e->timers_[ti] > 0) continue;
-      e->timers_[ti] = -1;
+      if (timing.armed_in_phase[ti] == timer_phase_) continue;  // armed during this phase
+      if (--timing.timers[ti] > 0) continue;
+      timing.timers[ti] = -1;
       e->waiting_ &= static_cast<uint16_t>(~(1u << t));
       e->run_on_timer(t);
     }
@@ -294,12 +309,16 @@ void World::clear_all() {
   free_slots_.clear();
   for (uint32_t i = static_cast<uint32_t>(slots_.size()); i-- > 0;) free_slots_.push_back(i);
   order_.clear();
+  order_seq_.clear();
   order_handlers_.clear();
   timed_.clear();
   timed_sorted_ = true;
   for (auto& m : members_) m.clear();
+  drawers_.clear();
   draw_items_.clear();
   draw_new_.clear();
+  draw_list_.clear();
+  draw_list_stale_ = false;
   std::fill(counts_.begin(), counts_.end(), 0);
   has_dead_ = false;
 }
@@ -331,15 +350,33 @@ void World::collect_garbage() {
   if (!has_dead_ || iterating_ > 0) return;
   auto is_dead = [](Entity* e) { return e->dead_; };
   for (auto& m : members_) std::erase_if(m, is_dead);
-  auto item_dead = [](const DrawItem& item) { return item.e->dead_; };
-  std::erase_if(draw_items_, item_dead);
-  std::erase_if(draw_new_, item_dead);
+  // A dead drawer's entry is found by its key and taken out; this frame's list may hold it.
+  bool lost = false;
+  std::erase_if(drawers_, [this, &lost](Entity* e) {
+    if (!e->dead_) return false;
+    if (e->listed_) {
+      if (DrawItem* item = find_draw_item(*e)) {
+        item->e = nullptr;
+      } else {
+        lost = true;
+      }
+      draw_list_stale_ = true;
+    }
+    return true;
+  });
+  if (lost) {
+    rebuild_draw_order();
+  } else if (draw_list_stale_) {
+    std::erase_if(draw_items_, [](const DrawItem& item) { return item.e == nullptr; });
+  }
+  if (draw_list_stale_) draw_list_.clear();  // gathered again at the next drawing
   std::erase_if(timed_, is_dead);
   size_t kept = 0;
   for (size_t i = 0; i < order_.size(); ++i) {
     Entity* e = order_[i];
-    if (!e->dead_) {
+    if (order_handlers_[i] != kDeadMark) {
       order_[kept] = e;
+      order_seq_[kept] = order_seq_[i];
       order_handlers_[kept++] = order_handlers_[i];
       continue;
     }
@@ -347,61 +384,129 @@ void World::collect_garbage() {
     slots_[e->slot_].entity.reset();
   }
   order_.resize(kept);
+  order_seq_.resize(kept);
   order_handlers_.resize(kept);
   has_dead_ = false;
 }
 
 // ---- The frame ----
 
+namespace {
+// Entities ahead of the one called whose memory is fetched meanwhile; a handler is short, so
+// without this each call would wait for its entity to arrive.
+constexpr size_t kPrefetchAhead = 8;
+}  // namespace
+
 template <class F>
 void World::run_phase(Handler h, F&& call) {
   // Entities created during a phase wait for the next phase.
-  // The handler bits are read from the compact copy, so entities without this handler are
-  // never touched.
+  // The handler bits are read from the compact copy, which also says who is dead or frozen,
+  // so entities without this handler are never touched.
   const uint32_t bit = handler_bit(h);
   for (size_t i = 0, n = order_.size(); i < n; ++i) {
-    if (!(order_handlers_[i] & bit)) continue;
-    Entity* e = order_[i];
-    if (!e->dead_ && !e->frozen_) call(*e);
+    if (i + kPrefetchAhead < n && (order_handlers_[i + kPrefetchAhead] & bit))
+      __builtin_prefetch(order_[i + kPrefetchAhead]);
+    if (order_handlers_[i] & bit) call(*order_[i]);
   }
 }
 
-void World::run_draw() {
-  // Higher depth first; equal depths in creation order, so the newer one lies in front.
-  const auto before = [](const DrawItem& a, const DrawItem& b) {
-    return a.depth != b.depth ? a.depth > b.depth : a.seq < b.seq;
-  };
-  // Who draws is decided once, before any draw handler runs.
-  const auto draws = [](const Entity* e) { return !e->dead_ && !e->frozen_ && e->visible; };
-  // One pass in the usual frame: the depths are refreshed, the order checked and this
-  // frame's list gathered; a re-sort or newcomers gather it again.
+namespace {
+// Higher depth first; equal depths in creation order, so the newer one lies in front.
+template <class Item>
+bool draws_before(const Item& a, const Item& b) {
+  return a.depth != b.depth ? a.depth > b.depth : a.seq < b.seq;
+}
+}  // namespace
+
+bool World::draws_now(const Entity& e) {
+  return !e.dead_ && !e.frozen_ && e.visible;
+}
+
+World::DrawItem* World::find_draw_item(const Entity& e) {
+  const DrawItem key{.depth = e.drawn_depth_, .seq = e.seq_, .e = nullptr, .draws = false};
+  const auto it = std::lower_bound(draw_items_.begin(), draw_items_.end(), key,
+                                   draws_before<DrawItem>);
+  return it != draw_items_.end() && it->seq == e.seq_ ? &*it : nullptr;
+}
+
+void World::rebuild_draw_order() {
+  draw_items_.clear();
+  draw_new_.clear();
+  for (Entity* e : drawers_) {
+    e->listed_ = true;
+    e->drawn_depth_ = e->depth;
+    e->drawn_ = draws_now(*e);
+    draw_items_.push_back({.depth = e->depth, .seq = e->seq_, .e = e, .draws = e->drawn_});
+  }
+  std::sort(draw_items_.begin(), draw_items_.end(), draws_before<DrawItem>);
+  draw_list_stale_ = true;
+}
+
+void World::update_draw_order() {
+  bool lost = false;  // an entry not found by its key: the order is made afresh
+  bool taken_out = false;
+  for (size_t i = 0, n = drawers_.size(); i < n; ++i) {
+    if (i + kPrefetchAhead < n) __builtin_prefetch(drawers_[i + kPrefetchAhead]);
+    Entity* e = drawers_[i];
+    const bool draws = draws_now(*e);
+    if (!e->listed_) {
+      e->listed_ = true;
+    } else if (e->depth != e->drawn_depth_) {
+      // Its entry leaves and comes back under the new depth.
+      DrawItem* item = find_draw_item(*e);
+      if (item == nullptr) {
+        lost = true;
+        break;
+      }
+      item->e = nullptr;
+      taken_out = true;
+    } else if (draws != e->drawn_) {
+      DrawItem* item = find_draw_item(*e);
+      if (item == nullptr) {
+        lost = true;
+        break;
+      }
+      item->draws = draws;
+      e->drawn_ = draws;
+      draw_list_stale_ = true;
+      continue;
+    } else {
+      continue;
+    }
+    e->drawn_depth_ = e->depth;
+    e->drawn_ = draws;
+    draw_new_.push_back({.depth = e->depth, .seq = e->seq_, .e = e, .draws = draws});
+    draw_list_stale_ = true;
+  }
+  if (lost) {
+    rebuild_draw_order();
+  } else {
+    if (taken_out)
+      std::erase_if(draw_items_, [](const DrawItem& item) { return item.e == nullptr; });
+    if (!draw_new_.empty()) {
+      std::sort(draw_new_.begin(), draw_new_.end(), draws_before<DrawItem>);
+      const auto old_size = static_cast<std::ptrdiff_t>(draw_items_.size());
+      draw_items_.insert(draw_items_.end(), draw_new_.begin(), draw_new_.end());
+      draw_new_.clear();
+      std::inplace_merge(draw_items_.begin(), draw_items_.begin() + old_size, draw_items_.end(),
+                         draws_before<DrawItem>);
+    }
+  }
+  if (!draw_list_stale_) return;  // the same entities as last time, in the same order
   draw_list_.clear();
-  bool sorted = true;
-  for (size_t i = 0, n = draw_items_.size(); i < n; ++i) {
-    DrawItem& item = draw_items_[i];
-    item.depth = item.e->depth;
-    if (i > 0 && before(item, draw_items_[i - 1])) sorted = false;
-    if (draws(item.e)) draw_list_.push_back(item.e);
-  }
-  if (!sorted) std::sort(draw_items_.begin(), draw_items_.end(), before);
-  if (!draw_new_.empty()) {
-    for (DrawItem& item : draw_new_) item.depth = item.e->depth;
-    std::sort(draw_new_.begin(), draw_new_.end(), before);
-    const auto old_size = static_cast<std::ptrdiff_t>(draw_items_.size());
-    draw_items_.insert(draw_items_.end(), draw_new_.begin(), draw_new_.end());
-    draw_new_.clear();
-    std::inplace_merge(draw_items_.begin(), draw_items_.begin() + old_size, draw_items_.end(), before);
-    sorted = false;
-  }
-  if (!sorted) {
-    draw_list_.clear();
-    for (const DrawItem& item : draw_items_)
-      if (draws(item.e)) draw_list_.push_back(item.e);
-  }
+  for (const DrawItem& item : draw_items_)
+    if (item.draws) draw_list_.push_back(item.e);
+  draw_list_stale_ = false;
+}
+
+void World::run_draw() {
+  update_draw_order();
   // Tests may run a world without drawing; the handlers still run.
   Draw* d = ctx_.draw;
   if (d) d->begin_world();
-  for (Entity* e : draw_list_) {
+  for (size_t i = 0, n = draw_list_.size(); i < n; ++i) {
+    if (i + kPrefetchAhead < n) __builtin_prefetch(draw_list_[i + kPrefetchAhead]);
+    Entity* e = draw_list_[i];
     if (!(e->handlers_ & handler_bit(Handler::on_draw)) || e->dead_ || e->frozen_) continue;
     if (d) {
       const bool shifted = e->parallax && parallax_x && parallax_y;
