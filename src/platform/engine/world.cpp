@@ -41,11 +41,17 @@ void World::adopt(std::unique_ptr<Entity> owned, KindId kind) {
   order_.push_back(e);
   order_seq_.push_back(e->seq_);
   order_handlers_.push_back(e->handlers_);
+  count_handlers(e->handlers_, +1);
   for (KindId k : Kinds::info(kind).lineage) members_[k].push_back(e);
   // It takes its place in the draw order at the next drawing.
   if (e->handlers_ & (handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen)))
     drawers_.push_back(e);
   count_in(*e, +1);
+}
+
+void World::count_handlers(uint32_t handlers, int delta) {
+  for (uint32_t h = 0; h < kHandlerCount; ++h)
+    if (handlers & (1u << h)) handler_counts_[h] += delta;
 }
 
 void World::note_state(const Entity& e) {
@@ -311,6 +317,7 @@ void World::clear_all() {
   order_.clear();
   order_seq_.clear();
   order_handlers_.clear();
+  handler_counts_.fill(0);
   timed_.clear();
   timed_sorted_ = true;
   for (auto& m : members_) m.clear();
@@ -380,6 +387,7 @@ void World::collect_garbage() {
       order_handlers_[kept++] = order_handlers_[i];
       continue;
     }
+    count_handlers(e->handlers_, -1);
     free_slots_.push_back(e->slot_);
     slots_[e->slot_].entity.reset();
   }
@@ -402,10 +410,9 @@ void World::run_phase(Handler h, F&& call) {
   // Entities created during a phase wait for the next phase.
   // The handler bits are read from the compact copy, which also says who is dead or frozen,
   // so entities without this handler are never touched.
+  if (handler_counts_[static_cast<size_t>(h)] == 0) return;
   const uint32_t bit = handler_bit(h);
   for (size_t i = 0, n = order_.size(); i < n; ++i) {
-    if (i + kPrefetchAhead < n && (order_handlers_[i + kPrefetchAhead] & bit))
-      __builtin_prefetch(order_[i + kPrefetchAhead]);
     if (order_handlers_[i] & bit) call(*order_[i]);
   }
 }
@@ -446,7 +453,6 @@ void World::update_draw_order() {
   bool lost = false;  // an entry not found by its key: the order is made afresh
   bool taken_out = false;
   for (size_t i = 0, n = drawers_.size(); i < n; ++i) {
-    if (i + kPrefetchAhead < n) __builtin_prefetch(drawers_[i + kPrefetchAhead]);
     Entity* e = drawers_[i];
     const bool draws = draws_now(*e);
     if (!e->listed_) {

@@ -2,6 +2,7 @@
 // The world: every live entity, the rooms, the frame's phases and the queries by kind.
 // The frame's order and the rules of creation, destruction and freezing are described in
 // docs/ARCHITECTURE.md; World::frame() is the one place that runs them.
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -182,6 +183,7 @@ class World {
   void rebuild_draw_order();
   // Refreshes e's bits in order_handlers_ after it died or was frozen or thawed.
   void note_state(const Entity& e);
+  void count_handlers(uint32_t handlers, int delta);
 
   Ctx& ctx_;
   std::vector<Slot> slots_;
@@ -192,6 +194,8 @@ class World {
   std::vector<uint64_t> order_seq_;       // each one's creation number, for finding its place
   std::vector<uint32_t> order_handlers_;  // its handler bits; 0 while frozen, kDeadMark once dead
   static constexpr uint32_t kDeadMark = 1u << 31;
+  // Per handler, how many in order_ have it: a phase nobody has is not walked at all.
+  std::array<int, kHandlerCount> handler_counts_{};
   static_assert(kHandlerCount < 32, "the top bit of order_handlers_ marks the dead");
   // Entities with a timer or task armed, creation order once sorted; the timer phase visits
   // only these.
