@@ -157,7 +157,9 @@ fi
 echo "== World step per entity, 100 000 entities over 1000, pinned to core $step_cpu, $step_runs runs"
 declare -A step_growth
 if [ -x "$google_bench" ]; then
-  for bm in BM_WorldStep BM_WorldStepAndDrawCalls; do
+  # BM_WorldStepWithTurnover has no target: entities made in the memory of freed ones no
+  # longer lie in creation order, which costs the walks their memory order.
+  for bm in BM_WorldStep BM_WorldStepAndDrawCalls BM_WorldStepWithTurnover; do
     ratios=() small=() large=()
     for ((i = 0; i < step_runs; ++i)); do
       csv="$scratch/step.csv"

@@ -20,6 +20,7 @@ World::~World() {
 void World::adopt(std::unique_ptr<Entity> owned, KindId kind) {
   if (members_.size() < Kinds::size()) {
     members_.resize(Kinds::size());
+    members_seq_.resize(Kinds::size());
     counts_.resize(Kinds::size(), 0);
   }
   uint32_t slot;
@@ -42,10 +43,15 @@ void World::adopt(std::unique_ptr<Entity> owned, KindId kind) {
   order_seq_.push_back(e->seq_);
   order_handlers_.push_back(e->handlers_);
   count_handlers(e->handlers_, +1);
-  for (KindId k : Kinds::info(kind).lineage) members_[k].push_back(e);
+  for (KindId k : Kinds::info(kind).lineage) {
+    members_[k].push_back(e);
+    members_seq_[k].push_back(e->seq_);
+  }
   // It takes its place in the draw order at the next drawing.
-  if (e->handlers_ & (handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen)))
+  if (e->handlers_ & kDrawHandlers) {
     drawers_.push_back(e);
+    drawers_seq_.push_back(e->seq_);
+  }
   count_in(*e, +1);
 }
 
@@ -321,11 +327,14 @@ void World::clear_all() {
   timed_.clear();
   timed_sorted_ = true;
   for (auto& m : members_) m.clear();
+  for (auto& m : members_seq_) m.clear();
   drawers_.clear();
+  drawers_seq_.clear();
   draw_items_.clear();
   draw_new_.clear();
   draw_list_.clear();
   draw_list_stale_ = false;
+  draw_holes_ = false;
   std::fill(counts_.begin(), counts_.end(), 0);
   has_dead_ = false;
 }
@@ -353,47 +362,82 @@ void World::apply_pending() {
   }
 }
 
+namespace {
+// Takes out of a list in creation order (entities and their creation numbers beside them)
+// those whose number is in dead, also in creation order. Reads neither the entities nor the
+// part of the list before the first of the dead.
+void erase_dead(std::vector<Entity*>& list, std::vector<uint64_t>& seqs,
+                const std::vector<uint64_t>& dead) {
+  if (dead.empty()) return;
+  const auto first = std::lower_bound(seqs.begin(), seqs.end(), dead.front());
+  size_t kept = static_cast<size_t>(first - seqs.begin());
+  size_t d = 0;
+  for (size_t i = kept, n = seqs.size(); i < n; ++i) {
+    while (d < dead.size() && dead[d] < seqs[i]) ++d;
+    if (d < dead.size() && dead[d] == seqs[i]) continue;
+    list[kept] = list[i];
+    seqs[kept++] = seqs[i];
+  }
+  list.resize(kept);
+  seqs.resize(kept);
+}
+}  // namespace
+
 void World::collect_garbage() {
   if (!has_dead_ || iterating_ > 0) return;
-  auto is_dead = [](Entity* e) { return e->dead_; };
-  for (auto& m : members_) std::erase_if(m, is_dead);
-  // A dead drawer's entry is found by its key and taken out; this frame's list may hold it.
-  bool lost = false;
-  std::erase_if(drawers_, [this, &lost](Entity* e) {
-    if (!e->dead_) return false;
-    if (e->listed_) {
-      if (DrawItem* item = find_draw_item(*e)) {
-        item->e = nullptr;
-      } else {
-        lost = true;
-      }
-      draw_list_stale_ = true;
-    }
-    return true;
-  });
-  if (lost) {
-    rebuild_draw_order();
-  } else if (draw_list_stale_) {
-    std::erase_if(draw_items_, [](const DrawItem& item) { return item.e == nullptr; });
-  }
-  if (draw_list_stale_) draw_list_.clear();  // gathered again at the next drawing
-  std::erase_if(timed_, is_dead);
+  // The dead are known from the compact marks, so the lists lose them without a live entity
+  // being read.
+  dead_.clear();
+  dead_seq_.clear();
   size_t kept = 0;
   for (size_t i = 0; i < order_.size(); ++i) {
-    Entity* e = order_[i];
-    if (order_handlers_[i] != kDeadMark) {
-      order_[kept] = e;
-      order_seq_[kept] = order_seq_[i];
-      order_handlers_[kept++] = order_handlers_[i];
+    if (order_handlers_[i] == kDeadMark) {
+      dead_.push_back(order_[i]);
+      dead_seq_.push_back(order_seq_[i]);
       continue;
     }
-    count_handlers(e->handlers_, -1);
-    free_slots_.push_back(e->slot_);
-    slots_[e->slot_].entity.reset();
+    order_[kept] = order_[i];
+    order_seq_[kept] = order_seq_[i];
+    order_handlers_[kept++] = order_handlers_[i];
   }
   order_.resize(kept);
   order_seq_.resize(kept);
   order_handlers_.resize(kept);
+
+  // Only the kinds that lost someone.
+  kinds_touched_.assign(members_.size(), 0);
+  for (const Entity* e : dead_)
+    for (KindId k : Kinds::info(e->kind_).lineage) kinds_touched_[k] = 1;
+  for (size_t k = 0; k < members_.size(); ++k)
+    if (kinds_touched_[k]) erase_dead(members_[k], members_seq_[k], dead_seq_);
+
+  // A dead drawer's entry is found by its key and marked; the next drawing leaves it out, and
+  // until then this frame's list, which may hold it, is not used.
+  bool lost = false;
+  bool drawer_died = false;
+  for (const Entity* e : dead_) {
+    if (!(e->handlers_ & kDrawHandlers)) continue;
+    drawer_died = true;
+    if (!e->listed_) continue;
+    if (DrawItem* item = find_draw_item(*e)) {
+      item->e = nullptr;
+      draw_holes_ = true;
+    } else {
+      lost = true;
+    }
+    draw_list_stale_ = true;
+  }
+  if (drawer_died) erase_dead(drawers_, drawers_seq_, dead_seq_);
+  if (lost) rebuild_draw_order();
+  if (draw_list_stale_) draw_list_.clear();
+
+  std::erase_if(timed_, [](const Entity* e) { return e->dead_; });
+  for (Entity* e : dead_) {
+    count_handlers(e->handlers_, -1);
+    free_slots_.push_back(e->slot_);
+    slots_[e->slot_].entity.reset();
+  }
+  dead_.clear();
   has_dead_ = false;
 }
 
@@ -433,12 +477,13 @@ World::DrawItem* World::find_draw_item(const Entity& e) {
   const DrawItem key{.depth = e.drawn_depth_, .seq = e.seq_, .e = nullptr, .draws = false};
   const auto it = std::lower_bound(draw_items_.begin(), draw_items_.end(), key,
                                    draws_before<DrawItem>);
-  return it != draw_items_.end() && it->seq == e.seq_ ? &*it : nullptr;
+  return it != draw_items_.end() && it->e == &e ? &*it : nullptr;
 }
 
 void World::rebuild_draw_order() {
   draw_items_.clear();
   draw_new_.clear();
+  draw_holes_ = false;
   for (Entity* e : drawers_) {
     e->listed_ = true;
     e->drawn_depth_ = e->depth;
@@ -451,7 +496,6 @@ void World::rebuild_draw_order() {
 
 void World::update_draw_order() {
   bool lost = false;  // an entry not found by its key: the order is made afresh
-  bool taken_out = false;
   for (size_t i = 0, n = drawers_.size(); i < n; ++i) {
     Entity* e = drawers_[i];
     const bool draws = draws_now(*e);
@@ -465,7 +509,7 @@ void World::update_draw_order() {
         break;
       }
       item->e = nullptr;
-      taken_out = true;
+      draw_holes_ = true;
     } else if (draws != e->drawn_) {
       DrawItem* item = find_draw_item(*e);
       if (item == nullptr) {
@@ -484,24 +528,33 @@ void World::update_draw_order() {
     draw_new_.push_back({.depth = e->depth, .seq = e->seq_, .e = e, .draws = draws});
     draw_list_stale_ = true;
   }
-  if (lost) {
-    rebuild_draw_order();
-  } else {
-    if (taken_out)
-      std::erase_if(draw_items_, [](const DrawItem& item) { return item.e == nullptr; });
-    if (!draw_new_.empty()) {
-      std::sort(draw_new_.begin(), draw_new_.end(), draws_before<DrawItem>);
-      const auto old_size = static_cast<std::ptrdiff_t>(draw_items_.size());
-      draw_items_.insert(draw_items_.end(), draw_new_.begin(), draw_new_.end());
-      draw_new_.clear();
-      std::inplace_merge(draw_items_.begin(), draw_items_.begin() + old_size, draw_items_.end(),
-                         draws_before<DrawItem>);
-    }
-  }
+  if (lost) rebuild_draw_order();
   if (!draw_list_stale_) return;  // the same entities as last time, in the same order
   draw_list_.clear();
-  for (const DrawItem& item : draw_items_)
-    if (item.draws) draw_list_.push_back(item.e);
+  if (!draw_holes_ && draw_new_.empty()) {
+    for (const DrawItem& item : draw_items_)
+      if (item.draws) draw_list_.push_back(item.e);
+  } else {
+    // One pass leaves out the marked entries, merges the newcomers and movers in and gathers
+    // the list.
+    std::sort(draw_new_.begin(), draw_new_.end(), draws_before<DrawItem>);
+    draw_merged_.clear();
+    draw_merged_.reserve(draw_items_.size() + draw_new_.size());
+    auto take = [this](const DrawItem& item) {
+      draw_merged_.push_back(item);
+      if (item.draws) draw_list_.push_back(item.e);
+    };
+    size_t j = 0;
+    for (const DrawItem& item : draw_items_) {
+      if (item.e == nullptr) continue;
+      while (j < draw_new_.size() && draws_before(draw_new_[j], item)) take(draw_new_[j++]);
+      take(item);
+    }
+    while (j < draw_new_.size()) take(draw_new_[j++]);
+    draw_items_.swap(draw_merged_);
+    draw_new_.clear();
+    draw_holes_ = false;
+  }
   draw_list_stale_ = false;
 }
 

@@ -202,6 +202,7 @@ class World {
   std::vector<Entity*> timed_;
   bool timed_sorted_ = true;
   std::vector<std::vector<Entity*>> members_;  // per kind, creation order
+  std::vector<std::vector<uint64_t>> members_seq_;  // their creation numbers, beside them
   std::vector<int> counts_;                    // per kind: live and unfrozen
   // The drawing order: entities with draw handlers by depth (higher first) then creation.
   // Each drawing walks drawers_ in creation order, the order the entities were allocated in,
@@ -216,11 +217,20 @@ class World {
   };
   // e's entry, by its key; nullptr when it is not there (a depth that compares with nothing).
   DrawItem* find_draw_item(const Entity& e);
-  std::vector<Entity*> drawers_;    // creation order
+  static constexpr uint32_t kDrawHandlers =
+      handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen);
+  std::vector<Entity*> drawers_;     // creation order
+  std::vector<uint64_t> drawers_seq_;  // their creation numbers, beside them
   std::vector<DrawItem> draw_items_;
   std::vector<DrawItem> draw_new_;  // newcomers and movers of this drawing, merged in
+  std::vector<DrawItem> draw_merged_;  // where the merge writes, swapped with draw_items_
+  bool draw_holes_ = false;            // draw_items_ has entries taken out (e is nullptr)
   std::vector<Entity*> draw_list_;  // this frame's drawing, for the two drawing loops
   bool draw_list_stale_ = false;
+  // The garbage collection's own lists, kept to save allocating them each time.
+  std::vector<Entity*> dead_;
+  std::vector<uint64_t> dead_seq_;
+  std::vector<uint8_t> kinds_touched_;
   std::vector<Room> rooms_;
   uint64_t next_seq_ = 1;
   uint32_t timer_phase_ = 0;
