@@ -366,7 +366,8 @@ namespace {
 // Takes out of a list in creation order (entities and their creation numbers beside them)
 // those whose number is in dead, also in creation order. Reads neither the entities nor the
 // part of the list before the first of the dead.
-void erase_dead(std::vector<Entity*>& list, std::vector<uint64_t>& seqs,
+void erase_dead(std::vector<Entity*>& list,
+                std::vector<uint64_t>& seqs,
                 const std::vector<uint64_t>& dead) {
   if (dead.empty()) return;
   const auto first = std::lower_bound(seqs.begin(), seqs.end(), dead.front());
@@ -475,8 +476,8 @@ bool World::draws_now(const Entity& e) {
 
 World::DrawItem* World::find_draw_item(const Entity& e) {
   const DrawItem key{.depth = e.drawn_depth_, .seq = e.seq_, .e = nullptr, .draws = false};
-  const auto it = std::lower_bound(draw_items_.begin(), draw_items_.end(), key,
-                                   draws_before<DrawItem>);
+  const auto it =
+      std::lower_bound(draw_items_.begin(), draw_items_.end(), key, draws_before<DrawItem>);
   return it != draw_items_.end() && it->e == &e ? &*it : nullptr;
 }
 

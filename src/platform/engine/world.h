@@ -201,9 +201,9 @@ class World {
   // only these.
   std::vector<Entity*> timed_;
   bool timed_sorted_ = true;
-  std::vector<std::vector<Entity*>> members_;  // per kind, creation order
+  std::vector<std::vector<Entity*>> members_;       // per kind, creation order
   std::vector<std::vector<uint64_t>> members_seq_;  // their creation numbers, beside them
-  std::vector<int> counts_;                    // per kind: live and unfrozen
+  std::vector<int> counts_;                         // per kind: live and unfrozen
   // The drawing order: entities with draw handlers by depth (higher first) then creation.
   // Each drawing walks drawers_ in creation order, the order the entities were allocated in,
   // and compares depth and visibility with what the entity's entry was made from; only the
@@ -212,20 +212,20 @@ class World {
   struct DrawItem {
     double depth;
     uint64_t seq;
-    Entity* e;    // nullptr: taken out, to be erased
-    bool draws;   // drawn in this frame's list
+    Entity* e;   // nullptr: taken out, to be erased
+    bool draws;  // drawn in this frame's list
   };
   // e's entry, by its key; nullptr when it is not there (a depth that compares with nothing).
   DrawItem* find_draw_item(const Entity& e);
   static constexpr uint32_t kDrawHandlers =
       handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen);
-  std::vector<Entity*> drawers_;     // creation order
+  std::vector<Entity*> drawers_;       // creation order
   std::vector<uint64_t> drawers_seq_;  // their creation numbers, beside them
   std::vector<DrawItem> draw_items_;
-  std::vector<DrawItem> draw_new_;  // newcomers and movers of this drawing, merged in
+  std::vector<DrawItem> draw_new_;     // newcomers and movers of this drawing, merged in
   std::vector<DrawItem> draw_merged_;  // where the merge writes, swapped with draw_items_
   bool draw_holes_ = false;            // draw_items_ has entries taken out (e is nullptr)
-  std::vector<Entity*> draw_list_;  // this frame's drawing, for the two drawing loops
+  std::vector<Entity*> draw_list_;     // this frame's drawing, for the two drawing loops
   bool draw_list_stale_ = false;
   // The garbage collection's own lists, kept to save allocating them each time.
   std::vector<Entity*> dead_;

@@ -515,22 +515,30 @@ TEST_F(WorldTest, DrawOrderSurvivesHidingFreezingAndQuietFrames) {
       {"quiet", [] {}, {"d:draw", "a:draw", "b:draw", "c:draw"}},
       {"hide b", [&] { d[1]->visible = false; }, {"d:draw", "a:draw", "c:draw"}},
       {"quiet", [] {}, {"d:draw", "a:draw", "c:draw"}},
-      {"show b, freeze c", [&] {
+      {"show b, freeze c",
+       [&] {
          d[1]->visible = true;
          world.freeze_all_except({d[0]->ref(), d[1]->ref(), d[3]->ref()});
-       }, {"d:draw", "a:draw", "b:draw"}},
-      {"thaw, d among the others", [&] {
+       },
+       {"d:draw", "a:draw", "b:draw"}},
+      {"thaw, d among the others",
+       [&] {
          world.unfreeze_all();
          d[3]->depth = 2;
-       }, {"a:draw", "b:draw", "c:draw", "d:draw"}},
-      {"a moves and hides at once, then back", [&] {
+       },
+       {"a:draw", "b:draw", "c:draw", "d:draw"}},
+      {"a moves and hides at once, then back",
+       [&] {
          d[0]->depth = 1;
          d[0]->visible = false;
-       }, {"b:draw", "c:draw", "d:draw"}},
-      {"a back", [&] {
+       },
+       {"b:draw", "c:draw", "d:draw"}},
+      {"a back",
+       [&] {
          d[0]->depth = 2;
          d[0]->visible = true;
-       }, {"a:draw", "b:draw", "c:draw", "d:draw"}},
+       },
+       {"a:draw", "b:draw", "c:draw", "d:draw"}},
   };
   for (const Frame& f : frames) {
     g_log.clear();
@@ -564,7 +572,8 @@ TEST_F(WorldTest, EntityDestroyedWhileDrawingLeavesTheNextDrawing) {
   g_log.clear();
   step();
   step();
-  EXPECT_EQ(g_log, (std::vector<std::string>{"killer:draw", "other:draw", "killer:draw", "other:draw"}));
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"killer:draw", "other:draw", "killer:draw", "other:draw"}));
 }
 
 // Seeded random changes between frames (depths out of a few values, so many are equal,
@@ -590,7 +599,9 @@ TEST_F(WorldTest, DrawOrderMatchesAFullSortUnderRandomChanges) {
   for (int frame = 0; frame < 300; ++frame) {
     for (int k = pick(6); k > 0; --k) {
       switch (pick(6)) {
-        case 0: create(); break;
+        case 0:
+          create();
+          break;
         case 1:  // a frozen one reads as gone: it is thawed instead
           if (!live.empty()) {
             const auto i = static_cast<size_t>(pick(static_cast<int>(live.size())));
@@ -618,7 +629,8 @@ TEST_F(WorldTest, DrawOrderMatchesAFullSortUnderRandomChanges) {
           }
           frozen = !frozen;
           break;
-        default: break;  // a quiet frame
+        default:
+          break;  // a quiet frame
       }
     }
     std::vector<std::tuple<double, int, std::string>> expected;
