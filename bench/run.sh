@@ -9,6 +9,8 @@
 #   LEVEL_FRAMES=300     frames of the level whose peak memory is measured
 #   PLAIN_FRAMES=300     measured frames of each scene against --plain-drawing
 #   PLAIN_RUNS=3         alternating runs of each scene against --plain-drawing
+#   STEP_RUNS=5          runs of the world step at 1000 and 100 000 entities
+#   STEP_CPU=1           the core those runs are pinned to
 # Last, bench/autoplay.sh: the game's own player's wins per level and its cost per frame.
 # Missing a target is reported, never an error: the benchmarks are not a CI gate.
 set -uo pipefail
@@ -25,6 +27,8 @@ ts_frames="${TS_FRAMES:-1000}"
 level_frames="${LEVEL_FRAMES:-300}"
 plain_frames="${PLAIN_FRAMES:-300}"
 plain_runs="${PLAIN_RUNS:-3}"
+step_runs="${STEP_RUNS:-5}"
+step_cpu="${STEP_CPU:-1}"
 ts_skip=60          # presents before the timing starts, in both programs
 ts_max_seconds=120  # the longest testsprite2 comparison run waited for
 frame_w=1704 frame_h=960
@@ -35,6 +39,7 @@ max_cpu_ratio=0.7    # the same for CPU time per frame
 max_plain_ratio=0.75 # a scene's CPU per frame over the same scene's with --plain-drawing
 max_weapons_p95_ms=20  # the weapons scene pinned to two cores
 max_step_ms=0.5      # stepping 1000 entities without drawing
+max_step_growth=1.3  # the world step's time per entity at 100 000 entities over that at 1000
 max_p95_ms=33.3      # the game scene pinned to two cores (300, 1000 and 3000 sprites): one 30 fps frame
 max_level_ms=4       # a level's median frame, unpinned
 max_startup_ms=300   # exec to the first frame presented in a window
@@ -145,6 +150,32 @@ if [ -x "$google_bench" ]; then
   step_us=$(awk -F, '$1 == "\"BM_WorldStep/1000\"" { print $3 }' "$csv")
 else
   echo "  no $google_bench (configure with POBBIN_BENCH=ON)"
+fi
+
+# The world step is linear when an entity costs as much among 100 000 as among 1000 (which fit
+# in the caches): each run measures both back to back on one core, and the ratio is per run.
+echo "== World step per entity, 100 000 entities over 1000, pinned to core $step_cpu, $step_runs runs"
+declare -A step_growth
+if [ -x "$google_bench" ]; then
+  # BM_WorldStepWithTurnover has no target: entities made in the memory of freed ones no
+  # longer lie in creation order, which costs the walks their memory order.
+  for bm in BM_WorldStep BM_WorldStepAndDrawCalls BM_WorldStepWithTurnover; do
+    ratios=() small=() large=()
+    for ((i = 0; i < step_runs; ++i)); do
+      csv="$scratch/step.csv"
+      taskset -c "$step_cpu" "$google_bench" --benchmark_filter="^$bm/(1000|100000)\$" \
+        --benchmark_out="$csv" --benchmark_out_format=csv >/dev/null 2>&1
+      # real_time per frame in microseconds, over the entities: ns per entity
+      a=$(awk -F, -v n="\"$bm/1000\"" '$1 == n { printf "%.3f", $3 }' "$csv")
+      b=$(awk -F, -v n="\"$bm/100000\"" '$1 == n { printf "%.3f", $3 / 100 }' "$csv")
+      [ -n "$a" ] && [ -n "$b" ] || continue
+      small+=("$a") large+=("$b") ratios+=("$(ratio "$b" "$a")")
+    done
+    step_growth[$bm]=$(printf '%s\n' "${ratios[@]}" | median)
+    echo "$bm ns_per_entity 1000=$(printf '%s\n' "${small[@]}" | median)" \
+         "100000=$(printf '%s\n' "${large[@]}" | median) ratio=${step_growth[$bm]}" \
+         "(spread $(printf '%s\n' "${ratios[@]}" | spread); ratios ${ratios[*]})"
+  done
 fi
 
 echo "== Game scene, $frame_w x $frame_h, --headless"
@@ -289,6 +320,10 @@ echo "== Targets"
 if [ -n "$step_us" ]; then
   verdict "BM_WorldStep/1000 ms per frame" "$(awk -v u="$step_us" 'BEGIN { printf "%.4f", u / 1000 }')" "$max_step_ms"
 fi
+for bm in BM_WorldStep BM_WorldStepAndDrawCalls; do
+  [ -n "${step_growth[$bm]:-}" ] &&
+    verdict "$bm per entity, 100 000 over 1000, median of $step_runs" "${step_growth[$bm]}" "$max_step_growth" "<="
+done
 verdict "game 1000 --no-draw median_ms" "$(field "${game[1000-no-draw]}" median_ms)" "$max_step_ms"
 for n in 300 1000 3000; do
   verdict "game $n pinned p95_ms" "$(field "${pinned[$n]}" p95_ms)" "$max_p95_ms"

@@ -1,6 +1,9 @@
 // The framework alone: frames of the game-like scene's entities without rasterising.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/app/bench/bench_scenes.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
@@ -68,6 +71,30 @@ void BM_WorldStepAndDrawCalls(benchmark::State& state) {
   if (!b.backend.errors().empty()) state.SkipWithError(b.backend.errors().front().c_str());
 }
 BENCHMARK(BM_WorldStepAndDrawCalls)->Arg(300)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The hidden step with one entity in a hundred destroyed and one made each frame, as shots and
+// debris come and go: what freeing them and taking them out of the lists costs.
+void BM_WorldStepWithTurnover(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  BenchWorld b(n);
+  std::vector<Handle<o_bench_sprite>> live;
+  b.world.each<o_bench_sprite>([&live](o_bench_sprite& e) {
+    e.visible = false;
+    live.push_back(e.handle());
+  });
+  const size_t per_frame = std::max<size_t>(1, live.size() / 100);
+  size_t next = 0;
+  for (auto _ : state) {
+    for (size_t k = 0; k < per_frame && !live.empty(); ++k, next = (next + 1) % live.size()) {
+      live[next]->destroy();
+      live[next] = b.world.create<o_bench_sprite>(100, 100);
+      live[next]->visible = false;
+    }
+    b.frame();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WorldStepWithTurnover)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pp

@@ -116,13 +116,18 @@ TaskId Entity::every(int frames, std::function<void()> fn) {
 }
 
 void Entity::cancel(TaskId id) {
-  if (id == TaskId::none) return;
-  for (Task& t : tasks_)
+  if (id == TaskId::none || !timing_) return;
+  for (Task& t : timing_->tasks)
     if (t.id == id) {
       // Only marked: the timer phase may be walking this list. It removes the entry.
       t.id = TaskId::none;
       t.fn = nullptr;
     }
+}
+
+Entity::Timing& Entity::timing() {
+  if (!timing_) timing_ = std::make_unique<Timing>();
+  return *timing_;
 }
 
 EntityRef Entity::ref() const {

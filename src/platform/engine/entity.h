@@ -11,6 +11,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -180,7 +181,7 @@ class Entity {
   // Arms timer n to fire in the frames-th following timer phase; frames <= 0 switches it off.
   void set_timer(int n, int frames);
   // Frames left on timer n, or -1 when it is off.
-  int timer(int n) const { return timers_[static_cast<size_t>(n)]; }
+  int timer(int n) const { return timing_ ? timing_->timers[static_cast<size_t>(n)] : -1; }
 
   // Runs fn in the frames-th following timer phase (frames < 1 counts as 1), once.
   TaskId after(int frames, std::function<void()> fn);
@@ -241,23 +242,34 @@ class Entity {
     uint32_t armed_in_phase = 0;
     std::function<void()> fn;
   };
+  // Timers and tasks, made on the first one armed: most entities never arm any, and without
+  // them an entity is small enough that a phase over many reads little memory.
+  struct Timing {
+    std::array<int, kTimerCount> timers{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<uint32_t, kTimerCount> armed_in_phase{};
+    std::vector<Task> tasks;  // after() and every(), in arming order
+  };
+  Timing& timing();
 
-  Ctx* ctx_ = nullptr;
-  uint64_t seq_ = 0;  // creation order, for stable draw order
-  uint32_t slot_ = 0;
-  uint32_t gen_ = 0;
-  uint32_t handlers_ = 0;
-  KindId kind_ = kEntityKind;
+  // What the phases and the drawing read of every entity comes first, beside the public
+  // position and depth, so that it shares their cache line.
   bool dead_ = false;
   bool frozen_ = false;
-  // Bit n: timer n is on; kHasTasks: tasks_ is not empty. The timer phase skips an entity with
-  // none of them in one test.
+  uint32_t handlers_ = 0;
+  double drawn_depth_ = 0;  // its depth at the last drawing: the key of its draw-order entry
+  KindId kind_ = kEntityKind;
+  // Bit n: timer n is on; kHasTasks: the tasks are not empty. The timer phase skips an entity
+  // with none of them in one test.
   static constexpr uint16_t kHasTasks = 1u << 15;
   uint16_t waiting_ = 0;
-  bool timed_ = false;  // in the world's list of entities with something armed
-  std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  std::array<uint32_t, kTimerCount> armed_in_phase_{};
-  std::vector<Task> tasks_;  // after() and every(), in arming order
+  bool drawn_ = false;   // drawn at the last drawing (the flag of its draw-order entry)
+  bool listed_ = false;  // has its entry in the world's draw order
+  bool timed_ = false;   // in the world's list of entities with something armed
+  uint32_t slot_ = 0;
+  uint32_t gen_ = 0;
+  Ctx* ctx_ = nullptr;
+  uint64_t seq_ = 0;  // creation order, for stable draw order
+  std::unique_ptr<Timing> timing_;
 };
 
 // The handle of ref's entity when that is a T (or of a kind derived from T), else an empty one.

@@ -2,6 +2,7 @@
 // The world: every live entity, the rooms, the frame's phases and the queries by kind.
 // The frame's order and the rules of creation, destruction and freezing are described in
 // docs/ARCHITECTURE.md; World::frame() is the one place that runs them.
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -176,29 +177,60 @@ class World {
   void note_timed(Entity& e);  // puts e in timed_ once
   void run_tasks(Entity& e);
   void run_draw();
+  void update_draw_order();
+  // Who draws is decided once, before any draw handler runs.
+  static bool draws_now(const Entity& e);
+  void rebuild_draw_order();
+  // Refreshes e's bits in order_handlers_ after it died or was frozen or thawed.
+  void note_state(const Entity& e);
+  void count_handlers(uint32_t handlers, int delta);
 
   Ctx& ctx_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_slots_;
-  std::vector<Entity*> order_;                 // creation order, dead ones until collected
-  std::vector<uint32_t> order_handlers_;       // each one's handler bits, beside order_
+  // Creation order, dead ones until collected. The phases read the compact arrays beside it
+  // and touch an entity only to call it.
+  std::vector<Entity*> order_;
+  std::vector<uint64_t> order_seq_;       // each one's creation number, for finding its place
+  std::vector<uint32_t> order_handlers_;  // its handler bits; 0 while frozen, kDeadMark once dead
+  static constexpr uint32_t kDeadMark = 1u << 31;
+  // Per handler, how many in order_ have it: a phase nobody has is not walked at all.
+  std::array<int, kHandlerCount> handler_counts_{};
+  static_assert(kHandlerCount < 32, "the top bit of order_handlers_ marks the dead");
   // Entities with a timer or task armed, creation order once sorted; the timer phase visits
   // only these.
   std::vector<Entity*> timed_;
   bool timed_sorted_ = true;
-  std::vector<std::vector<Entity*>> members_;  // per kind, creation order
-  std::vector<int> counts_;                    // per kind: live and unfrozen
-  // Entities with draw handlers, by depth (higher first) then creation. Kept sorted across
-  // frames: depths are refreshed each frame and the list re-sorted only when they moved;
-  // entities made since the last drawing wait in draw_new_ and are merged in.
+  std::vector<std::vector<Entity*>> members_;       // per kind, creation order
+  std::vector<std::vector<uint64_t>> members_seq_;  // their creation numbers, beside them
+  std::vector<int> counts_;                         // per kind: live and unfrozen
+  // The drawing order: entities with draw handlers by depth (higher first) then creation.
+  // Each drawing walks drawers_ in creation order, the order the entities were allocated in,
+  // and compares depth and visibility with what the entity's entry was made from; only the
+  // entries of those that changed are found (by their key) and moved, and this frame's list
+  // is gathered again only when something changed.
   struct DrawItem {
     double depth;
     uint64_t seq;
-    Entity* e;
+    Entity* e;   // nullptr: taken out, to be erased
+    bool draws;  // drawn in this frame's list
   };
+  // e's entry, by its key; nullptr when it is not there (a depth that compares with nothing).
+  DrawItem* find_draw_item(const Entity& e);
+  static constexpr uint32_t kDrawHandlers =
+      handler_bit(Handler::on_draw) | handler_bit(Handler::on_draw_screen);
+  std::vector<Entity*> drawers_;       // creation order
+  std::vector<uint64_t> drawers_seq_;  // their creation numbers, beside them
   std::vector<DrawItem> draw_items_;
-  std::vector<DrawItem> draw_new_;
-  std::vector<Entity*> draw_list_;  // this frame's drawing, for the two drawing loops
+  std::vector<DrawItem> draw_new_;     // newcomers and movers of this drawing, merged in
+  std::vector<DrawItem> draw_merged_;  // where the merge writes, swapped with draw_items_
+  bool draw_holes_ = false;            // draw_items_ has entries taken out (e is nullptr)
+  std::vector<Entity*> draw_list_;     // this frame's drawing, for the two drawing loops
+  bool draw_list_stale_ = false;
+  // The garbage collection's own lists, kept to save allocating them each time.
+  std::vector<Entity*> dead_;
+  std::vector<uint64_t> dead_seq_;
+  std::vector<uint8_t> kinds_touched_;
   std::vector<Room> rooms_;
   uint64_t next_seq_ = 1;
   uint32_t timer_phase_ = 0;

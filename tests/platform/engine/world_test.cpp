@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/context.h"
@@ -489,6 +493,156 @@ TEST_F(WorldTest, DrawOrderFollowsNewcomersDeparturesAndDepthChanges) {
   a->depth = -1;
   step();
   EXPECT_EQ(g_log, (std::vector<std::string>{"c:draw", "d:draw", "a:draw"}));
+}
+
+// Hiding, freezing and showing again without a change of depth, and drawing again with nothing
+// changed, keep every entity in its place.
+TEST_F(WorldTest, DrawOrderSurvivesHidingFreezingAndQuietFrames) {
+  std::vector<t_drawn*> d;
+  for (const char* tag : {"a", "b", "c", "d"}) {
+    d.push_back(world.create<t_drawn>().get());
+    d.back()->tag = tag;
+    d.back()->depth = 2;  // all equal: creation order
+  }
+  d[3]->depth = 7;
+  struct Frame {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> drawn;
+  };
+  const std::vector<Frame> frames = {
+      {"first", [] {}, {"d:draw", "a:draw", "b:draw", "c:draw"}},
+      {"quiet", [] {}, {"d:draw", "a:draw", "b:draw", "c:draw"}},
+      {"hide b", [&] { d[1]->visible = false; }, {"d:draw", "a:draw", "c:draw"}},
+      {"quiet", [] {}, {"d:draw", "a:draw", "c:draw"}},
+      {"show b, freeze c",
+       [&] {
+         d[1]->visible = true;
+         world.freeze_all_except({d[0]->ref(), d[1]->ref(), d[3]->ref()});
+       },
+       {"d:draw", "a:draw", "b:draw"}},
+      {"thaw, d among the others",
+       [&] {
+         world.unfreeze_all();
+         d[3]->depth = 2;
+       },
+       {"a:draw", "b:draw", "c:draw", "d:draw"}},
+      {"a moves and hides at once, then back",
+       [&] {
+         d[0]->depth = 1;
+         d[0]->visible = false;
+       },
+       {"b:draw", "c:draw", "d:draw"}},
+      {"a back",
+       [&] {
+         d[0]->depth = 2;
+         d[0]->visible = true;
+       },
+       {"a:draw", "b:draw", "c:draw", "d:draw"}},
+  };
+  for (const Frame& f : frames) {
+    g_log.clear();
+    f.change();
+    step();
+    EXPECT_EQ(g_log, f.drawn) << f.what;
+  }
+}
+
+struct t_drawn_killer final : kind<t_drawn_killer> {
+  static constexpr std::string_view kName = "t_drawn_killer";
+  Handle<t_drawn> victim;
+  void on_draw() {
+    note("killer", "draw");
+    if (victim) victim->destroy();
+  }
+};
+
+// An entity destroyed by a draw handler was in this frame's list; the next drawing must not
+// reach it once it is freed.
+TEST_F(WorldTest, EntityDestroyedWhileDrawingLeavesTheNextDrawing) {
+  auto* killer = world.create<t_drawn_killer>().get();
+  killer->depth = 10;
+  auto victim = world.create<t_drawn>();
+  victim->tag = "victim";
+  auto* other = world.create<t_drawn>().get();
+  other->tag = "other";
+  killer->victim = victim;
+  step();  // the victim is destroyed before its turn
+  EXPECT_EQ(g_log, (std::vector<std::string>{"killer:draw", "other:draw"}));
+  g_log.clear();
+  step();
+  step();
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"killer:draw", "other:draw", "killer:draw", "other:draw"}));
+}
+
+// Seeded random changes between frames (depths out of a few values, so many are equal,
+// visibility, freezing, creation and destruction): each drawing must be the order a full sort
+// by depth, then creation, gives.
+TEST_F(WorldTest, DrawOrderMatchesAFullSortUnderRandomChanges) {
+  std::mt19937 rng(27);
+  auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  struct Live {
+    Handle<t_drawn> h;
+    int n;  // creation number
+  };
+  std::vector<Live> live;
+  int made = 0;
+  bool frozen = false;
+  auto create = [&] {
+    auto h = world.create<t_drawn>();
+    h->tag = std::to_string(made);
+    h->depth = pick(5);
+    live.push_back({h, made++});
+  };
+  for (int i = 0; i < 40; ++i) create();
+  for (int frame = 0; frame < 300; ++frame) {
+    for (int k = pick(6); k > 0; --k) {
+      switch (pick(6)) {
+        case 0:
+          create();
+          break;
+        case 1:  // a frozen one reads as gone: it is thawed instead
+          if (!live.empty()) {
+            const auto i = static_cast<size_t>(pick(static_cast<int>(live.size())));
+            if (live[i].h) {
+              live[i].h->destroy();
+              live.erase(live.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+              world.unfreeze(live[i].h);
+            }
+          }
+          break;
+        case 2:
+          for (Live& l : live)
+            if (l.h && pick(8) == 0) l.h->depth = pick(5);
+          break;
+        case 3:
+          for (Live& l : live)
+            if (l.h && pick(8) == 0) l.h->visible = !l.h->visible;
+          break;
+        case 4:
+          if (frozen) {
+            world.unfreeze_all();
+          } else if (live.size() >= 2) {
+            world.freeze_all_except({live[0].h, live[live.size() / 2].h});
+          }
+          frozen = !frozen;
+          break;
+        default:
+          break;  // a quiet frame
+      }
+    }
+    std::vector<std::tuple<double, int, std::string>> expected;
+    for (const Live& l : live)
+      if (l.h && l.h->visible) expected.emplace_back(-l.h->depth, l.n, l.h->tag);
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> want;
+    for (const auto& [depth, n, tag] : expected) want.push_back(tag + ":draw");
+    g_log.clear();
+    step();
+    ASSERT_EQ(g_log, want) << "frame " << frame;
+  }
 }
 
 // ---- Handles ----
