@@ -4,7 +4,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/engine/md5.h"
 #include "platform/engine/number_text.h"
 
 namespace pp {
@@ -770,14 +770,11 @@ std::string md5_utf16(const std::string& utf8) {
       put(0xDC00 + (v & 0x3FF));
     }
   }
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(units.data(), units.size(), digest, &length, EVP_md5(), nullptr);
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
-  for (unsigned int k = 0; k < length; ++k) {
-    out += kHex[digest[k] >> 4];
-    out += kHex[digest[k] & 0xF];
+  for (const uint8_t byte : md5(units)) {
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
   }
   return out;
 }
