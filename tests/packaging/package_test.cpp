@@ -31,7 +31,7 @@ TEST(Package, UnpackedProgramRunsHeadlessWithTheUnpackedAssets) {
   // dpkg-shlibdeps found the libraries the program links.
   const auto depends = run_shell("dpkg-deb --field " + quoted(deb) + " Depends");
   EXPECT_NE(depends.output.find("libsdl2-2.0-0"), std::string::npos) << depends.output;
-  EXPECT_NE(depends.output.find("libssl3"), std::string::npos) << depends.output;
+  EXPECT_NE(depends.output.find("libsdl2-mixer-2.0-0"), std::string::npos) << depends.output;
 
   // Debian's own checks find no error and no warning (info tags are explained in the README).
   if (missing_tool("lintian", "lintian").empty()) {
