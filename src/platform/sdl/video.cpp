@@ -279,7 +279,11 @@ constexpr const char* kWindowClass = "io.github.pobbin.PobbinPummel";
 bool open_headless(const VideoOptions& o, int w, int h, SDL_Window*& window,
                    SDL_Renderer*& renderer) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  window = SDL_CreateWindow(o.title.c_str(), 0, 0, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  // Nothing is drawn into the hidden window itself, only into the frame's texture: its GL
+  // surface, made at the size the window is created with and kept through resizes, is one
+  // pixel instead of a frame's worth of memory.
+  window = SDL_CreateWindow(o.title.c_str(), 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  if (window) SDL_SetWindowSize(window, w, h);
   if (window) renderer = SDL_CreateRenderer(window, -1, kRendererFlags | SDL_RENDERER_ACCELERATED);
   if (renderer) return true;
   if (window) SDL_DestroyWindow(window);
