@@ -279,7 +279,11 @@ constexpr const char* kWindowClass = "io.github.pobbin.PobbinPummel";
 bool open_headless(const VideoOptions& o, int w, int h, SDL_Window*& window,
                    SDL_Renderer*& renderer) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  window = SDL_CreateWindow(o.title.c_str(), 0, 0, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  // Nothing is drawn into the hidden window itself, only into the frame's texture: its GL
+  // surface, made at the size the window is created with and kept through resizes, is one
+  // pixel instead of a frame's worth of memory.
+  window = SDL_CreateWindow(o.title.c_str(), 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  if (window) SDL_SetWindowSize(window, w, h);
   if (window) renderer = SDL_CreateRenderer(window, -1, kRendererFlags | SDL_RENDERER_ACCELERATED);
   if (renderer) return true;
   if (window) SDL_DestroyWindow(window);
@@ -302,7 +306,14 @@ bool open_window(const VideoOptions& o, int w, int h, SDL_Window*& window,
                             o.window_y.value_or(SDL_WINDOWPOS_CENTERED), w, h, flags);
   if (!window) return false;
   const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  // SDL's software renderer shows its picture through a GL renderer of SDL's own, which
+  // misses the fixed-function path's fix (SdlGraphics::make_target): after a resize it drew
+  // one flat colour. Only our own OpenGL renderer goes without shaders.
+  const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool ours_is_gl = !forced || SDL_strcasecmp(forced, "opengl") == 0;
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, ours_is_gl ? "0" : "1");
   renderer = SDL_CreateRenderer(window, -1, kRendererFlags | SDL_RENDERER_ACCELERATED | vsync);
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "1");
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, kRendererFlags | SDL_RENDERER_SOFTWARE);
   return renderer != nullptr;
 }
@@ -321,12 +332,10 @@ std::unique_ptr<Video> Video::open(const VideoOptions& o, std::string& error) {
   if (o.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   // Forcing a render driver turns SDL's batching off unless it is asked for.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  // Headless, SDL's OpenGL renderer draws with fixed-function state instead of its GLSL
-  // shaders, so that Mesa never starts its GLSL compiler (7 to 10 MiB); SdlGraphics keeps
-  // that path's state right when the frame is remade at a new size. A window keeps the
-  // shaders: with them off, under Xvfb, a window resized or made fullscreen still came out
-  // one flat colour on SDL's software renderer.
-  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, o.headless ? "0" : "1");
+  // SDL's OpenGL renderer draws with fixed-function state instead of its GLSL shaders, so
+  // that Mesa never starts its GLSL compiler (6 to 10 MiB); SdlGraphics keeps that path's
+  // state right when the frame is remade at a new size.
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   name_window_class();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start video: ") + SDL_GetError();
