@@ -117,9 +117,13 @@ void mine_tile(Art& a) {
         if (y == h - 1) px = inside ? stone[1] : dirt[1];  // stretched down to the screen's edge
         // Outside, the cave's shadow reaches a little way out of the mouth, dithered.
         const int to_mouth = state == "in" ? w / 2 - 1 - x : state == "out" ? x - w / 2 : -1;
-        if (!inside && to_mouth >= 0 && to_mouth < kHalfBlock &&
+        // The last row is stretched to the screen's edge, where a dither would run down in
+        // stripes: there the shade is one darker step of the dirt instead.
+        const bool last = y == h - 1;
+        if (!inside && to_mouth >= 0 && to_mouth < kHalfBlock && !last &&
             (x + y) % 2 == 0 && to_mouth < kHalfBlock - (y % 3) * 3)
           px = ramp("dark")[1];
+        if (!inside && last && to_mouth >= 0 && to_mouth < kHalfBlock / 2) px = dirt[0];
         c.set(x, y, px);
       }
     }
@@ -278,7 +282,25 @@ void mine_creeper(Art& a) {
   c.outline(kInk);
 }
 
+// The belt's entry (frame 0) and exit (frame 1) pieces: a see-through shade laid over a slot
+// that darkens across it, in dithered steps, from the lit belt to the dungeon's tint (the
+// inside slots are drawn at 55 %), so that the belt passes into the dark without a seam.
+void slot_dungeon_shade(Art& a) {
+  const Rgba shade = colour(Pal::black, 0.45);
+  const int w = a.W();
+  for (int x = 0; x < w; ++x) {
+    const int into = a.f == 0 ? x : w - 1 - x;  // columns into the dark
+    const int band = into * 4 / w;              // 0 lit, 1 sparse, 2 checked, 3 dark
+    for (int y = 0; y < a.H(); ++y) {
+      const bool on = band == 3 || (band == 2 && (x + y) % 2 == 0) ||
+                      (band == 1 && x % 2 == 0 && y % 2 == 0);
+      if (on) a.c.set(x, y, shade);
+    }
+  }
+}
+
 const RecipeList kDungeonRecipes{{"mine_tile", mine_tile},
+                                 {"slot_dungeon_shade", slot_dungeon_shade},
                                  {"mine_block", mine_block},
                                  {"mine_tree", mine_tree},
                                  {"mine_pig", mine_pig},
