@@ -555,7 +555,9 @@ inline constexpr double kFruitBgScroll = 10;  // pixels per frame, wrapping at 1
 inline constexpr double kFruitBgWrap = 1088;
 inline constexpr double kFruitBgLeft = 100;   // drawn from view x - 100 - x,
 inline constexpr double kFruitBgTop = 70;     // view y - 70
-inline constexpr double kFruitBgCover = 0.8;  // the second pass over the silhouettes
+// The second pass over the silhouettes: the wall at this opacity, then every other art pixel
+// of it whole again, so that the shadows show as through the wall at 0.8, dithered.
+inline constexpr double kFruitBgShadowCover = 0.6;
 inline constexpr double kShadowShift = 35;    // silhouettes: 35 - (x - view left) / 7.25
 inline constexpr double kShadowSpread = 7.25;
 inline constexpr double kShadowCast = 48;  // the course's shadows: 48 right, 8 up
