@@ -90,7 +90,14 @@ void mine_tile(Art& a) {
           c.set(x, y, ramp("stone")[2]);
           continue;
         }
-        cave_wall(c, rng, x, y, state == "inside" || y > ground - 6);
+        // The entry's wall deepens towards the inside tile (the exit's from it) in ordered
+        // dither steps, so that the two tiles meet without a light/dark seam.
+        static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+        double into = state == "inside" ? 1 : 0;
+        if (state == "in") into = (x - ramp_w) / (w - ramp_w);
+        if (state == "out") into = (w - ramp_w - x) / (w - ramp_w);
+        const bool deep = (kBayer[y % 4][x % 4] + 0.5) / 16 < into;
+        cave_wall(c, rng, x, y, deep || y > ground - 6);
       }
     return;
   }
@@ -114,16 +121,17 @@ void mine_tile(Art& a) {
         else
           px = d < 4 ? speckle(rng, grass, 1) : speckle(rng, dirt, 1);
         if (!inside && d >= 4 && y % kHalfBlock == 0) px = dirt[0];
-        if (y == h - 1) px = inside ? stone[1] : dirt[1];  // stretched down to the screen's edge
+        // The last row is stretched down to the screen's edge under the belt: one bedrock for
+        // both materials, so the belt's bed has no seam where the ground changes.
+        if (y == h - 1) px = colour(Pal::brown_dark);
         // Outside, the cave's shadow reaches a little way out of the mouth, dithered.
         const int to_mouth = state == "in" ? w / 2 - 1 - x : state == "out" ? x - w / 2 : -1;
-        // The last row is stretched to the screen's edge, where a dither would run down in
-        // stripes: there the shade is one darker step of the dirt instead.
+        // A dither in the stretched last row would run down in stripes.
         const bool last = y == h - 1;
         if (!inside && to_mouth >= 0 && to_mouth < kHalfBlock && !last &&
             (x + y) % 2 == 0 && to_mouth < kHalfBlock - (y % 3) * 3)
           px = ramp("dark")[1];
-        if (!inside && last && to_mouth >= 0 && to_mouth < kHalfBlock / 2) px = dirt[0];
+
         c.set(x, y, px);
       }
     }
