@@ -549,6 +549,10 @@ inline constexpr double kSlashFade = 0.1;
 inline constexpr double kSlashGrow = 0.15;  // x_scale per frame
 inline constexpr double kSlashThin = 0.8;   // y_scale factor per frame
 inline constexpr double kSlashDepth = -90;  // in front of the pipes and fruits
+inline constexpr int kSlashSegments = 8;        // the lens drawn as this many slices along it
+inline constexpr double kSlashCoreShare = 0.5;  // the opaque core, of the lens's height
+inline constexpr double kSlashEdgeAlpha = 0.6;  // the lens's edge, of the mark's opacity
+inline constexpr int kSlashSteps = 5;           // opacity levels the mark is drawn in
 
 inline constexpr double kFruitBgDepth = 41;   // behind all that the clearing keeps
 inline constexpr double kFruitBgScroll = 10;  // pixels per frame, wrapping at 1088
