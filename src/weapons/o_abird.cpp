@@ -291,8 +291,9 @@ void o_abird_ruvo::draw_trail() {
   quads.clear();
   const auto add = [&](size_t n, size_t o, double a) {
     for (const double share : {tuning::kAbirdTrailDrawnWidth, tuning::kAbirdTrailCoreWidth}) {
-      const double alpha = std::clamp(a, 0.0, 1.0) * tuning::kAbirdTrailDrawnAlpha *
-                           (share == tuning::kAbirdTrailCoreWidth ? 1 : tuning::kAbirdTrailEdgeShare);
+      const double alpha =
+          std::clamp(a, 0.0, 1.0) * tuning::kAbirdTrailDrawnAlpha *
+          (share == tuning::kAbirdTrailCoreWidth ? 1 : tuning::kAbirdTrailEdgeShare);
       quads.push_back({{Vec2{narrow(s_x[n], s_x2[n], share), narrow(s_y[n], s_y2[n], share)},
                         Vec2{narrow(s_x2[n], s_x[n], share), narrow(s_y2[n], s_y[n], share)},
                         Vec2{narrow(s_x2[o], s_x[o], share), narrow(s_y2[o], s_y[o], share)},
@@ -312,8 +313,9 @@ void o_abird_ruvo::draw_trail() {
     // The newest section to the bird itself.
     for (const double share : {tuning::kAbirdTrailDrawnWidth, tuning::kAbirdTrailCoreWidth}) {
       const double w = tuning::kAbirdTrailHalfWidth * share;
-      const double alpha = std::clamp(a, 0.0, 1.0) * tuning::kAbirdTrailDrawnAlpha *
-                           (share == tuning::kAbirdTrailCoreWidth ? 1 : tuning::kAbirdTrailEdgeShare);
+      const double alpha =
+          std::clamp(a, 0.0, 1.0) * tuning::kAbirdTrailDrawnAlpha *
+          (share == tuning::kAbirdTrailCoreWidth ? 1 : tuning::kAbirdTrailEdgeShare);
       quads.push_back({{Vec2{narrow(s_x[n], s_x2[n], share), narrow(s_y[n], s_y2[n], share)},
                         Vec2{narrow(s_x2[n], s_x[n], share), narrow(s_y2[n], s_y[n], share)},
                         Vec2{x + w * degrees_cos(d_dir - 90), y - w * degrees_sin(d_dir - 90)},

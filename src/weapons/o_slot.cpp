@@ -189,8 +189,7 @@ void o_slot::on_draw() {
       draw().sprite(assets().get(s_minecraft_slot_dungeon), frame, x, y - dont_y, sc, sc);
     draw().sprite(s.img_slot, 0, x, y + dont_y / 2, sc, sc, 0, tint);
     if (passage)
-      draw().sprite(assets().get(s_minecraft_slot_dungeon_front), frame, x, y + dont_y / 2, sc,
-                    sc);
+      draw().sprite(assets().get(s_minecraft_slot_dungeon_front), frame, x, y + dont_y / 2, sc, sc);
   }
   if (alp >= tuning::kSlotFlashMin)
     draw().sprite(assets().get(s_slot_flash), 0, x, y - dont_y, sc, sc, 0, kWhite, alp);

@@ -30,8 +30,8 @@ bool inside(const StripQuad& q, Vec2 p) {
 
 }  // namespace
 
-void draw_pixel_strip(Draw& d, const View& v, std::span<const StripQuad> quads, Color c,
-                      double peak, int steps) {
+void draw_pixel_strip(
+    Draw& d, const View& v, std::span<const StripQuad> quads, Color c, double peak, int steps) {
   if (peak <= 0 || steps < 1) return;
   const double cell = tuning::kStripPixel;
   // Cells by (row, column) on the grid that starts at the view's corner, so that rows come in

@@ -22,7 +22,7 @@ struct StripQuad {
 // Every art pixel whose centre lies inside a quad takes that quad's opacity (the strongest
 // where quads meet), rounded to one of `steps` levels up to `peak`; a row's equal pixels go
 // as one rectangle.
-void draw_pixel_strip(Draw& d, const View& v, std::span<const StripQuad> quads, Color c,
-                      double peak, int steps);
+void draw_pixel_strip(
+    Draw& d, const View& v, std::span<const StripQuad> quads, Color c, double peak, int steps);
 
 }  // namespace pp

@@ -92,7 +92,8 @@ void mine_tile(Art& a) {
         }
         // The entry's wall deepens towards the inside tile (the exit's from it) in ordered
         // dither steps, so that the two tiles meet without a light/dark seam.
-        static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+        static constexpr int kBayer[4][4] = {
+            {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
         double into = state == "inside" ? 1 : 0;
         if (state == "in") into = (x - ramp_w) / (w - ramp_w);
         if (state == "out") into = (w - ramp_w - x) / (w - ramp_w);
@@ -128,8 +129,8 @@ void mine_tile(Art& a) {
         const int to_mouth = state == "in" ? w / 2 - 1 - x : state == "out" ? x - w / 2 : -1;
         // A dither in the stretched last row would run down in stripes.
         const bool last = y == h - 1;
-        if (!inside && to_mouth >= 0 && to_mouth < kHalfBlock && !last &&
-            (x + y) % 2 == 0 && to_mouth < kHalfBlock - (y % 3) * 3)
+        if (!inside && to_mouth >= 0 && to_mouth < kHalfBlock && !last && (x + y) % 2 == 0 &&
+            to_mouth < kHalfBlock - (y % 3) * 3)
           px = ramp("dark")[1];
 
         c.set(x, y, px);
@@ -300,19 +301,17 @@ void slot_dungeon_shade(Art& a) {
     const int into = a.f == 0 ? x : w - 1 - x;  // columns into the dark
     const int band = into * 4 / w;              // 0 lit, 1 sparse, 2 checked, 3 dark
     for (int y = 0; y < a.H(); ++y) {
-      const bool on = band == 3 || (band == 2 && (x + y) % 2 == 0) ||
-                      (band == 1 && x % 2 == 0 && y % 2 == 0);
+      const bool on =
+          band == 3 || (band == 2 && (x + y) % 2 == 0) || (band == 1 && x % 2 == 0 && y % 2 == 0);
       if (on) a.c.set(x, y, shade);
     }
   }
 }
 
-const RecipeList kDungeonRecipes{{"mine_tile", mine_tile},
-                                 {"slot_dungeon_shade", slot_dungeon_shade},
-                                 {"mine_block", mine_block},
-                                 {"mine_tree", mine_tree},
-                                 {"mine_pig", mine_pig},
-                                 {"mine_creeper", mine_creeper}};
+const RecipeList kDungeonRecipes{
+    {"mine_tile", mine_tile},   {"slot_dungeon_shade", slot_dungeon_shade},
+    {"mine_block", mine_block}, {"mine_tree", mine_tree},
+    {"mine_pig", mine_pig},     {"mine_creeper", mine_creeper}};
 
 }  // namespace
 
