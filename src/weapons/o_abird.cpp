@@ -282,45 +282,41 @@ void o_abird_ruvo::on_draw() {
 // its old end, and in the art's pixels: a brighter core inside a fainter edge.
 void o_abird_ruvo::draw_trail() {
   const auto at = [this](int64_t k) { return static_cast<size_t>((k + hossz) % hossz); };
-  // An edge point drawn nearer the section's middle line.
+  // A section's edge points drawn nearer its middle line: the streak's edge, then its core.
   const auto narrow = [](double edge, double other, double share) {
     const double mid = (edge + other) / 2;
     return mid + (edge - mid) * share;
   };
+  const auto edge = [&](size_t i, bool left, double share) {
+    return left ? Vec2{narrow(s_x[i], s_x2[i], share), narrow(s_y[i], s_y2[i], share)}
+                : Vec2{narrow(s_x2[i], s_x[i], share), narrow(s_y2[i], s_y[i], share)};
+  };
+  const auto strength = [](double a, double share) {
+    return std::clamp(a, 0.0, 1.0) * tuning::kAbirdTrailDrawnAlpha *
+           (share == tuning::kAbirdTrailCoreWidth ? 1 : tuning::kAbirdTrailEdgeShare);
+  };
+  constexpr double kShares[] = {tuning::kAbirdTrailDrawnWidth, tuning::kAbirdTrailCoreWidth};
   std::vector<StripQuad>& quads = trail_quads_;
   quads.clear();
-  const auto add = [&](size_t n, size_t o, double a) {
-    for (const double share : {tuning::kAbirdTrailDrawnWidth, tuning::kAbirdTrailCoreWidth}) {
-      const double alpha =
-          std::clamp(a, 0.0, 1.0) * tuning::kAbirdTrailDrawnAlpha *
-          (share == tuning::kAbirdTrailCoreWidth ? 1 : tuning::kAbirdTrailEdgeShare);
-      quads.push_back({{Vec2{narrow(s_x[n], s_x2[n], share), narrow(s_y[n], s_y2[n], share)},
-                        Vec2{narrow(s_x2[n], s_x[n], share), narrow(s_y2[n], s_y[n], share)},
-                        Vec2{narrow(s_x2[o], s_x[o], share), narrow(s_y2[o], s_y[o], share)},
-                        Vec2{narrow(s_x[o], s_x2[o], share), narrow(s_y[o], s_y2[o], share)}},
-                       alpha});
-    }
-  };
   const double span = static_cast<double>(std::max<int64_t>(1, meret));
   for (int64_t k = 0; k + 1 < meret; ++k) {
     const size_t n = at(aktual - k), o = at(aktual - k - 1);
     const double a = alp[n] * (1 - static_cast<double>(k) / span);
-    if (a > 0) add(n, o, a);
+    if (a <= 0) continue;
+    for (const double share : kShares)
+      quads.push_back({{edge(n, true, share), edge(n, false, share), edge(o, false, share),
+                        edge(o, true, share)},
+                       strength(a, share)});
   }
+  // The newest section to the bird itself.
   const size_t n = at(aktual);
-  const double a = alp[n];
-  if (a > 0) {
-    // The newest section to the bird itself.
-    for (const double share : {tuning::kAbirdTrailDrawnWidth, tuning::kAbirdTrailCoreWidth}) {
+  if (alp[n] > 0) {
+    for (const double share : kShares) {
       const double w = tuning::kAbirdTrailHalfWidth * share;
-      const double alpha =
-          std::clamp(a, 0.0, 1.0) * tuning::kAbirdTrailDrawnAlpha *
-          (share == tuning::kAbirdTrailCoreWidth ? 1 : tuning::kAbirdTrailEdgeShare);
-      quads.push_back({{Vec2{narrow(s_x[n], s_x2[n], share), narrow(s_y[n], s_y2[n], share)},
-                        Vec2{narrow(s_x2[n], s_x[n], share), narrow(s_y2[n], s_y[n], share)},
+      quads.push_back({{edge(n, true, share), edge(n, false, share),
                         Vec2{x + w * degrees_cos(d_dir - 90), y - w * degrees_sin(d_dir - 90)},
                         Vec2{x + w * degrees_cos(d_dir + 90), y - w * degrees_sin(d_dir + 90)}},
-                       alpha});
+                       strength(alp[n], share)});
     }
   }
   draw_pixel_strip(draw(), view(), quads, kWhite, tuning::kAbirdTrailDrawnAlpha,
