@@ -40,8 +40,7 @@ void o_fruit_background::on_draw() {
   // only round the shadows; the renderer may leave out the rest of the view.
   draw().clip_hint(draw().end_extent());
   // The second pass shows the shadows faintly, as the wall at 0.8 over them would, but in the
-  // art's dither: the wall at 0.6, then every other art pixel of it whole again.
-  draw_backdrop(bg, tuning::kFruitBgShadowCover);
+  // art's dither: its cover is every other art pixel of the wall whole, the others at 0.6.
   draw_backdrop(assets().get(s_fruit_bg_dither), 1);
   draw().clear_clip_hint();
 }

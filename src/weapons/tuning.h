@@ -499,6 +499,7 @@ inline constexpr double kBladeEdgeAlpha = 0.6;    // the blade's edge; its core 
 inline constexpr double kBladeCoreWidth = 0.45;   // share of the blade's width: the core
 inline constexpr int kBladeSteps = 5;             // opacity levels the blade is drawn in
 inline constexpr double kStripPixel = 4;          // pixels: an art pixel of the drawn streaks
+inline constexpr double kStripMargin = 64;        // pixels beyond the view a streak is laid down
 inline constexpr double kBladeFling = 2.5;        // release: finger + 2.5 x its last move
 inline constexpr double kBladeFlingBeyond = 100;  // pixels past the view's edge
 inline constexpr int kSwishPriority = 60;
@@ -559,9 +560,6 @@ inline constexpr double kFruitBgScroll = 10;  // pixels per frame, wrapping at 1
 inline constexpr double kFruitBgWrap = 1088;
 inline constexpr double kFruitBgLeft = 100;   // drawn from view x - 100 - x,
 inline constexpr double kFruitBgTop = 70;     // view y - 70
-// The second pass over the silhouettes: the wall at this opacity, then every other art pixel
-// of it whole again, so that the shadows show as through the wall at 0.8, dithered.
-inline constexpr double kFruitBgShadowCover = 0.6;
 inline constexpr double kShadowShift = 35;    // silhouettes: 35 - (x - view left) / 7.25
 inline constexpr double kShadowSpread = 7.25;
 inline constexpr double kShadowCast = 48;  // the course's shadows: 48 right, 8 up

@@ -36,17 +36,15 @@ TEST_F(FruitBackgroundTest, AFruitCastsABlackShadowBetweenTheTwoPassesOfTheBackd
   draw_frame();
 
   const auto backdrop = backend.of(ImageKind::sprite, bg);
-  ASSERT_EQ(backdrop.size(), 4u) << "two tiles, twice";
+  ASSERT_EQ(backdrop.size(), 2u) << "two tiles";
   EXPECT_EQ(backdrop[0].alpha, 1);
   EXPECT_DOUBLE_EQ(backdrop[0].x, -100 - 10) << "scrolled by 10 at its end step";
-  // Over the shadows the wall at 0.6, then every other art pixel of it whole: on average the
-  // shadows lie under the wall at 0.8.
-  EXPECT_DOUBLE_EQ(backdrop[2].alpha, 0.6);
-  const auto dithered = backend.of(ImageKind::sprite, dither);
-  ASSERT_EQ(dithered.size(), 2u);
-  EXPECT_EQ(dithered[0].alpha, 1);
-  EXPECT_DOUBLE_EQ(dithered[0].x, backdrop[2].x);
-  EXPECT_DOUBLE_EQ(dithered[0].y, backdrop[2].y);
+  // Over the shadows the wall's dithered cover (its art half at 0.6), on the same tiles.
+  const auto cover = backend.of(ImageKind::sprite, dither);
+  ASSERT_EQ(cover.size(), 2u);
+  EXPECT_EQ(cover[0].alpha, 1);
+  EXPECT_DOUBLE_EQ(cover[0].x, backdrop[0].x);
+  EXPECT_DOUBLE_EQ(cover[0].y, backdrop[0].y);
 
   const auto fruits = backend.of(ImageKind::sprite, apple);
   ASSERT_EQ(fruits.size(), 2u);
