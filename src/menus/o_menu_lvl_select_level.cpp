@@ -210,6 +210,16 @@ double o_menu_lvl_select_level::board_line() const {
   return stars_table_y + unlock_starboard_y * kUnlockBoardDrop;
 }
 
+// A short view (a desktop window, 21:9) would rest the board across its bottom edge: there it
+// is drawn higher, as far as it must and never up to the play button. Drawing only: the press
+// rules and the inspector keep the board's own lines.
+double o_menu_lvl_select_level::board_draw_line() const {
+  const double lowest = view().y + view().h - kBoardHalfHeight - kBoardBottomMargin;
+  const double most = kBoardBelowPlay - kBoardClearOfPlay;
+  const double lift = std::clamp(stars_table_down - lowest, 0.0, most);
+  return board_line() - lift * std::clamp(stars_table_num, 0.0, 1.0);
+}
+
 // ---- The win presentation ----
 
 o_menu_lvl_select_level::Star o_menu_lvl_select_level::star(int i) {
@@ -561,7 +571,7 @@ void o_menu_lvl_select_level::on_draw_screen() {
     board_shift =
         std::clamp((static_cast<double>(level) - g().lvl_select_view) * most, -most, most);
   }
-  const double line = board_line() - view().y;
+  const double line = board_draw_line() - view().y;
   if (!locked) {
     if (board_line() > play_y) draw_button(px + button_shift(), py, button_alpha);
     draw_board(px + board_shift, line);

@@ -82,6 +82,10 @@ struct o_menu_lvl_select_level final : kind<o_menu_lvl_select_level> {
   // Starts the more-stars hint: it blinks once the map has arrived here.
   void start_more_stars_hint() { get_more_stars_anim = true; }
 
+  // Where the board and the locked sign are drawn (world pixels): the board's line, raised
+  // where the view is too short for it to rest whole.
+  double board_draw_line() const;
+
  private:
   struct Star {
     double* alp_in;

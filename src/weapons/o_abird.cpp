@@ -22,6 +22,7 @@
 #include "shell/screens.h"
 #include "shell/sounds.h"
 #include "weapons/o_slot.h"
+#include "weapons/pixel_strip.h"
 
 namespace pp {
 
@@ -277,38 +278,49 @@ void o_abird_ruvo::on_draw() {
 }
 
 // A light streak between consecutive sections, newest first, and one from the newest section
-// to the bird. It is drawn narrower than the sections are kept, see-through, and fading towards
-// its old end, so that it marks the flight without covering the field or the bird.
+// to the bird. It is drawn narrower than the sections are kept, see-through, fading towards
+// its old end, and in the art's pixels: a brighter core inside a fainter edge.
 void o_abird_ruvo::draw_trail() {
   const auto at = [this](int64_t k) { return static_cast<size_t>((k + hossz) % hossz); };
-  const auto corner = [](double px, double py, double a) {
-    return Vertex{px, py, kWhite, std::clamp(a, 0.0, 1.0) * tuning::kAbirdTrailDrawnAlpha};
-  };
-  // An edge point drawn nearer the section's middle line.
-  const auto narrow = [](double edge, double other) {
+  // A section's edge points drawn nearer its middle line: the streak's edge, then its core.
+  const auto narrow = [](double edge, double other, double share) {
     const double mid = (edge + other) / 2;
-    return mid + (edge - mid) * tuning::kAbirdTrailDrawnWidth;
+    return mid + (edge - mid) * share;
   };
+  const auto edge = [&](size_t i, bool left, double share) {
+    return left ? Vec2{narrow(s_x[i], s_x2[i], share), narrow(s_y[i], s_y2[i], share)}
+                : Vec2{narrow(s_x2[i], s_x[i], share), narrow(s_y2[i], s_y[i], share)};
+  };
+  const auto strength = [](double a, double share) {
+    return std::clamp(a, 0.0, 1.0) * tuning::kAbirdTrailDrawnAlpha *
+           (share == tuning::kAbirdTrailCoreWidth ? 1 : tuning::kAbirdTrailEdgeShare);
+  };
+  constexpr double kShares[] = {tuning::kAbirdTrailDrawnWidth, tuning::kAbirdTrailCoreWidth};
+  std::vector<StripQuad>& quads = trail_quads_;
+  quads.clear();
   const double span = static_cast<double>(std::max<int64_t>(1, meret));
   for (int64_t k = 0; k + 1 < meret; ++k) {
     const size_t n = at(aktual - k), o = at(aktual - k - 1);
     const double a = alp[n] * (1 - static_cast<double>(k) / span);
     if (a <= 0) continue;
-    const Vertex n1 = corner(narrow(s_x[n], s_x2[n]), narrow(s_y[n], s_y2[n]), a);
-    const Vertex n2 = corner(narrow(s_x2[n], s_x[n]), narrow(s_y2[n], s_y[n]), a);
-    const Vertex o1 = corner(narrow(s_x[o], s_x2[o]), narrow(s_y[o], s_y2[o]), a);
-    const Vertex o2 = corner(narrow(s_x2[o], s_x[o]), narrow(s_y2[o], s_y[o]), a);
-    draw().triangle(n1, n2, o1);
-    draw().triangle(n2, o2, o1);
+    for (const double share : kShares)
+      quads.push_back({{edge(n, true, share), edge(n, false, share), edge(o, false, share),
+                        edge(o, true, share)},
+                       strength(a, share)});
   }
+  // The newest section to the bird itself.
   const size_t n = at(aktual);
-  const double a = alp[n];
-  if (a <= 0) return;
-  const double w = tuning::kAbirdTrailHalfWidth * tuning::kAbirdTrailDrawnWidth;
-  draw().quad(corner(narrow(s_x[n], s_x2[n]), narrow(s_y[n], s_y2[n]), a),
-              corner(narrow(s_x2[n], s_x[n]), narrow(s_y2[n], s_y[n]), a),
-              corner(x + w * degrees_cos(d_dir - 90), y - w * degrees_sin(d_dir - 90), a),
-              corner(x + w * degrees_cos(d_dir + 90), y - w * degrees_sin(d_dir + 90), a));
+  if (alp[n] > 0) {
+    for (const double share : kShares) {
+      const double w = tuning::kAbirdTrailHalfWidth * share;
+      quads.push_back({{edge(n, true, share), edge(n, false, share),
+                        Vec2{x + w * degrees_cos(d_dir - 90), y - w * degrees_sin(d_dir - 90)},
+                        Vec2{x + w * degrees_cos(d_dir + 90), y - w * degrees_sin(d_dir + 90)}},
+                       strength(alp[n], share)});
+    }
+  }
+  draw_pixel_strip(draw(), view(), quads, kWhite, tuning::kAbirdTrailDrawnAlpha,
+                   tuning::kAbirdTrailSteps);
 }
 
 // ---- What the pipes meet ----

@@ -7,10 +7,12 @@
 // off, and it falls. Let go on the ground line or below, the held bird falls away.
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
 #include "weapons/a_hud.h"
+#include "weapons/pixel_strip.h"
 #include "weapons/tuning.h"
 
 namespace pp {
@@ -102,6 +104,7 @@ struct o_abird_ruvo final : kind<o_abird_ruvo> {
   void set_trail_section(size_t i, double cx, double cy, double opacity);
   void bounce_off(const o_pipe& pipe, double py);
   void draw_trail();
+  std::vector<StripQuad> trail_quads_;  // the streak of this frame, kept to reuse its memory
 };
 
 // The hint shows while its A/B arm says so and no main menu is up: "ALWAYS"; "NORMAL" after

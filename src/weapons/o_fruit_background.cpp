@@ -18,6 +18,7 @@ namespace pp {
 
 namespace {
 constexpr SpriteName s_fruit_bg{"s_fruit_bg"};
+constexpr SpriteName s_fruit_bg_dither{"s_fruit_bg_dither"};
 }  // namespace
 
 void o_fruit_background::on_create() {
@@ -31,19 +32,21 @@ void o_fruit_background::on_end_step() {
 }
 
 void o_fruit_background::on_draw() {
-  draw_backdrop(1);
+  const SpriteId bg = assets().get(s_fruit_bg);
+  draw_backdrop(bg, 1);
   draw().begin_extent();
   draw_shadows();
   // The opaque backdrop blended over itself changes no pixel, so the second pass matters
   // only round the shadows; the renderer may leave out the rest of the view.
   draw().clip_hint(draw().end_extent());
-  draw_backdrop(tuning::kFruitBgCover);
+  // The second pass shows the shadows faintly, as the wall at 0.8 over them would, but in the
+  // art's dither: its cover is every other art pixel of the wall whole, the others at 0.6.
+  draw_backdrop(assets().get(s_fruit_bg_dither), 1);
   draw().clear_clip_hint();
 }
 
-void o_fruit_background::draw_backdrop(double alpha) {
+void o_fruit_background::draw_backdrop(SpriteId bg, double alpha) {
   const View& v = view();
-  const SpriteId bg = assets().get(s_fruit_bg);
   const int tiles = g().landscape ? 3 : 2;
   for (int k = 0; k < tiles; ++k)
     draw().sprite(bg, 0, v.x - tuning::kFruitBgLeft - x + tuning::kFruitBgWrap * k,

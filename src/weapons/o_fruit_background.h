@@ -19,7 +19,7 @@ struct o_fruit_background final : kind<o_fruit_background> {
   void on_draw();
 
  private:
-  void draw_backdrop(double alpha);
+  void draw_backdrop(SpriteId bg, double alpha);
   void draw_shadows();
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "level/o_ruvo.h"
@@ -26,6 +27,7 @@
 #include "weapons/o_fruit_combo.h"
 #include "weapons/o_fruit_fruit.h"
 #include "weapons/o_rock.h"
+#include "weapons/pixel_strip.h"
 #include "weapons/tuning.h"
 
 namespace pp {
@@ -302,15 +304,29 @@ Vec2 o_fruit_foreground::finger_world() const {
 
 void o_fruit_foreground::on_draw() {
   if (!strokes_taken() || szum <= tuning::kBladeDrawSpeed) return;
-  Draw& d = draw();
+  // In the art's pixels: an opaque core inside a see-through edge.
+  std::array<StripQuad, 2 * kSmoothed> quads;
+  size_t used = 0;
+  const auto toward_middle = [](double edge, double other, double share) {
+    const double mid = (edge + other) / 2;
+    return mid + (edge - mid) * share;
+  };
   for (int k = 0; k + 1 < u_n; ++k) {
     // Points that caught up with the newest one have nothing to show.
     if (u_x[k + 1] == u_x[0] && u_y[k + 1] == u_y[0]) continue;
-    const Vertex a{s_x[k], s_y[k]}, b{s_x2[k], s_y2[k]};
-    const Vertex c{s_x2[k + 1], s_y2[k + 1]}, e{s_x[k + 1], s_y[k + 1]};
-    d.triangle(a, b, c);
-    d.triangle(a, c, e);
+    for (const double share : {1.0, tuning::kBladeCoreWidth}) {
+      const auto edge = [&](int i, bool left) {
+        return left ? Vec2{toward_middle(s_x[i], s_x2[i], share),
+                           toward_middle(s_y[i], s_y2[i], share)}
+                    : Vec2{toward_middle(s_x2[i], s_x[i], share),
+                           toward_middle(s_y2[i], s_y[i], share)};
+      };
+      quads[used++] = {{edge(k, true), edge(k, false), edge(k + 1, false), edge(k + 1, true)},
+                       share == 1.0 ? tuning::kBladeEdgeAlpha : 1.0};
+    }
   }
+  draw_pixel_strip(draw(), view(), std::span<const StripQuad>(quads.data(), used), kWhite, 1,
+                   tuning::kBladeSteps);
 }
 
 void o_fruit_foreground::on_draw_screen() {

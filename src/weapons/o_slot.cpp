@@ -28,6 +28,7 @@ constexpr SpriteName s_slot_flash{"s_slot_flash"};
 constexpr SpriteName s_slot_shade_minecraft{"s_slot_shade_minecraft"};
 constexpr SpriteName s_slot_shade_minecraft_plant{"s_slot_shade_minecraft_plant"};
 constexpr SpriteName s_minecraft_slot_dungeon{"s_minecraft_slot_dungeon"};
+constexpr SpriteName s_minecraft_slot_dungeon_front{"s_minecraft_slot_dungeon_front"};
 constexpr SpriteName s_slot_overlay{"s_slot_overlay"};
 constexpr SpriteName s_slot_overlay_minecraft{"s_slot_overlay_minecraft"};
 constexpr SpriteName s_slot_overlay_ocean{"s_slot_overlay_ocean"};
@@ -179,12 +180,17 @@ void o_slot::on_draw() {
     }
     draw().sprite(assets().get(s_ocean_slot_a), 0, x, y + dont_y / 2, sc, sc);
   } else {
+    // An entry or exit piece shades the slot across, back and front, from lit to the
+    // dungeon's grey; the back's shade goes first so the front is not darkened twice.
+    const bool passage = s.minecraft && (in_dungeon == 1 || in_dungeon == 3);
+    const int frame = in_dungeon == 1 ? 0 : 1;
     draw().sprite(s.img_slot_back, 0, x, y - dont_y, sc, sc, 0, tint);
+    if (passage)
+      draw().sprite(assets().get(s_minecraft_slot_dungeon), frame, x, y - dont_y, sc, sc);
     draw().sprite(s.img_slot, 0, x, y + dont_y / 2, sc, sc, 0, tint);
+    if (passage)
+      draw().sprite(assets().get(s_minecraft_slot_dungeon_front), frame, x, y + dont_y / 2, sc, sc);
   }
-  if (s.minecraft && (in_dungeon == 1 || in_dungeon == 3))
-    draw().sprite(assets().get(s_minecraft_slot_dungeon), in_dungeon == 1 ? 0 : 1, x, y - dont_y,
-                  sc, sc);
   if (alp >= tuning::kSlotFlashMin)
     draw().sprite(assets().get(s_slot_flash), 0, x, y - dont_y, sc, sc, 0, kWhite, alp);
 }

@@ -249,6 +249,37 @@ TEST_F(PanelTest, NeverPlayedBadgeShowsOnLevelsAboveOne) {
   EXPECT_LT(page(2)->play_first_alp, 0.05);
 }
 
+// The views the map gets on each device (world pixels): the resting board is drawn whole
+// inside the view, a margin above its bottom edge, and below the play button.
+TEST_F(PanelTest, RestingBoardIsDrawnInsideTheViewOnEveryDevice) {
+  struct Case {
+    const char* device;
+    double w, h;
+  };
+  const Case cases[] = {
+      {"phone", 640, 1387}, {"tablet", 768, 1024}, {"desktop", 1705, 960.25}, {"21:9", 2124, 910}};
+  store({{1, 3}});
+  for (const Case& c : cases) {
+    t.view.w = t.view.window_w = c.w;
+    t.view.h = t.view.window_h = c.h;
+    open_map(3, 3);
+    centre_on(1);
+    frames(60);
+    testing::RecordingBackend backend;
+    Draw recorded(backend, t.assets, t.view);
+    t.ctx.draw = &recorded;
+    page(1)->on_draw_screen();
+    t.ctx.draw = &draw;
+    const auto boards = backend.of(ImageKind::sprite, t.assets.sprite("s_lvl_select_starboard"));
+    ASSERT_EQ(boards.size(), 1u) << c.device;
+    const double bottom = boards[0].y + 18 * boards[0].yscale;  // the art's origin is its middle
+    const double top = boards[0].y - 18 * boards[0].yscale;
+    const double button_bottom = page(1)->play_y - t.view.y + 48;
+    EXPECT_LE(bottom, c.h - 48) << c.device;
+    EXPECT_GT(top, button_bottom) << c.device << ": the board reaches the play button";
+  }
+}
+
 TEST(LockTimer, ShowsHoursBeyondADayAndNothingBelowZero) {
   TestGame t;
   ASSERT_TRUE(t.assets.load(POBBIN_TEST_ASSET_DIR)) << t.assets.error();

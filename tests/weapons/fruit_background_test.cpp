@@ -14,13 +14,14 @@ class FruitBackgroundTest : public testing::HudTest {
  protected:
   FruitBackgroundTest() {
     bg = sprite("s_fruit_bg", 1, 272, 200);
+    dither = sprite("s_fruit_bg_dither", 1, 272, 200);
     apple = sprite("s_fruit_apple", 3, 14, 14, 7, 7);
     sprite("s_fruit_orange", 3, 14, 14, 7, 7);
     sprite("s_fruit_melon", 3, 16, 14, 8, 7);
     sprite("s_fruit_lemon", 3, 14, 12, 7, 6);
     sprite("s_clock_glow", 1, 120, 120, 60, 60);
   }
-  SpriteId bg, apple;
+  SpriteId bg, dither, apple;
 };
 
 TEST_F(FruitBackgroundTest, AFruitCastsABlackShadowBetweenTheTwoPassesOfTheBackdrop) {
@@ -35,10 +36,15 @@ TEST_F(FruitBackgroundTest, AFruitCastsABlackShadowBetweenTheTwoPassesOfTheBackd
   draw_frame();
 
   const auto backdrop = backend.of(ImageKind::sprite, bg);
-  ASSERT_EQ(backdrop.size(), 4u) << "two tiles, twice";
+  ASSERT_EQ(backdrop.size(), 2u) << "two tiles";
   EXPECT_EQ(backdrop[0].alpha, 1);
-  EXPECT_DOUBLE_EQ(backdrop[2].alpha, 0.8);
   EXPECT_DOUBLE_EQ(backdrop[0].x, -100 - 10) << "scrolled by 10 at its end step";
+  // Over the shadows the wall's dithered cover (its art half at 0.6), on the same tiles.
+  const auto cover = backend.of(ImageKind::sprite, dither);
+  ASSERT_EQ(cover.size(), 2u);
+  EXPECT_EQ(cover[0].alpha, 1);
+  EXPECT_DOUBLE_EQ(cover[0].x, backdrop[0].x);
+  EXPECT_DOUBLE_EQ(cover[0].y, backdrop[0].y);
 
   const auto fruits = backend.of(ImageKind::sprite, apple);
   ASSERT_EQ(fruits.size(), 2u);

@@ -1402,8 +1402,11 @@ void panel_recipe(Art& a) {
         a.c.rect(x, y, std::min(a.W() - 5, x + len), y, r[1]);
         x += len + 2 + grain.below(5);
       }
+    // nails=top: a board whose lower corners carry text keeps its nails to the top ones.
+    const bool top_only = a.e.str("nails") == "top";
     for (const int nx : {4, a.W() - 5})
       for (const int ny : {4, a.H() - 5}) {
+        if (top_only && ny != 4) continue;
         a.c.set(nx, ny, ramp("steel")[1]);
         a.c.set(nx, ny - 1, ramp("steel")[3]);
       }

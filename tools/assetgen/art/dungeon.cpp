@@ -90,7 +90,15 @@ void mine_tile(Art& a) {
           c.set(x, y, ramp("stone")[2]);
           continue;
         }
-        cave_wall(c, rng, x, y, state == "inside" || y > ground - 6);
+        // The entry's wall deepens towards the inside tile (the exit's from it) in ordered
+        // dither steps, so that the two tiles meet without a light/dark seam.
+        static constexpr int kBayer[4][4] = {
+            {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+        double into = state == "inside" ? 1 : 0;
+        if (state == "in") into = (x - ramp_w) / (w - ramp_w);
+        if (state == "out") into = (w - ramp_w - x) / (w - ramp_w);
+        const bool deep = (kBayer[y % 4][x % 4] + 0.5) / 16 < into;
+        cave_wall(c, rng, x, y, deep || y > ground - 6);
       }
     return;
   }
@@ -114,12 +122,17 @@ void mine_tile(Art& a) {
         else
           px = d < 4 ? speckle(rng, grass, 1) : speckle(rng, dirt, 1);
         if (!inside && d >= 4 && y % kHalfBlock == 0) px = dirt[0];
-        if (y == h - 1) px = inside ? stone[1] : dirt[1];  // stretched down to the screen's edge
+        // The last row is stretched down to the screen's edge under the belt: one bedrock for
+        // both materials, so the belt's bed has no seam where the ground changes.
+        if (y == h - 1) px = colour(Pal::brown_dark);
         // Outside, the cave's shadow reaches a little way out of the mouth, dithered.
         const int to_mouth = state == "in" ? w / 2 - 1 - x : state == "out" ? x - w / 2 : -1;
-        if (!inside && to_mouth >= 0 && to_mouth < kHalfBlock &&
-            (x + y) % 2 == 0 && to_mouth < kHalfBlock - (y % 3) * 3)
+        // A dither in the stretched last row would run down in stripes.
+        const bool last = y == h - 1;
+        if (!inside && to_mouth >= 0 && to_mouth < kHalfBlock && !last && (x + y) % 2 == 0 &&
+            to_mouth < kHalfBlock - (y % 3) * 3)
           px = ramp("dark")[1];
+
         c.set(x, y, px);
       }
     }
@@ -278,11 +291,27 @@ void mine_creeper(Art& a) {
   c.outline(kInk);
 }
 
-const RecipeList kDungeonRecipes{{"mine_tile", mine_tile},
-                                 {"mine_block", mine_block},
-                                 {"mine_tree", mine_tree},
-                                 {"mine_pig", mine_pig},
-                                 {"mine_creeper", mine_creeper}};
+// The belt's entry (frame 0) and exit (frame 1) pieces: a see-through shade laid over a slot
+// that darkens across it, in dithered steps, from the lit belt to the dungeon's tint (the
+// inside slots are drawn at 55 %), so that the belt passes into the dark without a seam.
+void slot_dungeon_shade(Art& a) {
+  const Rgba shade = colour(Pal::black, 0.45);
+  const int w = a.W();
+  for (int x = 0; x < w; ++x) {
+    const int into = a.f == 0 ? x : w - 1 - x;  // columns into the dark
+    const int band = into * 4 / w;              // 0 lit, 1 sparse, 2 checked, 3 dark
+    for (int y = 0; y < a.H(); ++y) {
+      const bool on =
+          band == 3 || (band == 2 && (x + y) % 2 == 0) || (band == 1 && x % 2 == 0 && y % 2 == 0);
+      if (on) a.c.set(x, y, shade);
+    }
+  }
+}
+
+const RecipeList kDungeonRecipes{
+    {"mine_tile", mine_tile},   {"slot_dungeon_shade", slot_dungeon_shade},
+    {"mine_block", mine_block}, {"mine_tree", mine_tree},
+    {"mine_pig", mine_pig},     {"mine_creeper", mine_creeper}};
 
 }  // namespace
 

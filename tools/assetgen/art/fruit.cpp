@@ -116,6 +116,16 @@ void fruit_bg(Art& a) {
   a.c.rect(0, a.H() - 40, a.W() - 1, a.H() - 1, w[1]);
   for (int x = 0; x < a.W(); x += 8) a.c.rect(x, a.H() - 40, x, a.H() - 1, w[0]);
   a.c.rect(0, 20, a.W() - 1, 23, w[0]);
+  // The cover laid over the shadows: every other art pixel whole, the others at 0.6, so that
+  // a shadow shows through it in the art's dither, on average as under the wall at 0.8.
+  if (a.style() == "dither")
+    for (int y = 0; y < a.H(); ++y)
+      for (int x = 0; x < a.W(); ++x)
+        if ((x + y) % 2 == 1) {
+          Rgba px = a.c.get(x, y);
+          px.a = static_cast<uint8_t>(std::lround(px.a * 0.6));
+          a.c.set(x, y, px);
+        }
 }
 
 }  // namespace

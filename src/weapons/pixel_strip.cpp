@@ -1,0 +1,103 @@
+#include "weapons/pixel_strip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+#include <utility>
+
+#include "platform/engine/draw.h"
+#include "platform/engine/view.h"
+#include "weapons/tuning.h"
+
+namespace pp {
+
+namespace {
+
+double cross(Vec2 a, Vec2 b, Vec2 p) {
+  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+struct Cell {
+  int64_t row, column;
+  double alpha;
+};
+
+bool inside(const StripQuad& q, Vec2 p) {
+  bool below = false, above = false;
+  for (size_t i = 0; i < q.corner.size(); ++i) {
+    const double c = cross(q.corner[i], q.corner[(i + 1) % q.corner.size()], p);
+    below = below || c < 0;
+    above = above || c > 0;
+  }
+  return !(below && above);
+}
+
+}  // namespace
+
+void draw_pixel_strip(Draw& d, const View& v, std::span<const StripQuad> quads, Color c,
+                      double peak, int steps) {
+  if (peak <= 0 || steps < 1) return;
+  const double cell = tuning::kStripPixel;
+  // Only cells that can show are tested: those within reach of the view's middle however it
+  // is turned, plus a margin for the tilt's shift. A streak far off the view (a bird fallen
+  // away) costs nothing.
+  const double reach = std::hypot(v.w, v.h) / 2 + tuning::kStripMargin;
+  const double mid_x = v.x + v.w / 2, mid_y = v.y + v.h / 2;
+  const auto column = [&](double wx) { return std::floor((wx - v.x) / cell); };
+  const auto row = [&](double wy) { return std::floor((wy - v.y) / cell); };
+  const double lo_c = column(mid_x - reach), hi_c = column(mid_x + reach);
+  const double lo_r = row(mid_y - reach), hi_r = row(mid_y + reach);
+  std::vector<Cell> cells;
+  for (const StripQuad& q : quads) {
+    if (q.alpha <= 0) continue;
+    double x1 = q.corner[0].x, x2 = x1, y1 = q.corner[0].y, y2 = y1;
+    for (const Vec2& p : q.corner) {
+      x1 = std::min(x1, p.x), x2 = std::max(x2, p.x);
+      y1 = std::min(y1, p.y), y2 = std::max(y2, p.y);
+    }
+    if (!std::isfinite(x1 + x2 + y1 + y2)) continue;
+    const auto c1 = static_cast<int64_t>(std::max(column(x1), lo_c));
+    const auto c2 = static_cast<int64_t>(std::min(column(x2), hi_c));
+    const auto r1 = static_cast<int64_t>(std::max(row(y1), lo_r));
+    const auto r2 = static_cast<int64_t>(std::min(row(y2), hi_r));
+    for (int64_t r = r1; r <= r2; ++r)
+      for (int64_t col = c1; col <= c2; ++col) {
+        const Vec2 centre{v.x + (static_cast<double>(col) + 0.5) * cell,
+                          v.y + (static_cast<double>(r) + 0.5) * cell};
+        if (inside(q, centre)) cells.push_back({r, col, q.alpha});
+      }
+  }
+  // Rows in order, a row's cells left to right, the strongest first where quads meet.
+  std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+    if (a.row != b.row) return a.row < b.row;
+    if (a.column != b.column) return a.column < b.column;
+    return a.alpha > b.alpha;
+  });
+  const double step = peak / steps;
+  const auto level = [&](double a) { return std::round(std::min(a, peak) / step) * step; };
+  for (size_t i = 0; i < cells.size();) {
+    const int64_t r = cells[i].row, first = cells[i].column;
+    const double a = level(cells[i].alpha);
+    int64_t last = first;
+    size_t next = i + 1;
+    // The run goes on while the next cell along the row has the same step; weaker copies of
+    // a cell already taken are passed over.
+    while (next < cells.size() && cells[next].row == r) {
+      if (cells[next].column == last) {
+        ++next;
+        continue;
+      }
+      if (cells[next].column != last + 1 || level(cells[next].alpha) != a) break;
+      last = cells[next].column;
+      ++next;
+    }
+    if (a > 0)
+      d.rect(v.x + static_cast<double>(first) * cell, v.y + static_cast<double>(r) * cell,
+             v.x + static_cast<double>(last + 1) * cell, v.y + static_cast<double>(r + 1) * cell,
+             c, a);
+    i = next;
+  }
+}
+
+}  // namespace pp
