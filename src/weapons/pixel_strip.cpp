@@ -37,7 +37,8 @@ bool inside(const StripQuad& q, Vec2 p) {
 
 void draw_pixel_strip(Draw& d, const View& v, std::span<const StripQuad> quads, Color c,
                       double peak, int steps) {
-  if (peak <= 0 || steps < 1) return;
+  // Finding the cells is most of a strip's cost; without pixels it is not worth doing.
+  if (peak <= 0 || steps < 1 || d.keeps_no_pixels()) return;
   const double cell = tuning::kStripPixel;
   // Only cells that can show are tested: those within reach of the view's middle however it
   // is turned, plus a margin for the tilt's shift. A streak far off the view (a bird fallen

@@ -48,6 +48,8 @@ class Draw {
   double offset_x() const { return offset_x_; }
   double offset_y() const { return offset_y_; }
   bool in_screen_phase() const { return screen_phase_; }
+  // Nothing drawn is kept (--no-draw): work done only to draw can be skipped.
+  bool keeps_no_pixels() const { return backend_.keeps_no_pixels(); }
 
   // ---- Sprites ----
   void sprite(SpriteId s, double frame, double x, double y, double xscale = 1, double yscale = 1,

@@ -118,6 +118,9 @@ class GraphicsBackend {
   // an empty box): a backend may leave the rest out, when the caller knows the drawing
   // changes nothing there. A hint: drawing everything is always right.
   virtual void set_clip_hint(const PixelBox* /*box*/) {}
+  // True for a backend that only checks its calls and keeps no pixels (--no-draw): drawing
+  // that costs work before it calls here may skip it.
+  virtual bool keeps_no_pixels() const { return false; }
 
   // The pixels of a game target or of the frame (kFrameTarget); false when there are none.
   virtual bool read_pixels(TargetId t, Pixels& out) = 0;

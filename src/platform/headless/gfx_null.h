@@ -34,6 +34,7 @@ class NullGraphics final : public GraphicsBackend {
   void set_blend(bool on) override;
   void release_unused_textures() override;
   bool read_pixels(TargetId t, Pixels& out) override;
+  bool keeps_no_pixels() const override { return true; }
 
   int64_t calls() const { return calls_; }
   // The first problems found ("call 12, image: unknown sprite 40"), and a count of the rest.
