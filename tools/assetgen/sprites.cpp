@@ -1842,6 +1842,7 @@ void draw_pointing_hand(Image& c, double cx, int tip, double s) {
   for (int y = top; y < bottom; ++y) {
     // The sleeve's fade in four flat steps, as the rest of the art's light comes.
     const double fade = std::ceil(std::clamp((y - top) / (14.0 * s), 0.0, 1.0) * 4) / 4;
+    if (fade <= 0) continue;
     c.rect(x + at(-5), y, x + at(5) - 1, y, colour(Pal::ink, fade));
     c.rect(x + at(-4), y, x + at(4) - 1, y, faded(sleeve[1], fade));
     c.rect(x + at(-2), y, x + at(0) - 1, y, faded(sleeve[2], fade));
