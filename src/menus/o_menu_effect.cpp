@@ -1,6 +1,5 @@
 #include "menus/o_menu_effect.h"
 
-#include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/view.h"
@@ -8,9 +7,6 @@
 #include "weapons/pixel_strip.h"
 
 namespace pp {
-
-namespace {
-}  // namespace
 
 void o_menu_effect::on_create() {
   depth = tuning::kRaysDepth;

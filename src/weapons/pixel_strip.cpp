@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/draw.h"
 #include "platform/engine/view.h"
@@ -47,8 +47,8 @@ double beam_light(double along, double side) {
 
 }  // namespace
 
-void draw_pixel_rays(Draw& d, const View& v, double x, double y, double scale, double angle,
-                     double alpha) {
+void draw_pixel_rays(
+    Draw& d, const View& v, double x, double y, double scale, double angle, double alpha) {
   if (alpha <= 0 || scale <= 0 || d.keeps_no_pixels()) return;
   constexpr int kBeams = 4, kBands = 6;
   constexpr double kLength = 300, kHalfWidth = 60, kBaseWidth = 0.18;
