@@ -517,9 +517,10 @@ void o_menu_lvl_select_level::draw_bonus_back() {
   Draw& d = draw();
   const SpriteId falling = assets().get(s_lvl_select_star_down);
   if (falling != kNoAsset) {
-    const double h = assets().sprite_info(falling).h * 3.0;
+    const double h = assets().sprite_info(falling).h * kPanelArtScale;
     for (int k = 0; k < 3; ++k)
-      d.sprite(falling, 0, x, view().y + 120 + std::fmod(star_yy + k * h, 3 * h) - h, 3, 3);
+      d.sprite(falling, 0, x, view().y + 120 + std::fmod(star_yy + k * h, 3 * h) - h,
+               kPanelArtScale, kPanelArtScale);
   }
   d.sprite(assets().get(s_lvl_select_bonus_shade), 0, x, view().y, kPanelArtScale, kPanelArtScale);
 }

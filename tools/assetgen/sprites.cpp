@@ -1558,8 +1558,12 @@ void star_badge(Art& a) {
 void star_fall(Art& a) {
   Rng r(hash_text(a.e.name));
   for (int k = 0; k < 6; ++k) {
-    const double x = r.range(4, a.W() - 4), y = r.range(4, a.H() - 4);
-    a.c.polygon(star_points(x, y, 3, 1.3), colour(Pal::gold, 0.8));
+    // Five pixels across: too small for a drawn outline, so laid out pixel by pixel.
+    static constexpr const char* kStar[] = {"..#..", "..#..", "#####", ".###.", ".#.#."};
+    const int x = static_cast<int>(r.range(3, a.W() - 3)) - 2, y = static_cast<int>(r.range(3, a.H() - 3)) - 2;
+    for (int row = 0; row < 5; ++row)
+      for (int col = 0; col < 5; ++col)
+        if (kStar[row][col] == '#') a.c.set(x + col, y + row, colour(Pal::gold, 0.8));
   }
 }
 
