@@ -8,14 +8,15 @@
 #include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
+#include "platform/engine/view.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
+#include "weapons/pixel_strip.h"
 
 namespace pp {
 
 namespace {
 
-constexpr SpriteName s_fly_red{"s_fly_red"};
 constexpr SpriteName s_lock_particle{"s_lock_particle"};
 constexpr SpriteName s_lvl_select_lock{"s_lvl_select_lock"};
 constexpr SpriteName s_win_star{"s_win_star"};
@@ -35,10 +36,7 @@ void o_menu_lvl_select_shine::on_step() {
 }
 
 void o_menu_lvl_select_shine::on_draw() {
-  const SpriteId ray = assets().get(s_fly_red);
-  for (int i = 0; i < 4; ++i)
-    draw().sprite(ray, 0, x, y, tuning::kShineScale, tuning::kShineScale, rot + 90 * i, kWhite,
-                  std::min(1.0, a));
+  draw_pixel_rays(draw(), view(), x, y, tuning::kShineScale, rot, std::min(1.0, a));
 }
 
 // ---- Lock pieces ----

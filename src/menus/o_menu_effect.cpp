@@ -1,18 +1,12 @@
 #include "menus/o_menu_effect.h"
 
-#include "platform/engine/assets.h"
 #include "platform/engine/context.h"
 #include "platform/engine/draw.h"
 #include "platform/engine/view.h"
 #include "shell/game_state.h"
+#include "weapons/pixel_strip.h"
 
 namespace pp {
-
-namespace {
-constexpr SpriteName s_fly_red{"s_fly_red"};
-constexpr int kRayCount = 4;
-constexpr double kRayAngle = 90;  // degrees between the rays
-}  // namespace
 
 void o_menu_effect::on_create() {
   depth = tuning::kRaysDepth;
@@ -31,10 +25,8 @@ void o_menu_effect::on_step() {
 
 void o_menu_effect::on_draw() {
   if (g().no_shade) return;
-  const SpriteId ray = assets().get(s_fly_red);
   const double cx = view().x + view().w / 2, cy = view().y + tuning::kRaysY;
-  for (int i = 0; i < kRayCount; ++i)
-    draw().sprite(ray, 0, cx, cy, 1, 1, rot + kRayAngle * i, kWhite, alpha);
+  draw_pixel_rays(draw(), view(), cx, cy, 1, rot, alpha);
 }
 
 }  // namespace pp

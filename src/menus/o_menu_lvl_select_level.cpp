@@ -23,6 +23,7 @@
 #include "shell/save_file.h"
 #include "shell/screens.h"
 #include "shell/sounds.h"
+#include "weapons/pixel_strip.h"
 
 namespace pp {
 
@@ -51,7 +52,6 @@ constexpr SpriteName s_lvl_select_bonus_shade{"s_lvl_select_bonus_shade"};
 constexpr SpriteName s_lvl_select_gold_ruvo{"s_lvl_select_gold_ruvo"};
 constexpr SpriteName s_win_star{"s_win_star"};
 constexpr SpriteName s_win_star_white{"s_win_star_white"};
-constexpr SpriteName s_fly_red{"s_fly_red"};
 constexpr FontName FONT_lvl_select{"FONT_lvl_select"};
 constexpr FontName FONT_lvl_select_small{"FONT_lvl_select_small"};
 constexpr FontName FONT_medium{"FONT_medium"};
@@ -517,18 +517,18 @@ void o_menu_lvl_select_level::draw_bonus_back() {
   Draw& d = draw();
   const SpriteId falling = assets().get(s_lvl_select_star_down);
   if (falling != kNoAsset) {
-    const double h = assets().sprite_info(falling).h * 3.0;
+    const double h = assets().sprite_info(falling).h * kPanelArtScale;
     for (int k = 0; k < 3; ++k)
-      d.sprite(falling, 0, x, view().y + 120 + std::fmod(star_yy + k * h, 3 * h) - h, 3, 3);
+      d.sprite(falling, 0, x, view().y + 120 + std::fmod(star_yy + k * h, 3 * h) - h,
+               kPanelArtScale, kPanelArtScale);
   }
-  d.sprite(assets().get(s_lvl_select_bonus_shade), 0, x, view().y, 3, 3);
+  d.sprite(assets().get(s_lvl_select_bonus_shade), 0, x, view().y, kPanelArtScale, kPanelArtScale);
 }
 
 void o_menu_lvl_select_level::draw_bonus_front() {
   Draw& d = draw();
   const double cy = kBonusPageLine * play_y;
-  for (int i = 0; i < 4; ++i)
-    d.sprite(assets().get(s_fly_red), 0, x, cy, 0.5, 0.5, bonus_rot + 90 * i, kWhite, 0.5);
+  draw_pixel_rays(d, view(), x, cy, 0.5, bonus_rot, 0.5);
   const o_menu_lvl_select* map = owner.get();
   const double a = map ? map->bonus_open_anim : 0;
   if (bonus_open(map)) {

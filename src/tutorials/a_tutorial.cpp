@@ -148,14 +148,14 @@ double flick_load_rise(double frame) {
       std::clamp(std::floor(frame), 0.0, tuning::kFlickFrames - 1) / (tuning::kFlickFrames - 1);
   if (t <= tuning::kFlickLiftOff) return 0;
   return (t - tuning::kFlickLiftOff) / (1 - tuning::kFlickLiftOff) * tuning::kFlickRise *
-         tuning::kCardScale;
+         tuning::kHandScale;
 }
 
 void draw_flick(
     Entity& e, const DemoClock& demo, SpriteName load, double x, double y, double alpha) {
-  e.draw().sprite(e.assets().get(s_tutorial_stone), demo.t, x, y, tuning::kCardScale,
-                  tuning::kCardScale, 0, kWhite, alpha);
-  const double load_y = y + tuning::kHandTip + tuning::kFlickLoadBelowTip * tuning::kCardScale -
+  e.draw().sprite(e.assets().get(s_tutorial_stone), demo.t, x, y, tuning::kHandScale,
+                  tuning::kHandScale, 0, kWhite, alpha);
+  const double load_y = y + tuning::kHandTip + tuning::kFlickLoadBelowTip * tuning::kHandScale -
                         flick_load_rise(demo.t);
   e.draw().sprite(e.assets().get(load), 0, x, load_y, tuning::kSlotScale, tuning::kSlotScale, 0,
                   kWhite, alpha);

@@ -57,7 +57,7 @@ void draw_abird_demo(Entity& e, const DemoClock& demo, double fade) {
   // The sleeping bird under the fingertip, as a dragged one looks, then the hand over it.
   e.draw().sprite(e.assets().get(s_abird_sleep), kAbirdHeldFrame, x, y + kHandTip, kSlotScale,
                   kSlotScale, 0, kWhite, a);
-  e.draw().sprite(e.assets().get(s_tutorial_bomb), demo.t, x, y, kCardScale, kCardScale, 0, kWhite,
+  e.draw().sprite(e.assets().get(s_tutorial_bomb), demo.t, x, y, kHandScale, kHandScale, 0, kWhite,
                   a);
 }
 

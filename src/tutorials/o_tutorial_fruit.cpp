@@ -87,7 +87,7 @@ void o_tutorial_fruit::on_draw() {
     const double a = demo.alpha(kDemoFadeIn, kFruitTutDemoFadeOut) * alp;
     if (a > 0)
       draw().sprite(assets().get(s_tut_fruit_hand), demo.t, view().x + view().w / 2,
-                    view().y + kFruitTutHandY, kCardScale, kCardScale, 0, kWhite, a);
+                    view().y + kFruitTutHandY, kHandScale, kHandScale, 0, kWhite, a);
   }
 }
 

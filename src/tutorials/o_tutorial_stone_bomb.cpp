@@ -331,7 +331,7 @@ void o_tutorial_stone_bomb_hand::on_draw() {
       const double fuse = std::fmod(bomb.t, kDemoBombFuseFrames);
       draw().sprite(assets().get(s_bomb3_anim), fuse, cx, hand_y + kHandTip, kSlotScale, kSlotScale,
                     0, kWhite, a);
-      draw().sprite(assets().get(s_tutorial_bomb), bomb.t, cx, hand_y, kCardScale, kCardScale, 0,
+      draw().sprite(assets().get(s_tutorial_bomb), bomb.t, cx, hand_y, kHandScale, kHandScale, 0,
                     kWhite, a);
     }
   }
@@ -341,7 +341,7 @@ void o_tutorial_stone_bomb_hand::on_draw() {
     const double hand_y = pre.along(base - kPreBombStartAbove, bird_y - kPreBombTipAbove,
                                     kPreBombMoveFrom, kPreBombMoveTo);
     if (a > 0)
-      draw().sprite(assets().get(s_tutorial_bomb2), pre.t, cx, hand_y, kCardScale, kCardScale, 0,
+      draw().sprite(assets().get(s_tutorial_bomb2), pre.t, cx, hand_y, kHandScale, kHandScale, 0,
                     kWhite, a);
   }
   // The bird stays in front of the hand; the weapons in the hand stand out of the cards too.

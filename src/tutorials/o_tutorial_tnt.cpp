@@ -109,7 +109,7 @@ void o_tutorial_tnt::on_draw() {
   const double hy = demo.along(demo_base_y(world()), cel_y - kHandTip, kDemoMoveFrom, kDemoMoveTo);
   draw().sprite(assets().get(s_tnt_hud), 0, hx, hy + kHandTip, kSlotScale, kSlotScale, 0, kWhite,
                 a);
-  draw().sprite(assets().get(s_tutorial_bomb), demo.t, hx, hy, kCardScale, kCardScale, 0, kWhite,
+  draw().sprite(assets().get(s_tutorial_bomb), demo.t, hx, hy, kHandScale, kHandScale, 0, kWhite,
                 a);
 }
 

@@ -5,7 +5,6 @@
 namespace pp::tuning {
 
 // ---- Cards and shades ----
-inline constexpr double kCardScale = 5;            // the demonstrations' hands drawn at 5x
 // Cards and the tap hint at 4x: their art carries a quarter more pixels, so that they stand as
 // large as at 5x while their pixels and letters are the 4 pixels of every other sprite.
 inline constexpr double kCardArtScale = 4;
@@ -35,15 +34,16 @@ inline constexpr double kHighlightScale = 4;     // the glow's scale
 inline constexpr double kDemoTriggerRight = 120;  // pixels right of the view's centre
 inline constexpr double kDemoTriggerReach = 7;    // pixels either side of the trigger point
 inline constexpr double kHandTip = 398;           // pixels from the hand's origin to its tip
+inline constexpr double kHandScale = 4;           // the demonstrations' hands, as every sprite
 inline constexpr double kDemoFadeIn = 5;          // frames
 inline constexpr double kDemoMoveFrom = 5;        // frames: the hand moves between these two
 inline constexpr double kDemoMoveTo = 25;
 // The flick (s_tutorial_stone, 25 frames): its load sits this many art pixels below the tip,
 // lifts off once this share of the cycle has passed, and rises this many art pixels by its end.
 inline constexpr double kFlickFrames = 25;
-inline constexpr double kFlickLoadBelowTip = 3;
+inline constexpr double kFlickLoadBelowTip = 4;
 inline constexpr double kFlickLiftOff = 0.45;
-inline constexpr double kFlickRise = 70;
+inline constexpr double kFlickRise = 88;
 
 // ---- Success ----
 inline constexpr double kHitReach = 100;  // pixels from the bird: a tutorial throw counts

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <vector>
+#include <numbers>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/draw.h"
 #include "platform/engine/view.h"
@@ -33,7 +34,48 @@ bool inside(const StripQuad& q, Vec2 p) {
   return !(below && above);
 }
 
+// The beams' light, brightest along the middle and at the centre, fading to nothing at the
+// tips: 1 less the distance squared, in quarters as the light's own drawings are.
+double beam_light(double along, double side) {
+  const auto fade = [](double d) {
+    const double v = std::clamp(1.0 - d, 0.0, 1.0);
+    return v * v;
+  };
+  const double glow = 0.85 * fade(along * 0.9) * fade(side * 0.9);
+  return std::max(0.0, std::ceil(glow * 4 - 0.25) / 4);
+}
+
 }  // namespace
+
+void draw_pixel_rays(
+    Draw& d, const View& v, double x, double y, double scale, double angle, double alpha) {
+  if (alpha <= 0 || scale <= 0 || d.keeps_no_pixels()) return;
+  constexpr int kBeams = 4, kBands = 6;
+  constexpr double kLength = 300, kHalfWidth = 60, kBaseWidth = 0.18;
+  // Rings across a beam, outermost first: a fainter edge round a brighter core.
+  constexpr std::array<double, 3> kRing = {1, 2.0 / 3, 1.0 / 3};
+  std::vector<StripQuad> quads;
+  quads.reserve(kBeams * kBands * kRing.size());
+  const double length = kLength * scale, half = kHalfWidth * scale;
+  for (int b = 0; b < kBeams; ++b) {
+    const double turn = (angle + 90.0 * b) * std::numbers::pi / 180;
+    const Vec2 out{-std::sin(turn), -std::cos(turn)}, across{std::cos(turn), -std::sin(turn)};
+    for (int band = 0; band < kBands; ++band) {
+      const double t0 = static_cast<double>(band) / kBands, t1 = (band + 1.0) / kBands;
+      for (size_t r = 0; r < kRing.size(); ++r) {
+        const double inner = r + 1 < kRing.size() ? kRing[r + 1] : 0;
+        const double light = beam_light((t0 + t1) / 2, (kRing[r] + inner) / 2);
+        if (light <= 0) continue;
+        const auto at = [&](double t, double side) {
+          const double w = half * (kBaseWidth + (1 - kBaseWidth) * t) * kRing[r] * side;
+          return Vec2{x + out.x * length * t + across.x * w, y + out.y * length * t + across.y * w};
+        };
+        quads.push_back({{at(t0, -1), at(t0, 1), at(t1, 1), at(t1, -1)}, light * alpha});
+      }
+    }
+  }
+  draw_pixel_strip(d, v, quads, kWhite, alpha, 4);
+}
 
 void draw_pixel_strip(Draw& d, const View& v, std::span<const StripQuad> quads, Color c,
                       double peak, int steps) {

@@ -25,4 +25,11 @@ struct StripQuad {
 void draw_pixel_strip(
     Draw& d, const View& v, std::span<const StripQuad> quads, Color c, double peak, int steps);
 
+// Four beams of light 90 degrees apart, turned by `angle` (degrees counter-clockwise, the
+// first beam pointing up at 0) about (x, y), in white at most `alpha`: each beam widens and
+// fades away from the middle and towards its sides, in bands of art pixels, as long as
+// `scale` times a beam of 300 pixels.
+void draw_pixel_rays(
+    Draw& d, const View& v, double x, double y, double scale, double angle, double alpha);
+
 }  // namespace pp

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -69,6 +70,41 @@ TEST_F(PixelStripTest, OverlapsTakeTheStrongerAndOpacityComesInSteps) {
 TEST_F(PixelStripTest, NothingForFadedOrEmptyQuads) {
   strip({box(1000, 2, 1040, 30, 0), box(1000, 2, 1040, 30, 0.01)}, 1, 4);
   EXPECT_TRUE(backend.fills.empty()) << "below half a step rounds to nothing";
+}
+
+// The turning lights: four beams in the same grid and steps, brightest at the middle, turning
+// with their angle.
+TEST_F(PixelStripTest, RaysLieOnTheGridInStepsAndTurnWithTheirAngle) {
+  const Vec2 centre{1100, 202};
+  const auto lit = [&](double x, double y) {
+    double a = 0;
+    for (const auto& f : backend.fills)
+      if (x >= f.x1 && x < f.x2 && y >= f.y1 && y < f.y2) a = std::max(a, f.alpha);
+    return a;
+  };
+  draw_pixel_rays(draw, t.view, centre.x, centre.y, 0.5, 0, 0.6);
+  ASSERT_FALSE(backend.fills.empty());
+  for (const auto& f : backend.fills) {
+    for (const double edge : {f.x1 - 1000, f.x2 - 1000, f.y1 - 2, f.y2 - 2})
+      EXPECT_DOUBLE_EQ(std::fmod(edge, 4), 0) << edge;
+    const double level = f.alpha / 0.15;
+    EXPECT_DOUBLE_EQ(level, std::round(level)) << f.alpha;
+    EXPECT_LE(f.alpha, 0.6);
+  }
+  // Up, left, down and right along the beams; nothing between them or past their tips.
+  for (const Vec2 along : {Vec2{0, -1}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{1, 0}}) {
+    const double near = lit(centre.x + along.x * 30, centre.y + along.y * 30);
+    const double far = lit(centre.x + along.x * 110, centre.y + along.y * 110);
+    EXPECT_GT(near, far) << along.x << "," << along.y;
+    EXPECT_GT(far, 0) << along.x << "," << along.y;
+    EXPECT_EQ(lit(centre.x + along.x * 160, centre.y + along.y * 160), 0);
+  }
+  EXPECT_EQ(lit(centre.x + 60, centre.y - 60), 0) << "between two beams";
+
+  backend.fills.clear();
+  draw_pixel_rays(draw, t.view, centre.x, centre.y, 0.5, 45, 0.6);
+  EXPECT_GT(lit(centre.x - 60, centre.y - 60), 0) << "turned counter-clockwise to the upper left";
+  EXPECT_EQ(lit(centre.x, centre.y - 80), 0);
 }
 
 }  // namespace

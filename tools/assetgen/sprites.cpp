@@ -783,12 +783,15 @@ void glow(Art& a) {
   const Rgba base = colour_named(a.e.str("color", "white"));
   const double alpha = a.e.real("alpha", 1);
   const bool rect = a.e.str("shape") == "rect";
+  // steps: how many flat opacities the light falls off in (soft's own twelve by default).
+  const int steps = std::max(1, a.e.num("steps", 12));
   for (int y = 0; y < a.H(); ++y)
     for (int x = 0; x < a.W(); ++x) {
       const double nx = (x + 0.5 - a.cx()) / a.cx(), ny = (y + 0.5 - a.cy()) / a.cy();
       const double d = rect ? std::max(std::abs(nx), std::abs(ny)) : std::hypot(nx, ny);
       Rgba c = base;
-      c.a = static_cast<uint8_t>(std::lround(255 * alpha * soft(d)));
+      const double light = std::round(soft(d) * steps) / steps;
+      c.a = static_cast<uint8_t>(std::lround(255 * alpha * light));
       if (c.a) a.c.set(x, y, c);
     }
 }
@@ -1454,8 +1457,8 @@ void title_plate(Art& a) {
 }
 
 void badge(Art& a) {
-  a.c.polygon(star_points(a.cx(), a.cy(), a.H() / 2.0 + 2, a.H() / 2.0 - 2, 10), ramp("red")[1]);
-  a.c.ellipse(a.cx(), a.cy(), a.W() / 2.0 - 2, a.H() / 2.0 - 2, ramp("red")[2]);
+  // A red tag round its word, the word whole inside it with a pixel of red all round.
+  a.c.panel(0, 0, a.W() - 1, a.H() - 1, ramp("red"), 2);
   shaded_text(a.c, frame_text(a), a.cx(), a.cy(), ramp("white"), 1);
   a.c.outline(kInk);
 }
@@ -1555,8 +1558,12 @@ void star_badge(Art& a) {
 void star_fall(Art& a) {
   Rng r(hash_text(a.e.name));
   for (int k = 0; k < 6; ++k) {
-    const double x = r.range(4, a.W() - 4), y = r.range(4, a.H() - 4);
-    a.c.polygon(star_points(x, y, 3, 1.3), colour(Pal::gold, 0.8));
+    // Five pixels across: too small for a drawn outline, so laid out pixel by pixel.
+    static constexpr const char* kStar[] = {"..#..", "..#..", "#####", ".###.", ".#.#."};
+    const int x = static_cast<int>(r.range(3, a.W() - 3)) - 2, y = static_cast<int>(r.range(3, a.H() - 3)) - 2;
+    for (int row = 0; row < 5; ++row)
+      for (int col = 0; col < 5; ++col)
+        if (kStar[row][col] == '#') a.c.set(x + col, y + row, colour(Pal::gold, 0.8));
   }
 }
 
@@ -1817,22 +1824,38 @@ void target(Art& a) {
 }
 
 // A hand reaching down from above, its index finger's tip at row tip: a sleeve that fades in
-// from above, a white cuff, the back of the hand and the pointing finger.
-void draw_pointing_hand(Image& c, double cx, int tip) {
+// from above, a white cuff, the back of the hand and the pointing finger. Its shapes are laid
+// out on a hand of 12 across and s times that in art pixels, each edge on a whole pixel.
+void draw_pointing_hand(Image& c, double cx, int tip, double s) {
   const Ramp skin = ramp("sand");
   const Ramp sleeve = ramp("blue");
   const int x = static_cast<int>(cx);
-  for (int y = tip - 44; y < tip - 16; ++y) {
-    const double fade = std::clamp((y - (tip - 44)) / 14.0, 0.0, 1.0);
-    c.rect(x - 5, y, x + 4, y, colour(Pal::ink, fade));
-    c.rect(x - 4, y, x + 3, y, Rgba{sleeve[1].r, sleeve[1].g, sleeve[1].b, static_cast<uint8_t>(255 * fade)});
-    c.rect(x - 2, y, x - 1, y, Rgba{sleeve[2].r, sleeve[2].g, sleeve[2].b, static_cast<uint8_t>(255 * fade)});
+  // An edge o from the middle (or the tip) of the drawing at scale 1; a span's far edge is
+  // the next one's near edge less a pixel, so spans that meet still meet.
+  const auto at = [s](double o) { return static_cast<int>(std::floor(o * s + 0.5)); };
+  const auto fill = [&](int x0, int y0, int x1, int y1, Rgba col) {
+    c.rect(x + at(x0), tip + at(y0), x + at(x1 + 1) - 1, tip + at(y1 + 1) - 1, col);
+  };
+  const auto box = [&](int x0, int y0, int x1, int y1, const Ramp& r, int radius) {
+    c.panel(x + at(x0), tip + at(y0), x + at(x1 + 1) - 1, tip + at(y1 + 1) - 1, r, radius);
+  };
+  const auto faded = [](const Rgba& col, double f) {
+    return Rgba{col.r, col.g, col.b, static_cast<uint8_t>(255 * f)};
+  };
+  const int top = tip + at(-44), bottom = tip + at(-16);
+  for (int y = top; y < bottom; ++y) {
+    // The sleeve's fade in four flat steps, as the rest of the art's light comes.
+    const double fade = std::ceil(std::clamp((y - top) / (14.0 * s), 0.0, 1.0) * 4) / 4;
+    if (fade <= 0) continue;
+    c.rect(x + at(-5), y, x + at(5) - 1, y, colour(Pal::ink, fade));
+    c.rect(x + at(-4), y, x + at(4) - 1, y, faded(sleeve[1], fade));
+    c.rect(x + at(-2), y, x + at(0) - 1, y, faded(sleeve[2], fade));
   }
-  c.panel(x - 6, tip - 18, x + 5, tip - 15, ramp("white"), 1);       // cuff
-  c.panel(x - 6, tip - 15, x + 5, tip - 6, skin, 2);                  // back of the hand
-  c.rect(x - 7, tip - 12, x - 6, tip - 8, skin[2]);                   // thumb
-  c.panel(x - 1, tip - 8, x + 2, tip, skin, 1);                       // the pointing finger
-  c.rect(x, tip - 1, x + 1, tip - 1, skin[3]);                        // its nail
+  box(-6, -18, 5, -15, ramp("white"), 1);  // cuff
+  box(-6, -15, 5, -6, skin, 2);            // back of the hand
+  fill(-7, -12, -6, -8, skin[2]);          // thumb
+  box(-1, -8, 2, 0, skin, 1);              // the pointing finger
+  fill(0, -1, 1, -1, skin[3]);             // its nail
 }
 
 void item_halo(Art& a) {
@@ -1855,56 +1878,52 @@ void item_halo(Art& a) {
 }
 
 void hand_demo(Art& a) {
-  // The hand hangs from its reference point; its tip (touching the item) is 80 rows lower.
+  // The hand at the art's 4 pixels, a quarter larger than its plan so that it stands as large
+  // as when it was drawn at 5: its tip (touching the item) is 100 rows below the reference
+  // point.
+  constexpr double kGrow = 1.25;
+  const auto at = [](double o) { return static_cast<int>(std::floor(o * kGrow + 0.5)); };
   const std::string item = a.e.str("item");
   const Ramp s = ramp("sand");
   const double t = static_cast<double>(a.f) / std::max(1, a.n - 1);
   if (item == "swipe") {
     // A finger sweeping left to right across the frame, a blade trail behind it.
-    const double x = 6 + t * (a.W() - 12);
-    for (int k = 1; k < 6; ++k) a.c.rect(static_cast<int>(x) - k * 3, 20 - k / 2, static_cast<int>(x) - k * 3 + 2, 21 - k / 2, colour(Pal::pure_white, 1.0 - k * 0.15));
-    a.c.rect(static_cast<int>(x) - 2, 14, static_cast<int>(x) + 1, 24, s[2]);
-    a.c.panel(static_cast<int>(x) - 5, 22, static_cast<int>(x) + 5, 34, s, 2);
+    const int x = at(6 + t * (a.W() / kGrow - 12));
+    for (int k = 1; k < 6; ++k)
+      a.c.rect(x - at(k * 3), at(20 - k / 2), x - at(k * 3 - 3) - 1, at(22 - k / 2) - 1,
+               colour(Pal::pure_white, std::round((1.0 - k * 0.15) * 4) / 4));
+    a.c.rect(x - at(2), at(14), x + at(2) - 1, at(25) - 1, s[2]);
+    a.c.panel(x - at(5), at(22), x + at(6) - 1, at(35) - 1, s, 2);
     a.c.outline(kInk);
     return;
   }
-  const int tip = 90;
-  if (item == "rock" || item == "tomato" || item == "flick") {
+  const int tip = 112;
+  if (item == "flick") {
     // The flick: the finger comes down onto the rock (or tomato), presses it, then sweeps up
-    // and lets it fly on ahead of it with a whoosh behind. "flick" leaves the load out: the
-    // game draws it where flick_load_rise puts it (the same rise as here).
+    // and lets it fly on ahead of it with a whoosh behind. The game draws the load where
+    // flick_load_rise puts it (88 rows up by the end, from 4 rows below the tip).
     double lift = 0, rock_up = 0;
     if (t < 0.25) lift = (0.25 - t) / 0.25 * 14;
-    else if (t > 0.45) lift = -std::min(1.0, (t - 0.45) / 0.3) * 34, rock_up = (t - 0.45) / 0.55 * 70;
-    const int hand_tip = tip - static_cast<int>(std::lround(lift < 0 ? -lift : lift));
-    const double rock_y = tip + 3 - rock_up;
+    else if (t > 0.45) lift = -std::min(1.0, (t - 0.45) / 0.3) * 34, rock_up = (t - 0.45) / 0.55 * 88;
+    const int hand_tip = tip - at(std::abs(lift));
+    const int rock_y = tip + 4 - static_cast<int>(std::lround(rock_up));
     // The rock flies on over the sleeve, so the hand comes first.
-    draw_pointing_hand(a.c, a.cx(), hand_tip);
+    draw_pointing_hand(a.c, a.cx(), hand_tip, kGrow);
+    const int cx = static_cast<int>(a.cx());
     if (t > 0.45)
       for (int k = 1; k <= 4; ++k)
-        a.c.rect(static_cast<int>(a.cx()) - 1 + (k % 2) * 2 - 1, static_cast<int>(rock_y) + 5 + k * 4,
-                 static_cast<int>(a.cx()) + (k % 2) * 2 - 1, static_cast<int>(rock_y) + 7 + k * 4,
-                 colour(Pal::pure_white, 0.9 - k * 0.18));
-    if (item == "rock") {
-      draw_icon(a.c, "rock", a.cx(), rock_y, 9);
-    } else if (item == "tomato") {
-      const Ramp red = ramp("red");
-      a.c.ellipse(a.cx(), rock_y, 4.5, 4, red[1]);
-      a.c.ellipse(a.cx() - 1, rock_y - 1, 3, 2.5, red[2]);
-      a.c.set(static_cast<int>(a.cx()) - 2, static_cast<int>(rock_y) - 2, red[3]);
-      a.c.rect(static_cast<int>(a.cx()) - 1, static_cast<int>(rock_y) - 5, static_cast<int>(a.cx()) + 1,
-               static_cast<int>(rock_y) - 4, ramp("green")[2]);
-    }
+        a.c.rect(cx - 2 + (k % 2) * 2, rock_y + 6 + k * 5, cx - 1 + (k % 2) * 2, rock_y + 8 + k * 5,
+                 colour(Pal::pure_white, std::round((0.9 - k * 0.18) * 4) / 4));
   } else if (item == "bomb") {
     // Carrying a bomb pinched under the finger; the game moves the whole picture. Before frame
     // `from` the hand is still on its way to the bomb the game holds on the belt; from frame
     // `to` on the bomb has gone off.
     if (a.f >= a.e.num("from", 0) && a.f < a.e.num("to", a.n))
-      draw_bomb(a.c, a.cx(), tip + 3, 0.8, true, a.f);
-    draw_pointing_hand(a.c, a.cx(), tip);
+      draw_bomb(a.c, a.cx(), tip + 4, 1, true, a.f);
+    draw_pointing_hand(a.c, a.cx(), tip, kGrow);
   } else {
     // The bare hand: the game draws what it carries under its tip.
-    draw_pointing_hand(a.c, a.cx(), tip);
+    draw_pointing_hand(a.c, a.cx(), tip, kGrow);
   }
   a.c.outline(kInk);
 }
