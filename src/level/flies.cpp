@@ -21,6 +21,7 @@
 #include "shell/analytics_events.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
+#include "shell/pixel_strip.h"
 #include "shell/screens.h"
 #include "shell/sounds.h"
 
@@ -31,7 +32,6 @@ namespace {
 constexpr SpriteName s_fly{"s_fly"};
 constexpr SpriteName s_fly_bg{"s_fly_bg"};
 constexpr SpriteName s_warning{"s_warning"};
-constexpr SpriteName s_fly_red{"s_fly_red"};
 constexpr SpriteName s_fly_particle{"s_fly_particle"};
 constexpr SoundName snd_flycoming{"snd_flycoming"};
 constexpr SoundName snd_flyeat{"snd_flyeat"};
@@ -182,10 +182,8 @@ void o_fly_red::on_step() {
 }
 
 void o_fly_red::on_draw() {
-  const SpriteId ray = assets().get(s_fly_red);
-  for (int i = 0; i < 4; ++i)
-    draw().sprite(ray, 0, x, y, tuning::kFlyGlowScale, tuning::kFlyGlowScale,
-                  (turns_back_ ? rot_2 : rot_1) + 90 * i, kWhite, std::clamp(alp, 0.0, 1.0));
+  draw_pixel_rays(draw(), view(), x, y, tuning::kFlyGlowScale, turns_back_ ? rot_2 : rot_1,
+                  std::clamp(alp, 0.0, 1.0));
 }
 
 // ---- Fly debris ----

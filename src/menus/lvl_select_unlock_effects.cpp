@@ -11,7 +11,7 @@
 #include "platform/engine/view.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
-#include "weapons/pixel_strip.h"
+#include "shell/pixel_strip.h"
 
 namespace pp {
 

@@ -4,7 +4,7 @@
 #include "platform/engine/draw.h"
 #include "platform/engine/view.h"
 #include "shell/game_state.h"
-#include "weapons/pixel_strip.h"
+#include "shell/pixel_strip.h"
 
 namespace pp {
 

@@ -23,7 +23,7 @@
 #include "shell/save_file.h"
 #include "shell/screens.h"
 #include "shell/sounds.h"
-#include "weapons/pixel_strip.h"
+#include "shell/pixel_strip.h"
 
 namespace pp {
 

@@ -91,4 +91,8 @@ inline constexpr double kAutoPlantLead = 8;        // frames a plant ball flies
 inline constexpr double kAutoPlantRisen = 300;     // the plant serves once it stands this near
 inline constexpr double kAutoCardTapHeight = 0.4;  // share of the view height: a card's tap
 
+// ---- Shapes laid down in art pixels (pixel_strip.h) ----
+inline constexpr double kStripPixel = 4;    // pixels: an art pixel of the drawn streaks
+inline constexpr double kStripMargin = 64;  // pixels beyond the view a streak is laid down
+
 }  // namespace pp::tuning

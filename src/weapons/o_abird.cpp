@@ -22,7 +22,7 @@
 #include "shell/screens.h"
 #include "shell/sounds.h"
 #include "weapons/o_slot.h"
-#include "weapons/pixel_strip.h"
+#include "shell/pixel_strip.h"
 
 namespace pp {
 

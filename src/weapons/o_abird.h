@@ -12,7 +12,7 @@
 #include "platform/engine/entity.h"
 #include "platform/engine/fields.h"
 #include "weapons/a_hud.h"
-#include "weapons/pixel_strip.h"
+#include "shell/pixel_strip.h"
 #include "weapons/tuning.h"
 
 namespace pp {

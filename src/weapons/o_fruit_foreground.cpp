@@ -27,7 +27,7 @@
 #include "weapons/o_fruit_combo.h"
 #include "weapons/o_fruit_fruit.h"
 #include "weapons/o_rock.h"
-#include "weapons/pixel_strip.h"
+#include "shell/pixel_strip.h"
 #include "weapons/tuning.h"
 
 namespace pp {

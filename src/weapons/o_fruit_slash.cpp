@@ -13,7 +13,7 @@
 #include "platform/engine/world.h"
 #include "shell/game_state.h"
 #include "shell/math_helpers.h"
-#include "weapons/pixel_strip.h"
+#include "shell/pixel_strip.h"
 #include "weapons/tuning.h"
 
 namespace pp {

@@ -1,4 +1,4 @@
-#include "weapons/pixel_strip.h"
+#include "shell/pixel_strip.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "weapons/pixel_strip.h"
+#include "shell/pixel_strip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 #include "platform/engine/draw.h"
 #include "platform/engine/view.h"
-#include "weapons/tuning.h"
+#include "shell/tuning.h"
 
 namespace pp {
 
