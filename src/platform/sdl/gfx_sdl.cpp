@@ -332,9 +332,11 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  stats_on_ = SDL_getenv("PP_DRAW_STATS") != nullptr;
 }
 
 SdlGraphics::~SdlGraphics() {
+  if (stats_on_) print_stats();
   free_atlas();
   for (auto& [id, t] : targets_) SDL_DestroyTexture(t.texture);
   if (frame_.texture) SDL_DestroyTexture(frame_.texture);
@@ -441,6 +443,11 @@ bool SdlGraphics::load(const Assets& assets, std::string& error) {
                           strip.w, strip.h, ringed))
           return std::string("cannot upload an atlas page: ") + SDL_GetError();
       }
+      if (stats_on_) {
+        cell_names_.resize(cells_.size());
+        for (int f = 0; f < strip.frames; ++f)
+          cell_names_[static_cast<size_t>(first_cell[s] + f)] = strip.name;
+      }
       Strip entry{first_cell[s], strip.frames};
       (s < static_cast<size_t>(assets.sprite_count()) ? sprites_ : fonts_).push_back(entry);
     }
@@ -492,6 +499,7 @@ void SdlGraphics::begin_frame(int w, int h) {
     }
   }
   current_ = kNoTarget;
+  ++stats_frames_;
   blend_ = true;
   clip_empty_ = false;
   clip_.reset();
@@ -657,6 +665,40 @@ void SdlGraphics::image(const ImageDraw& whole) {
     h.v1 = v1;
   }
   if (cell && !smooth_) h.covers = replaced(*cell, d, corners, blend);
+  if (cell && blend_ && !exact) {
+    // Cut, it would sample other texels; through a scissor round what shows it leaves every
+    // pixel as it was, since the pixels outside sample only transparent texels.
+    ImageDraw shown = d;
+    trim(*cell, shown.part);
+    if (shown.part.w < d.part.w || shown.part.h < d.part.h) {
+      const std::array<Vec2, 4> c = image_corners(shown);
+      double x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+      for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+      }
+      // Every pixel whose centre lies in the box or on its edge, and a pixel more.
+      const auto lo = [](double v) { return static_cast<int>(std::clamp(std::floor(v) - 1, -1e9, 1e9)); };
+      const auto hi = [](double v) { return static_cast<int>(std::clamp(std::ceil(v) + 1, -1e9, 1e9)); };
+      h.limited = true;
+      h.limit = {lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
+    }
+  }
+  if (stats_on_) {
+    const Cell* named = cell_of(d.image);
+    std::string key = named ? cell_names_[static_cast<size_t>(named - cells_.data())] : "(target)";
+    if (plain_) key += " plain";
+    else if (!blend_) key += " unblended-asked";
+    else if (!cell) key += " target";
+    else if (smooth_) key += " smooth";
+    else if (!exact) key += corners[0].y != corners[1].y || corners[0].x != corners[3].x ? " turned" : " edges";
+    else if (!blend) key += " opaque";
+    else if (!cell->opaque) key += " see-through";
+    else key += " faded";
+    h.stat = stat_of(key);
+  }
   hold(h, two_triangles);
 }
 
@@ -709,6 +751,12 @@ void SdlGraphics::triangles(std::span<const GeoVertex> vertices, const ImageRef*
   h.texture = src ? src->texture : nullptr;
   h.blend = blend_;
   h.count = out.size();
+  if (stats_on_) {
+    const Cell* named = texture ? cell_of(*texture) : nullptr;
+    h.stat = stat_of(std::string("triangles ") +
+                     (named ? cell_names_[static_cast<size_t>(named - cells_.data())]
+                            : texture ? "(target)" : "(plain)"));
+  }
   hold(h, out.data());
 }
 
@@ -840,12 +888,26 @@ PixelBox SdlGraphics::touched(const SDL_Vertex* vertices, size_t count) const {
 
 void SdlGraphics::hold(const Held& h, const SDL_Vertex* vertices) {
   if (plain_) {
+    if (stats_on_) {
+      Held counted = h;
+      counted.first = held_vertices_.size();
+      counted.box = touched(vertices, h.count);
+      held_vertices_.insert(held_vertices_.end(), vertices, vertices + h.count);
+      count(counted, -1);
+      held_vertices_.resize(counted.first);
+    }
     push(h.texture, vertices, h.count, h.blend);
     return;
   }
   Held& held = held_.emplace_back(h);
   held.first = held_vertices_.size();
   held.box = touched(vertices, h.count);
+  if (held.limited) {
+    // A scissored draw is a call of its own: only where it leaves out enough.
+    const PixelBox limited = intersect(held.box, held.limit);
+    held.limited = area(held.box) - area(limited) >= kMinScissorSaving;
+    if (held.limited) held.box = limited;
+  }
   for (PixelBox& c : held.covers) c = intersect(c, held.box);
   held_vertices_.insert(held_vertices_.end(), vertices, vertices + h.count);
 }
@@ -912,17 +974,21 @@ void SdlGraphics::leave_out_covered() {
       // Cut quads cost only corners; a call per scissored part must earn its keep.
       const auto worth = [&](long saved, size_t parts) {
         return saved - (h.splits ? kPartPixels * static_cast<long>(parts - 1)
-                                 : kMinScissorSaving * static_cast<long>(parts));
+                                 : kMinScissorSaving * static_cast<long>(parts - (h.limited ? 1 : 0)));
       };
       const long by_region = worth(area(h.box) - left, region_.size());
       const long by_box = worth(area(h.box) - area(box), 1);
       if (by_region > 0 && by_region >= by_box) {
         parts_.insert(parts_.end(), region_.begin(), region_.end());
         h.parts = region_.size();
-      } else if (by_box > 0) {
+      } else if (by_box > 0 || (h.limited && !h.splits)) {
         parts_.push_back(box);
         h.parts = 1;
       }
+    }
+    if (h.limited && h.parts == 0) {
+      parts_.push_back(h.box);
+      h.parts = 1;
     }
     for (const PixelBox& c : h.covers) {
       if (area(c) < kMinCoverPixels) continue;
@@ -949,10 +1015,16 @@ void SdlGraphics::send_held() {
     if (h.hidden) continue;
     const SDL_Vertex* vertices = &held_vertices_[h.first];
     if (h.parts == 0) {
+      if (stats_on_) count(h, -1);
       push(h.texture, vertices, h.count, h.blend);
       continue;
     }
     const std::span<const PixelBox> parts(&parts_[h.first_part], h.parts);
+    if (stats_on_) {
+      long pixels = 0;
+      for (const PixelBox& part : parts) pixels += area(intersect(part, h.box));
+      count(h, pixels);
+    }
     if (h.splits) {
       // Cut at whole pixels, which no pixel centre lies on; the outer edges stay the quad's.
       auto at = [](double p, double p0, double p1, double t0, double t1) {
@@ -998,6 +1070,48 @@ void SdlGraphics::send_held() {
   }
   held_.clear();
   held_vertices_.clear();
+}
+
+int SdlGraphics::stat_of(const std::string& key) {
+  const auto [it, added] = stat_index_.try_emplace(key, static_cast<int>(stats_.size()));
+  if (added) stats_.emplace_back(key, StatLine{});
+  return it->second;
+}
+
+// pixels: what its parts hold, or -1 for the whole draw (its triangles' area in its box).
+void SdlGraphics::count(const Held& h, long pixels) {
+  if (h.stat < 0) return;
+  if (pixels < 0) {
+    double sum = 0;
+    const SDL_Vertex* v = &held_vertices_[h.first];
+    for (size_t i = 0; i + 2 < h.count; i += 3) {
+      const SDL_FPoint a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
+      sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    pixels = std::min(std::lround(sum), area(h.box));
+  }
+  StatLine& line = stats_[static_cast<size_t>(h.stat)].second;
+  (h.blend ? line.blended : line.unblended) += pixels;
+  ++line.draws;
+}
+
+void SdlGraphics::print_stats() const {
+  std::vector<const std::pair<std::string, StatLine>*> lines;
+  long blended = 0, unblended = 0;
+  for (const auto& line : stats_) {
+    lines.push_back(&line);
+    blended += line.second.blended;
+    unblended += line.second.unblended;
+  }
+  std::sort(lines.begin(), lines.end(),
+            [](auto* a, auto* b) { return a->second.blended > b->second.blended; });
+  const double frames = static_cast<double>(std::max(1L, stats_frames_));
+  SDL_Log("draw stats over %ld frames, per frame: blended %.0f, unblended %.0f pixels",
+          stats_frames_, blended / frames, unblended / frames);
+  for (size_t i = 0; i < lines.size() && i < 40; ++i)
+    SDL_Log("  %9.0f blended %9.0f unblended %6.1f draws  %s", lines[i]->second.blended / frames,
+            lines[i]->second.unblended / frames, lines[i]->second.draws / frames,
+            lines[i]->first.c_str());
 }
 
 void SdlGraphics::flush() {

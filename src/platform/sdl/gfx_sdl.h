@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -98,6 +99,11 @@ class SdlGraphics final : public GraphicsBackend {
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0, u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     size_t first_part = 0, parts = 0;  // what is left to draw, in parts_; none when all of it
     bool hidden = false;               // nothing is left to draw
+    // A quad that may not be cut, whose transparent surround is left out by a scissor: the
+    // pixels round what shows, a box that holds the pixels it may change.
+    bool limited = false;
+    PixelBox limit;
+    int stat = -1;                     // its line in the draw statistics; -1 when not kept
   };
   struct Strip {
     int first_cell = 0;
@@ -160,6 +166,20 @@ class SdlGraphics final : public GraphicsBackend {
   std::vector<uint32_t> seen_;                // per cover: the draw that last looked at it
   std::vector<std::pair<int, int>> spans_;
   std::optional<PixelBox> clip_;  // the clip hint in force
+
+  // PP_DRAW_STATS=1: pixels drawn per asset and per reason a draw was not made cheaper,
+  // printed at exit, for finding what the renderer spends its frames on.
+  struct StatLine {
+    long blended = 0, unblended = 0, draws = 0;
+  };
+  bool stats_on_ = false;
+  long stats_frames_ = 0;
+  std::vector<std::string> cell_names_;  // by cell, only while statistics are kept
+  std::unordered_map<std::string, int> stat_index_;
+  std::vector<std::pair<std::string, StatLine>> stats_;
+  int stat_of(const std::string& key);
+  void count(const Held& h, long pixels);
+  void print_stats() const;
 };
 
 }  // namespace pp
