@@ -42,6 +42,8 @@ constexpr double kCoordUlps = 8;
 constexpr double kCornerSlack = 1.0 / 256;
 // The fewest pixels a cover must hold to be looked at, against the cost of cutting.
 constexpr long kMinCoverPixels = 1024;
+// Free memory the heap keeps at its top instead of handing it back (see the constructor).
+constexpr int kKeptHeapTop = 8 << 20;
 // Threads decoding image files at load, at most.
 constexpr unsigned kDecodeThreadsMax = 4;
 
@@ -333,6 +335,13 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_GetRendererInfo(renderer_, &info);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   stats_on_ = SDL_getenv("PP_DRAW_STATS") != nullptr;
+#ifdef __GLIBC__
+  // Mesa's llvmpipe takes its bins from the heap in 64 KiB blocks every frame and gives them
+  // back at its end; with glibc's default the top of the heap went back to the system each
+  // time and came back as fresh pages, a tenth of the drawing thread's time in page faults.
+  // The heap now keeps that much free at its top: pages it already held, not more at the peak.
+  mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
+#endif
 }
 
 SdlGraphics::~SdlGraphics() {
@@ -784,6 +793,8 @@ constexpr long kMinScissorSaving = 4096;
 constexpr size_t kMaxScissorParts = 24;
 // The side of the squares covers are found by, in pixels.
 constexpr int kGridSide = 64;
+// The calls a draw may move before, on other pixels, to join a call of its own kind.
+constexpr size_t kMaxCallsPassed = 64;
 // Draws this large first lose the rows and columns at their edges that covers hide whole.
 constexpr long kMinShrinkPixels = 4096;
 
@@ -1010,13 +1021,60 @@ void SdlGraphics::leave_out_covered() {
 
 
 
+// Adds a draw to the calls about to be made: to the latest call with the same texture,
+// blending and scissor when no call after that one touches its pixels (draws on different
+// pixels give the same picture in either order), else to a new call at the end.
+void SdlGraphics::place(SDL_Texture* texture, bool blend, const PixelBox* scissor,
+                        const PixelBox& box, const SDL_Vertex* vertices, size_t count) {
+  const auto same = [&](const Call& c) {
+    return c.texture == texture && c.blend == blend && c.scissored == (scissor != nullptr) &&
+           (!scissor || (c.scissor.x == scissor->x && c.scissor.y == scissor->y &&
+                         c.scissor.w == scissor->w && c.scissor.h == scissor->h));
+  };
+  const auto touches = [&](const Call& c) {
+    if (!overlaps(c.bound, box)) return false;
+    for (const PixelBox& b : c.boxes)
+      if (overlaps(b, box)) return true;
+    return false;
+  };
+  Call* into = nullptr;
+  for (size_t n = calls_used_, looked = 0; n-- > 0 && looked < kMaxCallsPassed; ++looked) {
+    if (same(calls_[n])) {
+      into = &calls_[n];
+      break;
+    }
+    if (touches(calls_[n])) break;
+  }
+  if (!into) {
+    if (calls_used_ == calls_.size()) calls_.emplace_back();
+    into = &calls_[calls_used_++];
+    into->texture = texture;
+    into->blend = blend;
+    into->scissored = scissor != nullptr;
+    into->scissor = scissor ? *scissor : PixelBox{};
+    into->bound = box;
+    into->boxes.clear();
+    into->vertices.clear();
+  } else {
+    const int x0 = std::min(into->bound.x, box.x), y0 = std::min(into->bound.y, box.y);
+    const int x1 = std::max(into->bound.x + into->bound.w, box.x + box.w),
+              y1 = std::max(into->bound.y + into->bound.h, box.y + box.h);
+    into->bound = {x0, y0, x1 - x0, y1 - y0};
+  }
+  into->boxes.push_back(box);
+  into->vertices.insert(into->vertices.end(), vertices, vertices + count);
+}
+
 void SdlGraphics::send_held() {
+  send_batch();
+  ++stats_flushes_;
+  calls_used_ = 0;
   for (const Held& h : held_) {
     if (h.hidden) continue;
     const SDL_Vertex* vertices = &held_vertices_[h.first];
     if (h.parts == 0) {
       if (stats_on_) count(h, -1);
-      push(h.texture, vertices, h.count, h.blend);
+      place(h.texture, h.blend, nullptr, h.box, vertices, h.count);
       continue;
     }
     const std::span<const PixelBox> parts(&parts_[h.first_part], h.parts);
@@ -1046,21 +1104,39 @@ void SdlGraphics::send_held() {
         const SDL_Vertex quad[6] = {{{fxa, fya}, color, {ua, va}}, {{fxb, fya}, color, {ub, va}},
                                     {{fxb, fyb}, color, {ub, vb}}, {{fxa, fya}, color, {ua, va}},
                                     {{fxb, fyb}, color, {ub, vb}}, {{fxa, fyb}, color, {ua, vb}}};
-        push(h.texture, quad, 6, h.blend);
+        place(h.texture, h.blend, nullptr, intersect(part, h.box), quad, 6);
       }
       continue;
     }
     // Not to be cut: drawn whole once per part, each time through the part's scissor, which
     // leaves every pixel inside as it would be.
-    send_batch();
-    for (const PixelBox& part : parts) {
-      const SDL_Rect r{part.x, part.y, part.w, part.h};
+    for (const PixelBox& part : parts)
+      place(h.texture, h.blend, &part, intersect(part, h.box), vertices, h.count);
+  }
+  held_.clear();
+  held_vertices_.clear();
+  bool scissored = false;
+  for (size_t n = 0; n < calls_used_; ++n) {
+    const Call& c = calls_[n];
+    if (c.scissored) {
+      const SDL_Rect r{c.scissor.x, c.scissor.y, c.scissor.w, c.scissor.h};
       SDL_RenderSetClipRect(renderer_, &r);
-      batch_texture_ = h.texture;
-      batch_blend_ = h.blend;
-      batch_.assign(vertices, vertices + h.count);
-      send_batch();
+    } else if (scissored) {
+      if (clip_) {
+        const SDL_Rect r{clip_->x, clip_->y, clip_->w, clip_->h};
+        SDL_RenderSetClipRect(renderer_, &r);
+      } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+      }
     }
+    scissored = c.scissored;
+    stats_scissored_ += c.scissored;
+    batch_texture_ = c.texture;
+    batch_blend_ = c.blend;
+    batch_.assign(c.vertices.begin(), c.vertices.end());
+    send_batch();
+  }
+  if (scissored) {
     if (clip_) {
       const SDL_Rect r{clip_->x, clip_->y, clip_->w, clip_->h};
       SDL_RenderSetClipRect(renderer_, &r);
@@ -1068,8 +1144,7 @@ void SdlGraphics::send_held() {
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
   }
-  held_.clear();
-  held_vertices_.clear();
+  calls_used_ = 0;
 }
 
 int SdlGraphics::stat_of(const std::string& key) {
@@ -1106,8 +1181,10 @@ void SdlGraphics::print_stats() const {
   std::sort(lines.begin(), lines.end(),
             [](auto* a, auto* b) { return a->second.blended > b->second.blended; });
   const double frames = static_cast<double>(std::max(1L, stats_frames_));
-  SDL_Log("draw stats over %ld frames, per frame: blended %.0f, unblended %.0f pixels",
-          stats_frames_, blended / frames, unblended / frames);
+  SDL_Log("draw stats over %ld frames, per frame: blended %.0f, unblended %.0f pixels, "
+          "%.0f vertices in %.1f calls (%.1f scissored), %.1f flushes",
+          stats_frames_, blended / frames, unblended / frames, stats_vertices_ / frames,
+          stats_calls_ / frames, stats_scissored_ / frames, stats_flushes_ / frames);
   for (size_t i = 0; i < lines.size() && i < 40; ++i)
     SDL_Log("  %9.0f blended %9.0f unblended %6.1f draws  %s", lines[i]->second.blended / frames,
             lines[i]->second.unblended / frames, lines[i]->second.draws / frames,
@@ -1130,6 +1207,8 @@ void SdlGraphics::send_batch() {
     SDL_SetTextureBlendMode(batch_texture_, mode);
   else
     SDL_SetRenderDrawBlendMode(renderer_, mode);
+  ++stats_calls_;
+  stats_vertices_ += static_cast<long>(batch_.size());
   SDL_RenderGeometry(renderer_, batch_texture_, batch_.data(), static_cast<int>(batch_.size()),
                      nullptr, 0);
   batch_.clear();

@@ -166,6 +166,19 @@ class SdlGraphics final : public GraphicsBackend {
   std::vector<uint32_t> seen_;                // per cover: the draw that last looked at it
   std::vector<std::pair<int, int>> spans_;
   std::optional<PixelBox> clip_;  // the clip hint in force
+  // The calls the held draws go out in, each with the boxes of the pixels its draws touch.
+  struct Call {
+    SDL_Texture* texture = nullptr;
+    bool blend = true;
+    bool scissored = false;
+    PixelBox scissor, bound;
+    std::vector<PixelBox> boxes;
+    std::vector<SDL_Vertex> vertices;
+  };
+  std::vector<Call> calls_;
+  size_t calls_used_ = 0;
+  void place(SDL_Texture* texture, bool blend, const PixelBox* scissor, const PixelBox& box,
+             const SDL_Vertex* vertices, size_t count);
 
   // PP_DRAW_STATS=1: pixels drawn per asset and per reason a draw was not made cheaper,
   // printed at exit, for finding what the renderer spends its frames on.
@@ -173,7 +186,8 @@ class SdlGraphics final : public GraphicsBackend {
     long blended = 0, unblended = 0, draws = 0;
   };
   bool stats_on_ = false;
-  long stats_frames_ = 0;
+  long stats_frames_ = 0, stats_vertices_ = 0, stats_calls_ = 0, stats_scissored_ = 0,
+       stats_flushes_ = 0;
   std::vector<std::string> cell_names_;  // by cell, only while statistics are kept
   std::unordered_map<std::string, int> stat_index_;
   std::vector<std::pair<std::string, StatLine>> stats_;
