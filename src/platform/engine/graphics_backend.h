@@ -116,8 +116,9 @@ class GraphicsBackend {
   virtual void set_plain_drawing(bool /*on*/) {}
   // Until called again with nullptr, draws need change only the pixels inside box (none for
   // an empty box): a backend may leave the rest out, when the caller knows the drawing
-  // changes nothing there. A hint: drawing everything is always right.
-  virtual void set_clip_hint(const PixelBox* /*box*/) {}
+  // changes nothing there. A hint: drawing everything is always right. pieces, when not
+  // empty, are boxes inside box outside which nothing changes either.
+  virtual void set_clip_hint(const PixelBox* /*box*/, std::span<const PixelBox> /*pieces*/ = {}) {}
 
   // The pixels of a game target or of the frame (kFrameTarget); false when there are none.
   virtual bool read_pixels(TargetId t, Pixels& out) = 0;

@@ -793,6 +793,9 @@ constexpr long kMinScissorSaving = 4096;
 constexpr size_t kMaxScissorParts = 24;
 // The side of the squares covers are found by, in pixels.
 constexpr int kGridSide = 64;
+// The clip hint's pieces: at most this many scissors, from at most this many draws' boxes.
+constexpr size_t kMaxClipPieces = 8;
+constexpr size_t kMaxClipPiecesGiven = 96;
 // The calls a draw may move before, on other pixels, to join a call of its own kind.
 constexpr size_t kMaxCallsPassed = 64;
 // Draws this large first lose the rows and columns at their edges that covers hide whole.
@@ -827,6 +830,42 @@ void subtract(std::vector<PixelBox>& region, const PixelBox& c, std::vector<Pixe
     if (c.x + c.w < r.x + r.w) out.push_back({c.x + c.w, top, r.x + r.w - c.x - c.w, bottom - top});
   }
   region.swap(out);
+}
+
+PixelBox bounds(const PixelBox& a, const PixelBox& b) {
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Boxes merged until none overlap, none are near enough that one scissor round both costs
+// less than two, and at most kMaxClipPieces are left: each merge the one adding least.
+void merge_pieces(std::vector<PixelBox>& boxes) {
+  for (;;) {
+    size_t best_a = 0, best_b = 0;
+    long best = 0;
+    bool found = false, must = false;
+    for (size_t a = 0; a < boxes.size(); ++a)
+      for (size_t b = a + 1; b < boxes.size(); ++b) {
+        const bool overlap = overlaps(boxes[a], boxes[b]);
+        const long added = area(bounds(boxes[a], boxes[b])) - area(boxes[a]) - area(boxes[b]);
+        if (overlap && !must) {
+          must = true;
+          found = false;
+        }
+        if (must && !overlap) continue;
+        if (!found || added < best) {
+          found = true;
+          best = added;
+          best_a = a;
+          best_b = b;
+        }
+      }
+    if (!found) return;
+    if (!must && best >= kMinScissorSaving && boxes.size() <= kMaxClipPieces) return;
+    boxes[best_a] = bounds(boxes[best_a], boxes[best_b]);
+    boxes.erase(boxes.begin() + static_cast<long>(best_b));
+  }
 }
 
 // Covers in rows, or in columns when flipped: (x, y) swapped.
@@ -913,6 +952,7 @@ void SdlGraphics::hold(const Held& h, const SDL_Vertex* vertices) {
   Held& held = held_.emplace_back(h);
   held.first = held_vertices_.size();
   held.box = touched(vertices, h.count);
+  held.pieced = !clip_pieces_.empty();
   if (held.limited) {
     // A scissored draw is a call of its own: only where it leaves out enough.
     const PixelBox limited = intersect(held.box, held.limit);
@@ -957,7 +997,26 @@ void SdlGraphics::leave_out_covered() {
         }
       });
     }
-    if (!near_.empty()) {
+    if (h.pieced) {
+      // Only inside the clip's pieces, less what covers hide of them.
+      region_.clear();
+      for (const PixelBox& piece : clip_pieces_)
+        if (const PixelBox b = intersect(piece, h.box); area(b) > 0) region_.push_back(b);
+      const size_t max_parts = h.splits ? kMaxParts : kMaxScissorParts;
+      std::sort(near_.begin(), near_.end(),
+                [](const PixelBox& a, const PixelBox& b) { return area(a) > area(b); });
+      for (size_t n = 0; n < near_.size() && n < kMaxCoversTried && !region_.empty(); ++n) {
+        trial_ = region_;
+        subtract(trial_, near_[n], cut_);
+        if (trial_.size() <= max_parts) region_.swap(trial_);
+      }
+      if (region_.empty()) {
+        h.hidden = true;
+        continue;
+      }
+      parts_.insert(parts_.end(), region_.begin(), region_.end());
+      h.parts = region_.size();
+    } else if (!near_.empty()) {
       // First the edges hidden whole, then what the covers leave of the rest.
       const PixelBox box = area(h.box) >= kMinShrinkPixels ? shrink(h.box, near_, spans_) : h.box;
       if (area(box) == 0) {
@@ -1383,11 +1442,23 @@ void SdlGraphics::set_plain_drawing(bool on) {
 }
 
 // The clip is the renderer's scissor, which leaves every pixel inside exactly as it would be.
-void SdlGraphics::set_clip_hint(const PixelBox* box) {
+// Its pieces, merged into a few boxes apart, are each a scissor of their own.
+void SdlGraphics::set_clip_hint(const PixelBox* box, std::span<const PixelBox> pieces) {
   if (plain_) return;
   flush();
   clip_empty_ = box && (box->w <= 0 || box->h <= 0);
   clip_.reset();
+  clip_pieces_.clear();
+  if (box && !clip_empty_ && pieces.size() <= kMaxClipPiecesGiven) {
+    const PixelBox within = intersect(*box, target_box());
+    for (const PixelBox& p : pieces)
+      if (const PixelBox b = intersect(p, within); area(b) > 0) clip_pieces_.push_back(b);
+    merge_pieces(clip_pieces_);
+    long kept = 0;
+    for (const PixelBox& p : clip_pieces_) kept += area(p);
+    if (area(*box) - kept < kMinScissorSaving * static_cast<long>(clip_pieces_.size()))
+      clip_pieces_.clear();
+  }
   if (box && !clip_empty_) {
     clip_ = *box;
     const SDL_Rect r{box->x, box->y, box->w, box->h};

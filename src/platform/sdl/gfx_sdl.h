@@ -48,7 +48,7 @@ class SdlGraphics final : public GraphicsBackend {
   void set_blend(bool on) override;
   void release_unused_textures() override;
   void set_plain_drawing(bool on) override;
-  void set_clip_hint(const PixelBox* box) override;
+  void set_clip_hint(const PixelBox* box, std::span<const PixelBox> pieces) override;
   bool read_pixels(TargetId t, Pixels& out) override;
 
   // Hands the collected triangles to SDL; before presenting or reading the frame.
@@ -103,6 +103,7 @@ class SdlGraphics final : public GraphicsBackend {
     // pixels round what shows, a box that holds the pixels it may change.
     bool limited = false;
     PixelBox limit;
+    bool pieced = false;  // drawn only inside the clip hint's pieces
     int stat = -1;                     // its line in the draw statistics; -1 when not kept
   };
   struct Strip {
@@ -166,6 +167,7 @@ class SdlGraphics final : public GraphicsBackend {
   std::vector<uint32_t> seen_;                // per cover: the draw that last looked at it
   std::vector<std::pair<int, int>> spans_;
   std::optional<PixelBox> clip_;  // the clip hint in force
+  std::vector<PixelBox> clip_pieces_;  // boxes inside it, apart, outside which nothing changes
   // The calls the held draws go out in, each with the boxes of the pixels its draws touch.
   struct Call {
     SDL_Texture* texture = nullptr;
