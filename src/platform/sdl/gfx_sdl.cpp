@@ -44,8 +44,6 @@ constexpr double kCornerSlack = 1.0 / 256;
 constexpr long kMinCoverPixels = 1024;
 // Free memory the heap keeps at its top instead of handing it back (see the constructor).
 constexpr int kKeptHeapTop = 8 << 20;
-// The fewest pixels an octagon must leave out of a quad's corners to be drawn instead of it.
-constexpr double kMinOctagonSaving = 64;
 // Threads decoding image files at load, at most.
 constexpr unsigned kDecodeThreadsMax = 4;
 
@@ -141,7 +139,6 @@ constexpr long kMinSolidTexels = 16;
 struct FrameShown {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // empty when nothing shows
   bool opaque = true;
-  int sum_lo = 0, sum_hi = 0, diff_lo = 0, diff_hi = 0;  // see SdlGraphics::Cell
   std::array<SolidRect, kSolidRects> solid{};  // empty when unused
 };
 
@@ -199,10 +196,6 @@ void measure_solid(const SDL_Surface& strip, int from_x, int w, int h, FrameShow
 
 FrameShown measure_frame(const SDL_Surface& strip, int from_x, int w, int h) {
   FrameShown shown{w, h, 0, 0, true};
-  shown.sum_lo = w + h;
-  shown.sum_hi = 0;
-  shown.diff_lo = w;
-  shown.diff_hi = -h;
   bool any_solid = false;
   for (int row = 0; row < h; ++row) {
     const auto* px = static_cast<const uint8_t*>(strip.pixels) +
@@ -217,10 +210,6 @@ FrameShown measure_frame(const SDL_Surface& strip, int from_x, int w, int h) {
       shown.y0 = std::min(shown.y0, row);
       shown.x1 = std::max(shown.x1, col + 1);
       shown.y1 = std::max(shown.y1, row + 1);
-      shown.sum_lo = std::min(shown.sum_lo, col + row);
-      shown.sum_hi = std::max(shown.sum_hi, col + row + 2);
-      shown.diff_lo = std::min(shown.diff_lo, col - row - 1);
-      shown.diff_hi = std::max(shown.diff_hi, col + 1 - row);
     }
   }
   if (shown.x1 <= shown.x0) return {0, 0, 0, 0, false, {}};
@@ -454,10 +443,6 @@ bool SdlGraphics::load(const Assets& assets, std::string& error) {
         cell.shown_x1 = shown.x1;
         cell.shown_y1 = shown.y1;
         cell.opaque = shown.opaque;
-        cell.sum_lo = shown.sum_lo;
-        cell.sum_hi = shown.sum_hi;
-        cell.diff_lo = shown.diff_lo;
-        cell.diff_hi = shown.diff_hi;
         for (size_t k = 0; k < kSolidBoxes; ++k) {
           const SolidRect& r = shown.solid[k];
           cell.solid[k] = {static_cast<uint16_t>(r.x0), static_cast<uint16_t>(r.y0),
@@ -687,22 +672,6 @@ void SdlGraphics::image(const ImageDraw& whole) {
     h.u1 = u1;
     h.v0 = v0;
     h.v1 = v1;
-    if (blend) {
-      // Its corners cut along the diagonals one texel clear of what shows, when that leaves
-      // out enough pixels for the extra triangles.
-      h.tx0 = d.part.x;
-      h.tx1 = d.part.x + d.part.w;
-      h.ty0 = d.part.y;
-      h.ty1 = d.part.y + d.part.h;
-      h.sum_lo = std::max(cell->sum_lo - 1.0, h.tx0 + h.ty0);
-      h.sum_hi = std::min(cell->sum_hi + 1.0, h.tx1 + h.ty1);
-      h.diff_lo = std::max(cell->diff_lo - 1.0, h.tx0 - h.ty1);
-      h.diff_hi = std::min(cell->diff_hi + 1.0, h.tx1 - h.ty0);
-      const double cut = (std::pow(h.sum_lo - h.tx0 - h.ty0, 2) + std::pow(h.tx1 + h.ty1 - h.sum_hi, 2) +
-                          std::pow(h.diff_lo - h.tx0 + h.ty1, 2) + std::pow(h.tx1 - h.ty0 - h.diff_hi, 2)) /
-                         2;
-      h.octagon = cut * std::abs(d.xscale * d.yscale) >= kMinOctagonSaving;
-    }
   }
   if (cell && !smooth_) h.covers = replaced(*cell, d, corners, blend);
   if (cell && blend_ && !exact) {
@@ -1155,66 +1124,6 @@ void SdlGraphics::place(SDL_Texture* texture, bool blend, const PixelBox* scisso
   into->vertices.insert(into->vertices.end(), vertices, vertices + count);
 }
 
-// The quad's octagon as a fan of triangles on the quad's own mapping. Its corners between the
-// quad's lie on the rasteriser's 1/256-pixel grid, so that they are not moved there, with
-// the texture coordinates of where they lie; the pixels near its cut edges sample only
-// transparent texels, so whether the rasteriser takes them changes nothing.
-bool SdlGraphics::octagon(const Held& h, const SDL_Vertex& first, std::vector<SDL_Vertex>& out) {
-  const SDL_Color color = first.color;
-  const double l = h.tx0, r = h.tx1, t = h.ty0, b = h.ty1;
-  // Clockwise in the frame's texels, from the top edge.
-  const std::array<Vec2, 8> corners{{{std::max(l, h.sum_lo - t), t},
-                                     {std::min(r, h.diff_hi + t), t},
-                                     {r, std::max(t, r - h.diff_hi)},
-                                     {r, std::min(b, h.sum_hi - r)},
-                                     {std::min(r, h.sum_hi - b), b},
-                                     {std::max(l, h.diff_lo + b), b},
-                                     {l, std::min(b, l - h.diff_lo)},
-                                     {l, std::max(t, h.sum_lo - l)}}};
-  // Each edge runs its own way or not at all; else the cuts overlap and it is no octagon.
-  if (corners[0].x > corners[1].x || corners[2].y > corners[3].y ||
-      corners[4].x < corners[5].x || corners[6].y < corners[7].y)
-    return false;
-  const auto along = [](double tx, double t0, double t1, double p0, double p1, double c0,
-                        double c1, double& p, double& c) {
-    if (tx == t0) {
-      p = p0;
-      c = c0;
-    } else if (tx == t1) {
-      p = p1;
-      c = c1;
-    } else {
-      p = std::round((p0 + (tx - t0) / (t1 - t0) * (p1 - p0)) * 256) / 256;
-      c = c0 + (p - p0) / (p1 - p0) * (c1 - c0);
-    }
-  };
-  std::array<SDL_Vertex, 8> ring;
-  size_t n = 0;
-  for (const Vec2& corner : corners) {
-    double x, y, u, v;
-    along(corner.x, l, r, h.x0, h.x1, h.u0, h.u1, x, u);
-    along(corner.y, t, b, h.y0, h.y1, h.v0, h.v1, y, v);
-    const SDL_Vertex vertex{{static_cast<float>(x), static_cast<float>(y)},
-                            color,
-                            {static_cast<float>(u), static_cast<float>(v)}};
-    if (n > 0 && ring[n - 1].position.x == vertex.position.x &&
-        ring[n - 1].position.y == vertex.position.y)
-      continue;
-    ring[n++] = vertex;
-  }
-  while (n > 1 && ring[n - 1].position.x == ring[0].position.x &&
-         ring[n - 1].position.y == ring[0].position.y)
-    --n;
-  if (n < 3) return false;
-  out.clear();
-  for (size_t k = 1; k + 1 < n; ++k) {
-    out.push_back(ring[0]);
-    out.push_back(ring[k]);
-    out.push_back(ring[k + 1]);
-  }
-  return true;
-}
-
 void SdlGraphics::send_held() {
   send_batch();
   ++stats_flushes_;
@@ -1223,19 +1132,6 @@ void SdlGraphics::send_held() {
     if (h.hidden) continue;
     const SDL_Vertex* vertices = &held_vertices_[h.first];
     if (h.parts == 0) {
-      if (h.octagon && octagon(h, vertices[0], octagon_)) {
-        if (stats_on_) {
-          double sum = 0;
-          for (size_t i = 0; i + 2 < octagon_.size(); i += 3) {
-            const SDL_FPoint a = octagon_[i].position, b = octagon_[i + 1].position,
-                             c = octagon_[i + 2].position;
-            sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-          }
-          count(h, std::lround(sum));
-        }
-        place(h.texture, h.blend, nullptr, h.box, octagon_.data(), octagon_.size());
-        continue;
-      }
       if (stats_on_) count(h, -1);
       place(h.texture, h.blend, nullptr, h.box, vertices, h.count);
       continue;

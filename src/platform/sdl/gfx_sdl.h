@@ -80,9 +80,6 @@ class SdlGraphics final : public GraphicsBackend {
     int x = 0, y = 0;
     int shown_x0 = 0, shown_y0 = 0, shown_x1 = 0, shown_y1 = 0;
     bool opaque = false;
-    // The shown texels' extremes along the diagonals, in frame pixels: the least and most of
-    // x + y and of x - y over their corners.
-    int sum_lo = 0, sum_hi = 0, diff_lo = 0, diff_hi = 0;
     // Opaque boxes (in frame pixels) that together hold most of its opaque texels; the
     // unused ones are empty.
     std::array<SolidBox, kSolidBoxes> solid{};
@@ -107,10 +104,6 @@ class SdlGraphics final : public GraphicsBackend {
     bool limited = false;
     PixelBox limit;
     bool pieced = false;  // drawn only inside the clip hint's pieces
-    // A quad that splits, drawn whole as an octagon round what shows: its part (in frame
-    // texels) and the least and most of x + y and x - y inside it.
-    bool octagon = false;
-    double tx0 = 0, tx1 = 0, ty0 = 0, ty1 = 0, sum_lo = 0, sum_hi = 0, diff_lo = 0, diff_hi = 0;
     int stat = -1;                     // its line in the draw statistics; -1 when not kept
   };
   struct Strip {
@@ -139,9 +132,6 @@ class SdlGraphics final : public GraphicsBackend {
   PixelBox target_box() const;
   void leave_out_covered();
   void send_held();
-  // The octagon's triangles into out; false when it is no octagon.
-  static bool octagon(const Held& h, const SDL_Vertex& corner, std::vector<SDL_Vertex>& out);
-  std::vector<SDL_Vertex> octagon_;
   void send_batch();
   void copy(const Source& src, const ImageDraw& d);  // the software renderer's way
   // Sets the texture SDL draws into, after flushing what was collected for the old one.

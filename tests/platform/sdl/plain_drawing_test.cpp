@@ -1,7 +1,7 @@
 // The renderer skips pixels that cannot change the picture; --plain-drawing draws every quad
 // whole and blended. Both must give the same frames to the byte, in every level, the map and
 // the weapons scene, on a desktop and on a phone; and in the testsprite scene, whose sprites
-// are drawn as octagons round their round icon.
+// are trimmed round their round icon.
 #include <gtest/gtest.h>
 
 #include <filesystem>
