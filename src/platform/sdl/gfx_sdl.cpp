@@ -235,10 +235,12 @@ bool clear_of_texel_edges(double p0, double p1, double t0, double texels, int li
     if (std::abs(edge - std::floor(edge) - 0.5) < kCornerSlack) return false;
   const double slack = kCoordUlps * atlas_side / (1 << 24) + kCornerSlack * texels / std::abs(span);
   const double lo = std::max(std::min(p0, p1), 0.0), hi = std::min(std::max(p0, p1), double(limit));
+  // Texels per pixel once, not a division per pixel: its rounding lies far inside the slack.
+  const double per = texels / span;
   for (double c = std::floor(lo) + 0.5; c < hi; c += 1) {
     if (c <= lo) continue;
-    const double t = t0 + (c - p0) / span * texels;
-    if (std::abs(t - std::round(t)) < slack) return false;
+    const double t = t0 + (c - p0) * per;
+    if (std::abs(t - std::nearbyint(t)) < slack) return false;
   }
   return true;
 }
