@@ -187,7 +187,8 @@ PixelBox Draw::end_extent() {
 void Draw::clip_hint(const PixelBox& box) {
   const bool last = last_extent_ && last_extent_->x == box.x && last_extent_->y == box.y &&
                     last_extent_->w == box.w && last_extent_->h == box.h;
-  backend_.set_clip_hint(&box, last ? std::span<const PixelBox>(pieces_) : std::span<const PixelBox>{});
+  backend_.set_clip_hint(&box,
+                         last ? std::span<const PixelBox>(pieces_) : std::span<const PixelBox>{});
 }
 void Draw::clear_clip_hint() { backend_.set_clip_hint(nullptr); }
 

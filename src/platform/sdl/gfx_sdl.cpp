@@ -691,8 +691,12 @@ void SdlGraphics::image(const ImageDraw& whole) {
         y1 = std::max(y1, p.y);
       }
       // Every pixel whose centre lies in the box or on its edge, and a pixel more.
-      const auto lo = [](double v) { return static_cast<int>(std::clamp(std::floor(v) - 1, -1e9, 1e9)); };
-      const auto hi = [](double v) { return static_cast<int>(std::clamp(std::ceil(v) + 1, -1e9, 1e9)); };
+      const auto lo = [](double v) {
+        return static_cast<int>(std::clamp(std::floor(v) - 1, -1e9, 1e9));
+      };
+      const auto hi = [](double v) {
+        return static_cast<int>(std::clamp(std::ceil(v) + 1, -1e9, 1e9));
+      };
       h.limited = true;
       h.limit = {lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
     }
@@ -700,14 +704,22 @@ void SdlGraphics::image(const ImageDraw& whole) {
   if (stats_on_) {
     const Cell* named = cell_of(d.image);
     std::string key = named ? cell_names_[static_cast<size_t>(named - cells_.data())] : "(target)";
-    if (plain_) key += " plain";
-    else if (!blend_) key += " unblended-asked";
-    else if (!cell) key += " target";
-    else if (smooth_) key += " smooth";
-    else if (!exact) key += corners[0].y != corners[1].y || corners[0].x != corners[3].x ? " turned" : " edges";
-    else if (!blend) key += " opaque";
-    else if (!cell->opaque) key += " see-through";
-    else key += " faded";
+    if (plain_)
+      key += " plain";
+    else if (!blend_)
+      key += " unblended-asked";
+    else if (!cell)
+      key += " target";
+    else if (smooth_)
+      key += " smooth";
+    else if (!exact)
+      key += corners[0].y != corners[1].y || corners[0].x != corners[3].x ? " turned" : " edges";
+    else if (!blend)
+      key += " opaque";
+    else if (!cell->opaque)
+      key += " see-through";
+    else
+      key += " faded";
     h.stat = stat_of(key);
   }
   hold(h, two_triangles);
@@ -765,8 +777,9 @@ void SdlGraphics::triangles(std::span<const GeoVertex> vertices, const ImageRef*
   if (stats_on_) {
     const Cell* named = texture ? cell_of(*texture) : nullptr;
     h.stat = stat_of(std::string("triangles ") +
-                     (named ? cell_names_[static_cast<size_t>(named - cells_.data())]
-                            : texture ? "(target)" : "(plain)"));
+                     (named     ? cell_names_[static_cast<size_t>(named - cells_.data())]
+                      : texture ? "(target)"
+                                : "(plain)"));
   }
   hold(h, out.data());
 }
@@ -1045,8 +1058,9 @@ void SdlGraphics::leave_out_covered() {
       for (const PixelBox& r : region_) left += area(r);
       // Cut quads cost only corners; a call per scissored part must earn its keep.
       const auto worth = [&](long saved, size_t parts) {
-        return saved - (h.splits ? kPartPixels * static_cast<long>(parts - 1)
-                                 : kMinScissorSaving * static_cast<long>(parts - (h.limited ? 1 : 0)));
+        return saved - (h.splits
+                            ? kPartPixels * static_cast<long>(parts - 1)
+                            : kMinScissorSaving * static_cast<long>(parts - (h.limited ? 1 : 0)));
       };
       const long by_region = worth(area(h.box) - left, region_.size());
       const long by_box = worth(area(h.box) - area(box), 1);
@@ -1080,13 +1094,15 @@ void SdlGraphics::leave_out_covered() {
   }
 }
 
-
-
 // Adds a draw to the calls about to be made: to the latest call with the same texture,
 // blending and scissor when no call after that one touches its pixels (draws on different
 // pixels give the same picture in either order), else to a new call at the end.
-void SdlGraphics::place(SDL_Texture* texture, bool blend, const PixelBox* scissor,
-                        const PixelBox& box, const SDL_Vertex* vertices, size_t count) {
+void SdlGraphics::place(SDL_Texture* texture,
+                        bool blend,
+                        const PixelBox* scissor,
+                        const PixelBox& box,
+                        const SDL_Vertex* vertices,
+                        size_t count) {
   const auto same = [&](const Call& c) {
     return c.texture == texture && c.blend == blend && c.scissored == (scissor != nullptr) &&
            (!scissor || (c.scissor.x == scissor->x && c.scissor.y == scissor->y &&
@@ -1242,10 +1258,11 @@ void SdlGraphics::print_stats() const {
   std::sort(lines.begin(), lines.end(),
             [](auto* a, auto* b) { return a->second.blended > b->second.blended; });
   const double frames = static_cast<double>(std::max(1L, stats_frames_));
-  SDL_Log("draw stats over %ld frames, per frame: blended %.0f, unblended %.0f pixels, "
-          "%.0f vertices in %.1f calls (%.1f scissored), %.1f flushes",
-          stats_frames_, blended / frames, unblended / frames, stats_vertices_ / frames,
-          stats_calls_ / frames, stats_scissored_ / frames, stats_flushes_ / frames);
+  SDL_Log(
+      "draw stats over %ld frames, per frame: blended %.0f, unblended %.0f pixels, "
+      "%.0f vertices in %.1f calls (%.1f scissored), %.1f flushes",
+      stats_frames_, blended / frames, unblended / frames, stats_vertices_ / frames,
+      stats_calls_ / frames, stats_scissored_ / frames, stats_flushes_ / frames);
   for (size_t i = 0; i < lines.size() && i < 40; ++i)
     SDL_Log("  %9.0f blended %9.0f unblended %6.1f draws  %s", lines[i]->second.blended / frames,
             lines[i]->second.unblended / frames, lines[i]->second.draws / frames,

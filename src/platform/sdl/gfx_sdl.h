@@ -104,7 +104,7 @@ class SdlGraphics final : public GraphicsBackend {
     bool limited = false;
     PixelBox limit;
     bool pieced = false;  // drawn only inside the clip hint's pieces
-    int stat = -1;                     // its line in the draw statistics; -1 when not kept
+    int stat = -1;        // its line in the draw statistics; -1 when not kept
   };
   struct Strip {
     int first_cell = 0;
@@ -179,8 +179,12 @@ class SdlGraphics final : public GraphicsBackend {
   };
   std::vector<Call> calls_;
   size_t calls_used_ = 0;
-  void place(SDL_Texture* texture, bool blend, const PixelBox* scissor, const PixelBox& box,
-             const SDL_Vertex* vertices, size_t count);
+  void place(SDL_Texture* texture,
+             bool blend,
+             const PixelBox* scissor,
+             const PixelBox& box,
+             const SDL_Vertex* vertices,
+             size_t count);
 
   // PP_DRAW_STATS=1: pixels drawn per asset and per reason a draw was not made cheaper,
   // printed at exit, for finding what the renderer spends its frames on.
