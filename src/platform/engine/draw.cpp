@@ -112,15 +112,49 @@ void Draw::place(ImageDraw d, double x, double y, double xscale, double yscale, 
   d.angle = map_angle(angle);
   d.color = silhouette_ ? kBlack : c;
   d.alpha = clamp01(alpha);
-  if (gathering_)
+  if (gathering_) {
     for (const Vec2& corner : image_corners(d)) extend(corner.x, corner.y);
+    close_piece();
+  }
   backend_.image(d);
 }
 
 // ---- Extents ----
 
+namespace {
+
+// Whole pixels round [x0, x1] x [y0, y1], one more on each side, so that a pixel an edge only
+// grazes is inside.
+PixelBox whole_pixels(double x0, double y0, double x1, double y1) {
+  auto whole = [](double v) {
+    constexpr double kLimit = 1 << 24;  // pixels; far beyond any target
+    return static_cast<int>(std::clamp(v, -kLimit, kLimit));
+  };
+  const int l = whole(std::floor(x0) - 1), t = whole(std::floor(y0) - 1);
+  const int r = whole(std::ceil(x1) + 1), b = whole(std::ceil(y1) + 1);
+  return {l, t, r - l, b - t};
+}
+
+}  // namespace
+
+void Draw::close_piece() {
+  if (piece_empty_) return;
+  pieces_.push_back(whole_pixels(piece_x0_, piece_y0_, piece_x1_, piece_y1_));
+  piece_empty_ = true;
+}
+
 void Draw::extend(double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
+  if (piece_empty_) {
+    piece_x0_ = piece_x1_ = x;
+    piece_y0_ = piece_y1_ = y;
+    piece_empty_ = false;
+  } else {
+    piece_x0_ = std::min(piece_x0_, x);
+    piece_y0_ = std::min(piece_y0_, y);
+    piece_x1_ = std::max(piece_x1_, x);
+    piece_y1_ = std::max(piece_y1_, y);
+  }
   if (extent_empty_) {
     extent_x0_ = extent_x1_ = x;
     extent_y0_ = extent_y1_ = y;
@@ -136,22 +170,26 @@ void Draw::extend(double x, double y) {
 void Draw::begin_extent() {
   gathering_ = true;
   extent_empty_ = true;
+  piece_empty_ = true;
+  pieces_.clear();
+  last_extent_.reset();
 }
 
 PixelBox Draw::end_extent() {
   gathering_ = false;
-  if (extent_empty_) return {};
-  // Whole pixels, one more on each side, so that a pixel an edge only grazes is inside.
-  const double x0 = std::floor(extent_x0_) - 1, y0 = std::floor(extent_y0_) - 1;
-  const double x1 = std::ceil(extent_x1_) + 1, y1 = std::ceil(extent_y1_) + 1;
-  auto whole = [](double v) {
-    constexpr double kLimit = 1 << 24;  // pixels; far beyond any target
-    return static_cast<int>(std::clamp(v, -kLimit, kLimit));
-  };
-  return {whole(x0), whole(y0), whole(x1) - whole(x0), whole(y1) - whole(y0)};
+  close_piece();
+  const PixelBox box =
+      extent_empty_ ? PixelBox{} : whole_pixels(extent_x0_, extent_y0_, extent_x1_, extent_y1_);
+  last_extent_ = box;
+  return box;
 }
 
-void Draw::clip_hint(const PixelBox& box) { backend_.set_clip_hint(&box); }
+void Draw::clip_hint(const PixelBox& box) {
+  const bool last = last_extent_ && last_extent_->x == box.x && last_extent_->y == box.y &&
+                    last_extent_->w == box.w && last_extent_->h == box.h;
+  backend_.set_clip_hint(&box,
+                         last ? std::span<const PixelBox>(pieces_) : std::span<const PixelBox>{});
+}
 void Draw::clear_clip_hint() { backend_.set_clip_hint(nullptr); }
 
 // ---- Sprites ----
@@ -225,6 +263,7 @@ void Draw::fill(std::span<const Vertex> corners) {
     put(corners[i]);
     put(corners[i + 1]);
   }
+  if (gathering_) close_piece();
   backend_.triangles(std::span<const GeoVertex>(out.data(), n), nullptr);
 }
 

@@ -20,7 +20,9 @@
 // glyph_w + spacing; characters outside the strip advance without drawing; '\n' starts a new
 // line glyph_h lower. Text is UTF-8. Horizontal alignment applies to each line, vertical
 // alignment to the whole block; scale and angle act about (x, y).
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/graphics_backend.h"
 #include "platform/engine/types.h"
@@ -105,7 +107,8 @@ class Draw {
   // end_extent() gives their bounding box (empty when nothing was drawn).
   void begin_extent();
   PixelBox end_extent();
-  // Tells the backend that the drawing until clear_clip_hint() changes nothing outside box.
+  // Tells the backend that the drawing until clear_clip_hint() changes nothing outside box;
+  // when box is the last extent, nothing outside the pixels its draws touched.
   void clip_hint(const PixelBox& box);
   void clear_clip_hint();
 
@@ -124,6 +127,7 @@ class Draw {
              Color c, double alpha);
   void fill(std::span<const Vertex> corners);  // a convex polygon, mapped, as a triangle fan
   void extend(double x, double y);  // grows the extent being gathered
+  void close_piece();               // ends the draw whose corners extend() has been given
   Vec2 map(double x, double y) const;
   double map_angle(double a) const;
   double map_scale() const;
@@ -138,6 +142,11 @@ class Draw {
   bool gathering_ = false;
   double extent_x0_ = 0, extent_y0_ = 0, extent_x1_ = 0, extent_y1_ = 0;
   bool extent_empty_ = true;
+  // The extent draw by draw: the box of the draw being gathered, and those of the ones before.
+  double piece_x0_ = 0, piece_y0_ = 0, piece_x1_ = 0, piece_y1_ = 0;
+  bool piece_empty_ = true;
+  std::vector<PixelBox> pieces_;
+  std::optional<PixelBox> last_extent_;
   TargetId own_target_ = kNoTarget;
 };
 

@@ -116,8 +116,9 @@ class GraphicsBackend {
   virtual void set_plain_drawing(bool /*on*/) {}
   // Until called again with nullptr, draws need change only the pixels inside box (none for
   // an empty box): a backend may leave the rest out, when the caller knows the drawing
-  // changes nothing there. A hint: drawing everything is always right.
-  virtual void set_clip_hint(const PixelBox* /*box*/) {}
+  // changes nothing there. A hint: drawing everything is always right. pieces, when not
+  // empty, are boxes inside box outside which nothing changes either.
+  virtual void set_clip_hint(const PixelBox* /*box*/, std::span<const PixelBox> /*pieces*/ = {}) {}
   // True for a backend that only checks its calls and keeps no pixels (--no-draw): drawing
   // that costs work before it calls here may skip it.
   virtual bool keeps_no_pixels() const { return false; }

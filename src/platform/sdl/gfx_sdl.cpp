@@ -42,6 +42,8 @@ constexpr double kCoordUlps = 8;
 constexpr double kCornerSlack = 1.0 / 256;
 // The fewest pixels a cover must hold to be looked at, against the cost of cutting.
 constexpr long kMinCoverPixels = 1024;
+// Free memory the heap keeps at its top instead of handing it back (see the constructor).
+constexpr int kKeptHeapTop = 8 << 20;
 // Threads decoding image files at load, at most.
 constexpr unsigned kDecodeThreadsMax = 4;
 
@@ -233,10 +235,12 @@ bool clear_of_texel_edges(double p0, double p1, double t0, double texels, int li
     if (std::abs(edge - std::floor(edge) - 0.5) < kCornerSlack) return false;
   const double slack = kCoordUlps * atlas_side / (1 << 24) + kCornerSlack * texels / std::abs(span);
   const double lo = std::max(std::min(p0, p1), 0.0), hi = std::min(std::max(p0, p1), double(limit));
+  // Texels per pixel once, not a division per pixel: its rounding lies far inside the slack.
+  const double per = texels / span;
   for (double c = std::floor(lo) + 0.5; c < hi; c += 1) {
     if (c <= lo) continue;
-    const double t = t0 + (c - p0) / span * texels;
-    if (std::abs(t - std::round(t)) < slack) return false;
+    const double t = t0 + (c - p0) * per;
+    if (std::abs(t - std::nearbyint(t)) < slack) return false;
   }
   return true;
 }
@@ -332,9 +336,18 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  stats_on_ = SDL_getenv("PP_DRAW_STATS") != nullptr;
+#ifdef __GLIBC__
+  // Mesa's llvmpipe takes its bins from the heap in 64 KiB blocks every frame and gives them
+  // back at its end; with glibc's default the top of the heap went back to the system each
+  // time and came back as fresh pages, a tenth of the drawing thread's time in page faults.
+  // The heap now keeps that much free at its top: pages it already held, not more at the peak.
+  mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
+#endif
 }
 
 SdlGraphics::~SdlGraphics() {
+  if (stats_on_) print_stats();
   free_atlas();
   for (auto& [id, t] : targets_) SDL_DestroyTexture(t.texture);
   if (frame_.texture) SDL_DestroyTexture(frame_.texture);
@@ -441,6 +454,11 @@ bool SdlGraphics::load(const Assets& assets, std::string& error) {
                           strip.w, strip.h, ringed))
           return std::string("cannot upload an atlas page: ") + SDL_GetError();
       }
+      if (stats_on_) {
+        cell_names_.resize(cells_.size());
+        for (int f = 0; f < strip.frames; ++f)
+          cell_names_[static_cast<size_t>(first_cell[s] + f)] = strip.name;
+      }
       Strip entry{first_cell[s], strip.frames};
       (s < static_cast<size_t>(assets.sprite_count()) ? sprites_ : fonts_).push_back(entry);
     }
@@ -492,6 +510,7 @@ void SdlGraphics::begin_frame(int w, int h) {
     }
   }
   current_ = kNoTarget;
+  ++stats_frames_;
   blend_ = true;
   clip_empty_ = false;
   clip_.reset();
@@ -657,6 +676,52 @@ void SdlGraphics::image(const ImageDraw& whole) {
     h.v1 = v1;
   }
   if (cell && !smooth_) h.covers = replaced(*cell, d, corners, blend);
+  if (cell && blend_ && !exact) {
+    // Cut, it would sample other texels; through a scissor round what shows it leaves every
+    // pixel as it was, since the pixels outside sample only transparent texels.
+    ImageDraw shown = d;
+    trim(*cell, shown.part);
+    if (shown.part.w < d.part.w || shown.part.h < d.part.h) {
+      const std::array<Vec2, 4> c = image_corners(shown);
+      double x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+      for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+      }
+      // Every pixel whose centre lies in the box or on its edge, and a pixel more.
+      const auto lo = [](double v) {
+        return static_cast<int>(std::clamp(std::floor(v) - 1, -1e9, 1e9));
+      };
+      const auto hi = [](double v) {
+        return static_cast<int>(std::clamp(std::ceil(v) + 1, -1e9, 1e9));
+      };
+      h.limited = true;
+      h.limit = {lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
+    }
+  }
+  if (stats_on_) {
+    const Cell* named = cell_of(d.image);
+    std::string key = named ? cell_names_[static_cast<size_t>(named - cells_.data())] : "(target)";
+    if (plain_)
+      key += " plain";
+    else if (!blend_)
+      key += " unblended-asked";
+    else if (!cell)
+      key += " target";
+    else if (smooth_)
+      key += " smooth";
+    else if (!exact)
+      key += corners[0].y != corners[1].y || corners[0].x != corners[3].x ? " turned" : " edges";
+    else if (!blend)
+      key += " opaque";
+    else if (!cell->opaque)
+      key += " see-through";
+    else
+      key += " faded";
+    h.stat = stat_of(key);
+  }
   hold(h, two_triangles);
 }
 
@@ -709,6 +774,13 @@ void SdlGraphics::triangles(std::span<const GeoVertex> vertices, const ImageRef*
   h.texture = src ? src->texture : nullptr;
   h.blend = blend_;
   h.count = out.size();
+  if (stats_on_) {
+    const Cell* named = texture ? cell_of(*texture) : nullptr;
+    h.stat = stat_of(std::string("triangles ") +
+                     (named     ? cell_names_[static_cast<size_t>(named - cells_.data())]
+                      : texture ? "(target)"
+                                : "(plain)"));
+  }
   hold(h, out.data());
 }
 
@@ -736,6 +808,11 @@ constexpr long kMinScissorSaving = 4096;
 constexpr size_t kMaxScissorParts = 24;
 // The side of the squares covers are found by, in pixels.
 constexpr int kGridSide = 64;
+// The clip hint's pieces: at most this many scissors, from at most this many draws' boxes.
+constexpr size_t kMaxClipPieces = 8;
+constexpr size_t kMaxClipPiecesGiven = 96;
+// The calls a draw may move before, on other pixels, to join a call of its own kind.
+constexpr size_t kMaxCallsPassed = 64;
 // Draws this large first lose the rows and columns at their edges that covers hide whole.
 constexpr long kMinShrinkPixels = 4096;
 
@@ -768,6 +845,42 @@ void subtract(std::vector<PixelBox>& region, const PixelBox& c, std::vector<Pixe
     if (c.x + c.w < r.x + r.w) out.push_back({c.x + c.w, top, r.x + r.w - c.x - c.w, bottom - top});
   }
   region.swap(out);
+}
+
+PixelBox bounds(const PixelBox& a, const PixelBox& b) {
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Boxes merged until none overlap, none are near enough that one scissor round both costs
+// less than two, and at most kMaxClipPieces are left: each merge the one adding least.
+void merge_pieces(std::vector<PixelBox>& boxes) {
+  for (;;) {
+    size_t best_a = 0, best_b = 0;
+    long best = 0;
+    bool found = false, must = false;
+    for (size_t a = 0; a < boxes.size(); ++a)
+      for (size_t b = a + 1; b < boxes.size(); ++b) {
+        const bool overlap = overlaps(boxes[a], boxes[b]);
+        const long added = area(bounds(boxes[a], boxes[b])) - area(boxes[a]) - area(boxes[b]);
+        if (overlap && !must) {
+          must = true;
+          found = false;
+        }
+        if (must && !overlap) continue;
+        if (!found || added < best) {
+          found = true;
+          best = added;
+          best_a = a;
+          best_b = b;
+        }
+      }
+    if (!found) return;
+    if (!must && best >= kMinScissorSaving && boxes.size() <= kMaxClipPieces) return;
+    boxes[best_a] = bounds(boxes[best_a], boxes[best_b]);
+    boxes.erase(boxes.begin() + static_cast<long>(best_b));
+  }
 }
 
 // Covers in rows, or in columns when flipped: (x, y) swapped.
@@ -840,12 +953,27 @@ PixelBox SdlGraphics::touched(const SDL_Vertex* vertices, size_t count) const {
 
 void SdlGraphics::hold(const Held& h, const SDL_Vertex* vertices) {
   if (plain_) {
+    if (stats_on_) {
+      Held counted = h;
+      counted.first = held_vertices_.size();
+      counted.box = touched(vertices, h.count);
+      held_vertices_.insert(held_vertices_.end(), vertices, vertices + h.count);
+      count(counted, -1);
+      held_vertices_.resize(counted.first);
+    }
     push(h.texture, vertices, h.count, h.blend);
     return;
   }
   Held& held = held_.emplace_back(h);
   held.first = held_vertices_.size();
   held.box = touched(vertices, h.count);
+  held.pieced = !clip_pieces_.empty();
+  if (held.limited) {
+    // A scissored draw is a call of its own: only where it leaves out enough.
+    const PixelBox limited = intersect(held.box, held.limit);
+    held.limited = area(held.box) - area(limited) >= kMinScissorSaving;
+    if (held.limited) held.box = limited;
+  }
   for (PixelBox& c : held.covers) c = intersect(c, held.box);
   held_vertices_.insert(held_vertices_.end(), vertices, vertices + h.count);
 }
@@ -884,7 +1012,26 @@ void SdlGraphics::leave_out_covered() {
         }
       });
     }
-    if (!near_.empty()) {
+    if (h.pieced) {
+      // Only inside the clip's pieces, less what covers hide of them.
+      region_.clear();
+      for (const PixelBox& piece : clip_pieces_)
+        if (const PixelBox b = intersect(piece, h.box); area(b) > 0) region_.push_back(b);
+      const size_t max_parts = h.splits ? kMaxParts : kMaxScissorParts;
+      std::sort(near_.begin(), near_.end(),
+                [](const PixelBox& a, const PixelBox& b) { return area(a) > area(b); });
+      for (size_t n = 0; n < near_.size() && n < kMaxCoversTried && !region_.empty(); ++n) {
+        trial_ = region_;
+        subtract(trial_, near_[n], cut_);
+        if (trial_.size() <= max_parts) region_.swap(trial_);
+      }
+      if (region_.empty()) {
+        h.hidden = true;
+        continue;
+      }
+      parts_.insert(parts_.end(), region_.begin(), region_.end());
+      h.parts = region_.size();
+    } else if (!near_.empty()) {
       // First the edges hidden whole, then what the covers leave of the rest.
       const PixelBox box = area(h.box) >= kMinShrinkPixels ? shrink(h.box, near_, spans_) : h.box;
       if (area(box) == 0) {
@@ -911,18 +1058,23 @@ void SdlGraphics::leave_out_covered() {
       for (const PixelBox& r : region_) left += area(r);
       // Cut quads cost only corners; a call per scissored part must earn its keep.
       const auto worth = [&](long saved, size_t parts) {
-        return saved - (h.splits ? kPartPixels * static_cast<long>(parts - 1)
-                                 : kMinScissorSaving * static_cast<long>(parts));
+        return saved - (h.splits
+                            ? kPartPixels * static_cast<long>(parts - 1)
+                            : kMinScissorSaving * static_cast<long>(parts - (h.limited ? 1 : 0)));
       };
       const long by_region = worth(area(h.box) - left, region_.size());
       const long by_box = worth(area(h.box) - area(box), 1);
       if (by_region > 0 && by_region >= by_box) {
         parts_.insert(parts_.end(), region_.begin(), region_.end());
         h.parts = region_.size();
-      } else if (by_box > 0) {
+      } else if (by_box > 0 || (h.limited && !h.splits)) {
         parts_.push_back(box);
         h.parts = 1;
       }
+    }
+    if (h.limited && h.parts == 0) {
+      parts_.push_back(h.box);
+      h.parts = 1;
     }
     for (const PixelBox& c : h.covers) {
       if (area(c) < kMinCoverPixels) continue;
@@ -942,17 +1094,72 @@ void SdlGraphics::leave_out_covered() {
   }
 }
 
-
+// Adds a draw to the calls about to be made: to the latest call with the same texture,
+// blending and scissor when no call after that one touches its pixels (draws on different
+// pixels give the same picture in either order), else to a new call at the end.
+void SdlGraphics::place(SDL_Texture* texture,
+                        bool blend,
+                        const PixelBox* scissor,
+                        const PixelBox& box,
+                        const SDL_Vertex* vertices,
+                        size_t count) {
+  const auto same = [&](const Call& c) {
+    return c.texture == texture && c.blend == blend && c.scissored == (scissor != nullptr) &&
+           (!scissor || (c.scissor.x == scissor->x && c.scissor.y == scissor->y &&
+                         c.scissor.w == scissor->w && c.scissor.h == scissor->h));
+  };
+  const auto touches = [&](const Call& c) {
+    if (!overlaps(c.bound, box)) return false;
+    for (const PixelBox& b : c.boxes)
+      if (overlaps(b, box)) return true;
+    return false;
+  };
+  Call* into = nullptr;
+  for (size_t n = calls_used_, looked = 0; n-- > 0 && looked < kMaxCallsPassed; ++looked) {
+    if (same(calls_[n])) {
+      into = &calls_[n];
+      break;
+    }
+    if (touches(calls_[n])) break;
+  }
+  if (!into) {
+    if (calls_used_ == calls_.size()) calls_.emplace_back();
+    into = &calls_[calls_used_++];
+    into->texture = texture;
+    into->blend = blend;
+    into->scissored = scissor != nullptr;
+    into->scissor = scissor ? *scissor : PixelBox{};
+    into->bound = box;
+    into->boxes.clear();
+    into->vertices.clear();
+  } else {
+    const int x0 = std::min(into->bound.x, box.x), y0 = std::min(into->bound.y, box.y);
+    const int x1 = std::max(into->bound.x + into->bound.w, box.x + box.w),
+              y1 = std::max(into->bound.y + into->bound.h, box.y + box.h);
+    into->bound = {x0, y0, x1 - x0, y1 - y0};
+  }
+  into->boxes.push_back(box);
+  into->vertices.insert(into->vertices.end(), vertices, vertices + count);
+}
 
 void SdlGraphics::send_held() {
+  send_batch();
+  ++stats_flushes_;
+  calls_used_ = 0;
   for (const Held& h : held_) {
     if (h.hidden) continue;
     const SDL_Vertex* vertices = &held_vertices_[h.first];
     if (h.parts == 0) {
-      push(h.texture, vertices, h.count, h.blend);
+      if (stats_on_) count(h, -1);
+      place(h.texture, h.blend, nullptr, h.box, vertices, h.count);
       continue;
     }
     const std::span<const PixelBox> parts(&parts_[h.first_part], h.parts);
+    if (stats_on_) {
+      long pixels = 0;
+      for (const PixelBox& part : parts) pixels += area(intersect(part, h.box));
+      count(h, pixels);
+    }
     if (h.splits) {
       // Cut at whole pixels, which no pixel centre lies on; the outer edges stay the quad's.
       auto at = [](double p, double p0, double p1, double t0, double t1) {
@@ -974,21 +1181,39 @@ void SdlGraphics::send_held() {
         const SDL_Vertex quad[6] = {{{fxa, fya}, color, {ua, va}}, {{fxb, fya}, color, {ub, va}},
                                     {{fxb, fyb}, color, {ub, vb}}, {{fxa, fya}, color, {ua, va}},
                                     {{fxb, fyb}, color, {ub, vb}}, {{fxa, fyb}, color, {ua, vb}}};
-        push(h.texture, quad, 6, h.blend);
+        place(h.texture, h.blend, nullptr, intersect(part, h.box), quad, 6);
       }
       continue;
     }
     // Not to be cut: drawn whole once per part, each time through the part's scissor, which
     // leaves every pixel inside as it would be.
-    send_batch();
-    for (const PixelBox& part : parts) {
-      const SDL_Rect r{part.x, part.y, part.w, part.h};
+    for (const PixelBox& part : parts)
+      place(h.texture, h.blend, &part, intersect(part, h.box), vertices, h.count);
+  }
+  held_.clear();
+  held_vertices_.clear();
+  bool scissored = false;
+  for (size_t n = 0; n < calls_used_; ++n) {
+    const Call& c = calls_[n];
+    if (c.scissored) {
+      const SDL_Rect r{c.scissor.x, c.scissor.y, c.scissor.w, c.scissor.h};
       SDL_RenderSetClipRect(renderer_, &r);
-      batch_texture_ = h.texture;
-      batch_blend_ = h.blend;
-      batch_.assign(vertices, vertices + h.count);
-      send_batch();
+    } else if (scissored) {
+      if (clip_) {
+        const SDL_Rect r{clip_->x, clip_->y, clip_->w, clip_->h};
+        SDL_RenderSetClipRect(renderer_, &r);
+      } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+      }
     }
+    scissored = c.scissored;
+    stats_scissored_ += c.scissored;
+    batch_texture_ = c.texture;
+    batch_blend_ = c.blend;
+    batch_.assign(c.vertices.begin(), c.vertices.end());
+    send_batch();
+  }
+  if (scissored) {
     if (clip_) {
       const SDL_Rect r{clip_->x, clip_->y, clip_->w, clip_->h};
       SDL_RenderSetClipRect(renderer_, &r);
@@ -996,8 +1221,52 @@ void SdlGraphics::send_held() {
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
   }
-  held_.clear();
-  held_vertices_.clear();
+  calls_used_ = 0;
+}
+
+int SdlGraphics::stat_of(const std::string& key) {
+  const auto [it, added] = stat_index_.try_emplace(key, static_cast<int>(stats_.size()));
+  if (added) stats_.emplace_back(key, StatLine{});
+  return it->second;
+}
+
+// pixels: what its parts hold, or -1 for the whole draw (its triangles' area in its box).
+void SdlGraphics::count(const Held& h, long pixels) {
+  if (h.stat < 0) return;
+  if (pixels < 0) {
+    double sum = 0;
+    const SDL_Vertex* v = &held_vertices_[h.first];
+    for (size_t i = 0; i + 2 < h.count; i += 3) {
+      const SDL_FPoint a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
+      sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    pixels = std::min(std::lround(sum), area(h.box));
+  }
+  StatLine& line = stats_[static_cast<size_t>(h.stat)].second;
+  (h.blend ? line.blended : line.unblended) += pixels;
+  ++line.draws;
+}
+
+void SdlGraphics::print_stats() const {
+  std::vector<const std::pair<std::string, StatLine>*> lines;
+  long blended = 0, unblended = 0;
+  for (const auto& line : stats_) {
+    lines.push_back(&line);
+    blended += line.second.blended;
+    unblended += line.second.unblended;
+  }
+  std::sort(lines.begin(), lines.end(),
+            [](auto* a, auto* b) { return a->second.blended > b->second.blended; });
+  const double frames = static_cast<double>(std::max(1L, stats_frames_));
+  SDL_Log(
+      "draw stats over %ld frames, per frame: blended %.0f, unblended %.0f pixels, "
+      "%.0f vertices in %.1f calls (%.1f scissored), %.1f flushes",
+      stats_frames_, blended / frames, unblended / frames, stats_vertices_ / frames,
+      stats_calls_ / frames, stats_scissored_ / frames, stats_flushes_ / frames);
+  for (size_t i = 0; i < lines.size() && i < 40; ++i)
+    SDL_Log("  %9.0f blended %9.0f unblended %6.1f draws  %s", lines[i]->second.blended / frames,
+            lines[i]->second.unblended / frames, lines[i]->second.draws / frames,
+            lines[i]->first.c_str());
 }
 
 void SdlGraphics::flush() {
@@ -1016,6 +1285,8 @@ void SdlGraphics::send_batch() {
     SDL_SetTextureBlendMode(batch_texture_, mode);
   else
     SDL_SetRenderDrawBlendMode(renderer_, mode);
+  ++stats_calls_;
+  stats_vertices_ += static_cast<long>(batch_.size());
   SDL_RenderGeometry(renderer_, batch_texture_, batch_.data(), static_cast<int>(batch_.size()),
                      nullptr, 0);
   batch_.clear();
@@ -1190,11 +1461,23 @@ void SdlGraphics::set_plain_drawing(bool on) {
 }
 
 // The clip is the renderer's scissor, which leaves every pixel inside exactly as it would be.
-void SdlGraphics::set_clip_hint(const PixelBox* box) {
+// Its pieces, merged into a few boxes apart, are each a scissor of their own.
+void SdlGraphics::set_clip_hint(const PixelBox* box, std::span<const PixelBox> pieces) {
   if (plain_) return;
   flush();
   clip_empty_ = box && (box->w <= 0 || box->h <= 0);
   clip_.reset();
+  clip_pieces_.clear();
+  if (box && !clip_empty_ && pieces.size() <= kMaxClipPiecesGiven) {
+    const PixelBox within = intersect(*box, target_box());
+    for (const PixelBox& p : pieces)
+      if (const PixelBox b = intersect(p, within); area(b) > 0) clip_pieces_.push_back(b);
+    merge_pieces(clip_pieces_);
+    long kept = 0;
+    for (const PixelBox& p : clip_pieces_) kept += area(p);
+    if (area(*box) - kept < kMinScissorSaving * static_cast<long>(clip_pieces_.size()))
+      clip_pieces_.clear();
+  }
   if (box && !clip_empty_) {
     clip_ = *box;
     const SDL_Rect r{box->x, box->y, box->w, box->h};

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -47,7 +48,7 @@ class SdlGraphics final : public GraphicsBackend {
   void set_blend(bool on) override;
   void release_unused_textures() override;
   void set_plain_drawing(bool on) override;
-  void set_clip_hint(const PixelBox* box) override;
+  void set_clip_hint(const PixelBox* box, std::span<const PixelBox> pieces) override;
   bool read_pixels(TargetId t, Pixels& out) override;
 
   // Hands the collected triangles to SDL; before presenting or reading the frame.
@@ -98,6 +99,12 @@ class SdlGraphics final : public GraphicsBackend {
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0, u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     size_t first_part = 0, parts = 0;  // what is left to draw, in parts_; none when all of it
     bool hidden = false;               // nothing is left to draw
+    // A quad that may not be cut, whose transparent surround is left out by a scissor: the
+    // pixels round what shows, a box that holds the pixels it may change.
+    bool limited = false;
+    PixelBox limit;
+    bool pieced = false;  // drawn only inside the clip hint's pieces
+    int stat = -1;        // its line in the draw statistics; -1 when not kept
   };
   struct Strip {
     int first_cell = 0;
@@ -160,6 +167,39 @@ class SdlGraphics final : public GraphicsBackend {
   std::vector<uint32_t> seen_;                // per cover: the draw that last looked at it
   std::vector<std::pair<int, int>> spans_;
   std::optional<PixelBox> clip_;  // the clip hint in force
+  std::vector<PixelBox> clip_pieces_;  // boxes inside it, apart, outside which nothing changes
+  // The calls the held draws go out in, each with the boxes of the pixels its draws touch.
+  struct Call {
+    SDL_Texture* texture = nullptr;
+    bool blend = true;
+    bool scissored = false;
+    PixelBox scissor, bound;
+    std::vector<PixelBox> boxes;
+    std::vector<SDL_Vertex> vertices;
+  };
+  std::vector<Call> calls_;
+  size_t calls_used_ = 0;
+  void place(SDL_Texture* texture,
+             bool blend,
+             const PixelBox* scissor,
+             const PixelBox& box,
+             const SDL_Vertex* vertices,
+             size_t count);
+
+  // PP_DRAW_STATS=1: pixels drawn per asset and per reason a draw was not made cheaper,
+  // printed at exit, for finding what the renderer spends its frames on.
+  struct StatLine {
+    long blended = 0, unblended = 0, draws = 0;
+  };
+  bool stats_on_ = false;
+  long stats_frames_ = 0, stats_vertices_ = 0, stats_calls_ = 0, stats_scissored_ = 0,
+       stats_flushes_ = 0;
+  std::vector<std::string> cell_names_;  // by cell, only while statistics are kept
+  std::unordered_map<std::string, int> stat_index_;
+  std::vector<std::pair<std::string, StatLine>> stats_;
+  int stat_of(const std::string& key);
+  void count(const Held& h, long pixels);
+  void print_stats() const;
 };
 
 }  // namespace pp

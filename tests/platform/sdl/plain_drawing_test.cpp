@@ -1,8 +1,10 @@
 // The renderer skips pixels that cannot change the picture; --plain-drawing draws every quad
 // whole and blended. Both must give the same frames to the byte, in every level, the map and
-// the weapons scene, on a desktop and on a phone.
+// the weapons scene, on a desktop and on a phone; and in the testsprite scene, whose sprites
+// are trimmed round their round icon.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@ std::vector<Scene> scenes() {
                      "--bench level --level " + std::to_string(level), device});
     all.push_back({"map_" + device, "--bench map", device});
     all.push_back({"weapons_" + device, "--bench weapons --level 10", device});
+    all.push_back({"testsprite_" + device, "--bench testsprite --bench-sprites 500", device});
   }
   return all;
 }
@@ -59,6 +62,9 @@ class PlainDrawing : public ::testing::TestWithParam<Scene> {
 };
 
 TEST_P(PlainDrawing, FramesAreIdenticalToTheByte) {
+  if (GetParam().args.find("testsprite") != std::string::npos &&
+      !std::filesystem::exists("/usr/libexec/installed-tests/SDL2/icon.bmp"))
+    GTEST_SKIP() << "no testsprite2 icon (Debian's libsdl2-tests)";
   const std::vector<std::string> skipping = shots("skipping", "");
   const std::vector<std::string> plain = shots("plain", "--plain-drawing");
   for (size_t i = 0; i < plain.size(); ++i) {
