@@ -11,6 +11,7 @@
 #   PLAIN_RUNS=3         alternating runs of each scene against --plain-drawing
 #   STEP_RUNS=5          runs of the world step at 1000 and 100 000 entities
 #   STEP_CPU=1           the core those runs are pinned to
+#   PIN_CPUS=0,1         the two cores of the "pinned" figures
 # Last, bench/autoplay.sh: the game's own player's wins per level and its cost per frame.
 # Missing a target is reported, never an error: the benchmarks are not a CI gate.
 set -uo pipefail
@@ -29,6 +30,7 @@ plain_frames="${PLAIN_FRAMES:-300}"
 plain_runs="${PLAIN_RUNS:-3}"
 step_runs="${STEP_RUNS:-5}"
 step_cpu="${STEP_CPU:-1}"
+pin_cpus="${PIN_CPUS:-0,1}"
 ts_skip=60          # presents before the timing starts, in both programs
 ts_max_seconds=120  # the longest testsprite2 comparison run waited for
 frame_w=1704 frame_h=960
@@ -198,14 +200,14 @@ elif [ ! -f "$frame_wait" ]; then
   verdict "testsprite2 comparison" "" "$max_wall_ratio" "<="
 else
   compare "unpinned" env
-  echo "== The same pinned to two cores (taskset -c 0,1, LP_NUM_THREADS=2)"
-  compare "pinned" taskset -c 0,1 env LP_NUM_THREADS=2
+  echo "== The same pinned to two cores (taskset -c $pin_cpus, LP_NUM_THREADS=2)"
+  compare "pinned" taskset -c "$pin_cpus" env LP_NUM_THREADS=2
 fi
 
 echo "== Game scene pinned to two cores"
 declare -A pinned
 for n in 300 1000 3000; do
-  pinned[$n]=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- game --bench-sprites "$n" --headless --frames "$bench_frames")
+  pinned[$n]=$(ours taskset -c "$pin_cpus" env LP_NUM_THREADS=2 -- game --bench-sprites "$n" --headless --frames "$bench_frames")
   echo "${pinned[$n]:-  no result for $n sprites}"
 done
 
@@ -214,7 +216,7 @@ declare -A level
 for l in 2 12; do
   level[$l]=$(ours env -- level --level "$l" --headless --frames "$bench_frames")
   level[$l-no-draw]=$(ours env -- level --level "$l" --headless --no-draw --frames "$bench_frames")
-  level[$l-pinned]=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- level --level "$l" --headless --frames "$bench_frames")
+  level[$l-pinned]=$(ours taskset -c "$pin_cpus" env LP_NUM_THREADS=2 -- level --level "$l" --headless --frames "$bench_frames")
   for k in "$l" "$l-no-draw" "$l-pinned"; do echo "${level[$k]:-  no result for level $k} ($k)"; done
 done
 
@@ -232,9 +234,9 @@ plant_hold="$scratch/plant_hold.txt"
 echo "70 down 860 880" >"$plant_hold"
 declare -A busy
 busy[fruit]=$(ours env -- level --level 6 --input "$strokes" --headless --frames "$bench_frames")
-busy[fruit-pinned]=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- level --level 6 --input "$strokes" --headless --frames "$bench_frames")
+busy[fruit-pinned]=$(ours taskset -c "$pin_cpus" env LP_NUM_THREADS=2 -- level --level 6 --input "$strokes" --headless --frames "$bench_frames")
 busy[weapons]=$(ours env -- weapons --level 10 --input "$plant_hold" --headless --frames "$bench_frames")
-busy[weapons-pinned]=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- weapons --level 10 --input "$plant_hold" --headless --frames "$bench_frames")
+busy[weapons-pinned]=$(ours taskset -c "$pin_cpus" env LP_NUM_THREADS=2 -- weapons --level 10 --input "$plant_hold" --headless --frames "$bench_frames")
 for k in fruit fruit-pinned weapons weapons-pinned; do echo "${busy[$k]:-  no result for $k} ($k)"; done
 
 echo "== Drawing against --plain-drawing (whole quads, blended): CPU per frame, pinned to two cores, $plain_runs alternating runs"
@@ -243,9 +245,9 @@ plain_scene() {  # NAME ARGS...: the ratio of the medians, new drawing over plai
   local name="$1"; shift
   local new=() old=() line
   for ((i = 0; i < plain_runs; ++i)); do
-    line=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- "$@" --headless --frames "$plain_frames")
+    line=$(ours taskset -c "$pin_cpus" env LP_NUM_THREADS=2 -- "$@" --headless --frames "$plain_frames")
     [ -n "$line" ] && new+=("$(field "$line" cpu_ms)")
-    line=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- "$@" --headless --frames "$plain_frames" --plain-drawing)
+    line=$(ours taskset -c "$pin_cpus" env LP_NUM_THREADS=2 -- "$@" --headless --frames "$plain_frames" --plain-drawing)
     [ -n "$line" ] && old+=("$(field "$line" cpu_ms)")
   done
   local n o
@@ -265,7 +267,7 @@ plain_names+=(map weapons)
 
 echo "== Map scene (--bench map): every panel open, gliding end to end"
 map_line=$(ours env -- map --headless --frames "$bench_frames")
-map_pinned=$(ours taskset -c 0,1 env LP_NUM_THREADS=2 -- map --headless --frames "$bench_frames")
+map_pinned=$(ours taskset -c "$pin_cpus" env LP_NUM_THREADS=2 -- map --headless --frames "$bench_frames")
 echo "${map_line:-  no result for the map}"
 echo "${map_pinned:-  no result for the map pinned} (pinned)"
 
