@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/store.h"
-#include "shell/game_state.h"
-#include "shell/save_file.h"
 #include "support/dump_objects.h"
+#include "support/named_runs.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
@@ -124,15 +122,7 @@ TEST_F(ClassicRun, TheExitTiltLeavesIt) {
 }
 
 TEST_F(ClassicRun, TheMapsGestureRestartsTheGameIntoClassicMode) {
-  {
-    SaveStore store(dir / "data");  // a returning player: start opens the map
-    store.open();
-    const GameState g;
-    store.write_real(kLevelSection, "star1", 3);
-    store.write_real(kLevelSection, "time1", 30);
-    store.write_string(kLevelSection, "check1", level_digest(g.HASH_PASSWORD, 1, 3, 30));
-    ASSERT_TRUE(store.close());
-  }
+  testing::give_level_one_won(dir / "data");  // a returning player: start opens the map
   // The title's start button at view (320, 733); the map is up from frame 56.
   run("40 down 540 1237\n41 up 540 1237\n" + kGesture, 230, {90, 220});
   ASSERT_NE(testing::first_object(dump(90), "o_menu_lvl_select"), nullptr);

@@ -18,6 +18,18 @@
 
 namespace pp::testing {
 
+// Level 1 won with three stars in 30 seconds, as a returning player's save has it: the title's
+// start button opens the map.
+inline void give_level_one_won(const std::filesystem::path& data_dir) {
+  SaveStore store(data_dir);
+  store.open();
+  const GameState g;
+  store.write_real(kLevelSection, "star1", 3);
+  store.write_real(kLevelSection, "time1", 30);
+  store.write_string(kLevelSection, "check1", level_digest(g.HASH_PASSWORD, 1, 3, 30));
+  ASSERT_TRUE(store.close());
+}
+
 class NamedRuns : public ::testing::Test {
  protected:
   using Json = nlohmann::json;
@@ -49,16 +61,7 @@ class NamedRuns : public ::testing::Test {
   std::string trace(const std::string& name) const { return read_file(dir / (name + ".trace")); }
   std::string save() const { return read_file(data_dir() / "data.ini"); }
 
-  // Level 1 won with three stars in 30 seconds, so the map opens from the title.
-  void give_stars() {
-    SaveStore store(data_dir());
-    store.open();
-    const GameState g;
-    store.write_real(kLevelSection, "star1", 3);
-    store.write_real(kLevelSection, "time1", 30);
-    store.write_string(kLevelSection, "check1", level_digest(g.HASH_PASSWORD, 1, 3, 30));
-    ASSERT_TRUE(store.close());
-  }
+  void give_stars() { give_level_one_won(data_dir()); }
 
   pp::testing::TempDir temp;
   const std::filesystem::path& dir = temp.path();
