@@ -602,6 +602,18 @@ void App::close_window() {
   world_.quit();
 }
 
+// A key or controller button going down or up, as the game and a recording see it.
+void App::key_event(Key k, bool down) {
+  const auto i = static_cast<size_t>(k);
+  if (down) {
+    input_.key_pressed[i] = input_.key_held[i] = true;
+    if (recorder_) recorder_->key_down(k, frame_);
+  } else {
+    input_.key_held[i] = false;
+    if (recorder_) recorder_->key_up(k, frame_);
+  }
+}
+
 void App::poll_events() {
   SDL_Event ev;
   bool moved = false;
@@ -673,15 +685,8 @@ void App::poll_events() {
           level_prompt_.emplace();
           break;
         }
-        const auto i = static_cast<size_t>(k);
-        if (ev.type == SDL_KEYDOWN) {
-          if (k == Key::f11) device_->set_fullscreen(!device_->fullscreen());
-          input_.key_pressed[i] = input_.key_held[i] = true;
-          if (recorder_) recorder_->key_down(k, frame_);
-        } else {
-          input_.key_held[i] = false;
-          if (recorder_) recorder_->key_up(k, frame_);
-        }
+        if (k == Key::f11 && ev.type == SDL_KEYDOWN) device_->set_fullscreen(!device_->fullscreen());
+        key_event(k, ev.type == SDL_KEYDOWN);
         break;
       }
       case SDL_WINDOWEVENT:
@@ -726,14 +731,7 @@ void App::poll_events() {
           k = Key::back;
         else
           break;
-        const auto i = static_cast<size_t>(k);
-        if (ev.type == SDL_CONTROLLERBUTTONDOWN) {
-          input_.key_pressed[i] = input_.key_held[i] = true;
-          if (recorder_) recorder_->key_down(k, frame_);
-        } else {
-          input_.key_held[i] = false;
-          if (recorder_) recorder_->key_up(k, frame_);
-        }
+        key_event(k, ev.type == SDL_CONTROLLERBUTTONDOWN);
         break;
       }
       default: break;

@@ -93,6 +93,7 @@ class App {
   void poll_events();
   // The window's close button: the run ends after one more frame.
   void close_window();
+  void key_event(Key k, bool down);
   // Adds an event of this frame to the recording, if there is one.
   void record(ScriptEvent::Type type, double a = 0, double b = 0, double c = 0);
   void apply_script_events();
